@@ -1,0 +1,3 @@
+#include "run.h"
+
+int main() { return kvz::MAIN(); }
