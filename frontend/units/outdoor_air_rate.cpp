@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "units/number_format.h"
 #include "zonefile/engine_input_fields.h"
 
 float transfer_to_cfm(const OutdoorAirBasis& b) {
@@ -35,10 +36,10 @@ float transfer_to_cfm(const QWidget& form) {
   }
   if (const auto* combo = form.findChild<QComboBox*>("Combo53")) basis.rate_basis = combo->currentIndex();
   if (const auto* text1 = form.findChild<QLineEdit*>("Text1")) {
-    basis.floor_area = engine_input::leading_number(text1->text());
+    basis.floor_area = shown_number(text1->text());
   }
   if (const auto* text2 = form.findChild<QLineEdit*>("Text2")) {
-    basis.height = engine_input::leading_number(text2->text());
+    basis.height = shown_number(text2->text());
   }
   return transfer_to_cfm(basis);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "units/number_format.h"
 #include "zonefile/engine_input_fields.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr int kGlassRows = 11;
 constexpr int kEquipmentRows = 6;
 
 int shown_rows(const FormSnapshot& form, const QString& selector) {
-  const double n = std::round(engine_input::leading_number(form.text(selector)));
+  const double n = std::round(shown_number(form.text(selector)));
   return n > 0 ? static_cast<int>(std::min(n, 1000.0)) : 0;
 }
 
@@ -70,7 +71,7 @@ QString list_missing_library_files(const FormSnapshot& form, const QString& proj
 }
 
 int engine_status_code(const QString& line) {
-  const double code = std::nearbyint(engine_input::leading_number(line));
+  const double code = std::nearbyint(shown_number(line));
   if (!std::isfinite(code)) return 0;
   return static_cast<int>(std::clamp(code, -32768.0, 32767.0));
 }

@@ -32,7 +32,7 @@ bool is_temperature_difference(int input_number) {
   return input_number == 9 || input_number == 13 || input_number == 16 || input_number == 19;
 }
 
-double leading_number(const QString& text) {
+double shown_number(const QString& text) {
   const QByteArray s = text.toLatin1();
   qsizetype i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -113,7 +113,7 @@ double si_to_shown(double si, const QString& kind, int input_number) {
 }
 
 QString display_text(int input_number, const QString& tag) {
-  const float si = static_cast<float>(leading_number(unit_3(tag)));
+  const float si = static_cast<float>(shown_number(unit_3(tag)));
   float v = si;
   if (unit_2(tag) != "SI") v = static_cast<float>(si_to_shown(si, unit_1(tag), input_number));
   return format_0_00(v);
@@ -121,7 +121,7 @@ QString display_text(int input_number, const QString& tag) {
 
 QString kept_tag(const QString& keep_value, int input_number, const QString& my_type,
                  const QString& unit_type, const QString& my_text, const QString& current_tag) {
-  const double number = leading_number(my_text);
+  const double number = shown_number(my_text);
   QStringList f = current_tag.split(',');
   while (f.size() < 5) f << QString();
   if (keep_value == "value") {

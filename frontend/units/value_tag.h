@@ -34,7 +34,7 @@ QString keep_tag_unit(const QString& selector_tag, const QString& my_string);
 bool is_temperature_difference(int input_number);
 
 // Leading number of a text: blanks skipped, 0 when there is none.
-double leading_number(const QString& text);
+double shown_number(const QString& text);
 // Single-precision value as the record stores it: up to 7 significant
 // digits, "." point, no trailing zeros, no leading zero (".5"), E form
 // outside the plain range.

@@ -11,12 +11,8 @@
 // else with fewer; when nothing fits the caller refuses the run.
 namespace engine_input {
 
-// The number at the start of a text: blanks skipped, sign, digits, one point,
-// an exponent (E or D); reading stops at any other character; none gives 0.
-double leading_number(const QString& text);
-
-// Fixed-point text with `decimals` decimals, rounded half away from zero,
-// no grouping, "-" before a negative value ("###0.00" for two decimals).
+// Fixed-point text with `decimals` decimals ("###0.00" for two), rounded half
+// away from zero as every display pattern.
 QString fixed(double value, int decimals);
 
 // The text of a real written for a field of `width` characters: two decimals,

@@ -7,11 +7,11 @@
 
 #include "units/conversions.h"
 #include "units/outdoor_air_rate.h"
+#include "units/number_format.h"
 #include "zonefile/engine_input_fields.h"
 
 using engine_input::kLongReal;
 using engine_input::kShortReal;
-using engine_input::leading_number;
 
 namespace {
 
@@ -31,9 +31,9 @@ class Writer {
 
   ControlValue control(const QString& name) const { return form_.value(name); }
   QString shown(const QString& name) const { return form_.text(name); }
-  double number(const QString& name) const { return leading_number(form_.text(name)); }
+  double number(const QString& name) const { return shown_number(form_.text(name)); }
   // Field 4 of the value_tag: the value in SI units.
-  double si(const QString& name) const { return leading_number(form_.tag(name).split(',').value(4)); }
+  double si(const QString& name) const { return shown_number(form_.tag(name).split(',').value(4)); }
   int rows(const QString& count_selector) const {
     const double n = std::round(number(count_selector));
     return n > 0 ? static_cast<int>(std::min(n, 1000.0)) : 0;
@@ -213,11 +213,11 @@ void write_fan_motor(Writer& w, const QStringList& unit_settings) {
   if (item == 0) {
     heat = -1000;
   } else if (item > 0) {
-    heat = leading_number(fan.tag.split(',').value(5 + item));
+    heat = shown_number(fan.tag.split(',').value(5 + item));
   } else {
     QString typed = fan.text;
     typed.remove(',');
-    heat = leading_number(typed);
+    heat = shown_number(typed);
     if (unit_settings.value(3) == "SI") heat /= kWattsPerBtuh;
   }
   w.line(w.real(heat, kLongReal, "fan motor heat gain", "Combo37"));

@@ -276,13 +276,6 @@ TEST(EngineInputFields, FittingAndFormatting) {
   EXPECT_FALSE(engine_input::fit_integer(1e10));
 }
 
-TEST(EngineInputFields, LeadingNumber) {
-  struct Case { const char* text; double value; };
-  const Case cases[] = {{"0.75 (Positive Ventilation)", 0.75}, {" 1 2.5", 12.5}, {"1,500.00", 1},
-                        {"User Input", 0},  {"-3.5e2x", -350},  {"1.5D1", 15},  {"", 0}, {".", 0}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(engine_input::leading_number(c.text), c.value) << c.text;
-}
-
 TEST(OutdoorAirRate, FactorByBasisAndUnits) {
   struct Case { const char* vent; const char* area; int basis; double a; double h; float factor; };
   const Case cases[] = {

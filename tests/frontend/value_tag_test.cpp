@@ -28,7 +28,7 @@ TEST(ValueTag, LeadingNumber) {
   const Case cases[] = {{"32.00", 32}, {"  6.7 (Typical Case)", 6.7}, {"User Input", 0},
                         {"", 0}, {".", 0}, {"12abc", 12}, {".5", 0.5}, {"1e3x", 1000},
                         {"1e", 1}, {"-2.5", -2.5}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(leading_number(c.text), c.value) << c.text;
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(shown_number(c.text), c.value) << c.text;
 }
 
 TEST(ValueTag, SingleText) {
