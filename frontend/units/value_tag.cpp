@@ -1,7 +1,6 @@
 #include "units/value_tag.h"
 
-#include <cmath>
-#include <cstdio>
+#include "units/number_format.h"
 
 QString unit_setting(const QString& unit_settings, int entry) {
   return tag_field(unit_settings, entry);
@@ -32,66 +31,6 @@ bool is_temperature_difference(int input_number) {
   return input_number == 9 || input_number == 13 || input_number == 16 || input_number == 19;
 }
 
-double shown_number(const QString& text) {
-  const QByteArray s = text.toLatin1();
-  qsizetype i = 0;
-  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-  const qsizetype start = i;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  qsizetype digits = 0;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  qsizetype end = i;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    qsizetype j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    qsizetype exp_digits = 0;
-    while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j, ++exp_digits;
-    if (exp_digits > 0) end = j;
-  }
-  const double v = std::strtod(s.mid(start, end - start).constData(), nullptr);
-  return std::isfinite(v) ? v : 0;
-}
-
-QString single_text(float value) {
-  if (value == 0 || !std::isfinite(value)) return "0";
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(value));
-  // buf: [-]d.dddddde[+-]XX
-  QString s = QString::fromLatin1(buf);
-  const bool negative = s.startsWith('-');
-  if (negative) s.remove(0, 1);
-  const qsizetype e_pos = s.indexOf('e');
-  const int exponent = s.mid(e_pos + 1).toInt();
-  QString digits = s.left(e_pos).remove('.');
-  while (digits.size() > 1 && digits.endsWith('0')) digits.chop(1);
-  QString out;
-  if (exponent >= -5 && exponent < 7) {
-    if (exponent < 0) {
-      out = "." + QString(-exponent - 1, '0') + digits;
-    } else if (digits.size() > exponent + 1) {
-      out = digits.left(exponent + 1) + "." + digits.mid(exponent + 1);
-    } else {
-      out = digits + QString(exponent + 1 - digits.size(), '0');
-    }
-  } else {
-    out = digits.left(1);
-    if (digits.size() > 1) out += "." + digits.mid(1);
-    out += QString("E%1%2").arg(exponent < 0 ? '-' : '+').arg(std::abs(exponent), 2, 10, QChar('0'));
-  }
-  return negative ? "-" + out : out;
-}
-
-QString format_0_00(double value) {
-  double hundredths = std::round(value * 100);  // halves away from zero
-  if (hundredths == 0) hundredths = 0;          // no "-0.00"
-  return QString::number(hundredths / 100, 'f', 2);
-}
-
 double shown_to_si(double shown, const QString& kind, int input_number) {
   double si = 0;
   if (kind == "length") si = shown * 0.3048;
@@ -116,7 +55,7 @@ QString display_text(int input_number, const QString& tag) {
   const float si = static_cast<float>(shown_number(unit_3(tag)));
   float v = si;
   if (unit_2(tag) != "SI") v = static_cast<float>(si_to_shown(si, unit_1(tag), input_number));
-  return format_0_00(v);
+  return two_decimals(v);
 }
 
 QString kept_tag(const QString& keep_value, int input_number, const QString& my_type,

@@ -33,15 +33,6 @@ QString keep_tag_unit(const QString& selector_tag, const QString& my_string);
 // Inputs 9, 13, 16 and 19 carry "temperature" but are differences.
 bool is_temperature_difference(int input_number);
 
-// Leading number of a text: blanks skipped, 0 when there is none.
-double shown_number(const QString& text);
-// Single-precision value as the record stores it: up to 7 significant
-// digits, "." point, no trailing zeros, no leading zero (".5"), E form
-// outside the plain range.
-QString single_text(float value);
-// "###0.00", halves away from zero.
-QString format_0_00(double value);
-
 // SI value of a shown number and the reverse; an unknown kind gives 0.
 double shown_to_si(double shown, const QString& kind, int input_number);
 double si_to_shown(double si, const QString& kind, int input_number);
