@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// Number reading, formatting and fitting for the engine input file.
+// Numbers of the engine input file fitted to their fields.
 // The engine reads each number from a fixed-width field: a 7- or 13-character
 // real (no decimal point means the last two digits are decimals) or a
 // 10-character integer. A value is written with two decimals when that fits,
