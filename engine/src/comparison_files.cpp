@@ -67,7 +67,7 @@ void write_text(const char* name, const std::string& text) {
 
 void sort_with_order(int count, PassOrder& values, PassOrder& order) {
   const std::size_t n = std::min<std::size_t>(values.size(), count > 0 ? static_cast<std::size_t>(count) : 0);
-  std::array<std::size_t, kPassCount> index{};
+  std::array<std::size_t, kPasses> index{};
   std::iota(index.begin(), index.begin() + n, 0);
   std::stable_sort(index.begin(), index.begin() + n,
                    [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
@@ -122,11 +122,11 @@ void create_comparison_files() {
 void write_comparison_files(const ComparisonPasses& passes, float floor_area, float zone_height) {
   PassOrder loads{};
   PassOrder order{};
-  for (int p = 1; p <= kPassCount; ++p) {
+  for (int p = 1; p <= kPasses; ++p) {
     loads[static_cast<std::size_t>(p - 1)] = passes[static_cast<std::size_t>(p - 1)].load;
     order[static_cast<std::size_t>(p - 1)] = p;
   }
-  sort_with_order(kPassCount, loads, order);
+  sort_with_order(kPasses, loads, order);
   const ComparisonTexts texts = comparison_texts(passes, order, floor_area, zone_height);
   write_text(kAi6, texts.ai6);
   write_text(kAi4, texts.ai4);

@@ -10,10 +10,9 @@
 #include <array>
 #include <string>
 
-namespace kvz {
+#include "engine_state.h"
 
-constexpr int kPassCount = 82;  // 81 benchmark categories, then the zone
-constexpr int kZonePass = 82;
+namespace kvz {
 
 // What one pass adds to its group.
 struct ComparisonMember {
@@ -28,8 +27,8 @@ struct ComparisonMember {
 };
 
 // Entry p - 1 describes pass p.
-using ComparisonPasses = std::array<ComparisonMember, kPassCount>;
-using PassOrder = std::array<int, kPassCount>;
+using ComparisonPasses = std::array<ComparisonMember, kPasses>;
+using PassOrder = std::array<int, kPasses>;
 
 // Ascending integer sort of `values` (`count` leading entries), with
 // `order` permuted alike. Equal values keep their order, so equal loads

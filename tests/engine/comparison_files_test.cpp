@@ -23,7 +23,7 @@ kvz::ComparisonPasses passes_with(LoadOf load_of) {
                               600000, 660000, 720000, 780000, 840000, 900000, 960000, 1020000, 1080000,
                               1140000, 1200000};
   kvz::ComparisonPasses passes{};
-  for (int p = 1; p <= kvz::kPassCount; ++p) {
+  for (int p = 1; p <= kvz::kPasses; ++p) {
     auto& m = passes[static_cast<std::size_t>(p - 1)];
     m.load = load_of(p);
     for (int s : sizes)
@@ -37,22 +37,22 @@ kvz::ComparisonPasses passes_with(LoadOf load_of) {
 
 kvz::PassOrder sorted_order(const kvz::ComparisonPasses& passes) {
   kvz::PassOrder loads{}, order{};
-  for (int p = 1; p <= kvz::kPassCount; ++p) {
+  for (int p = 1; p <= kvz::kPasses; ++p) {
     loads[static_cast<std::size_t>(p - 1)] = passes[static_cast<std::size_t>(p - 1)].load;
     order[static_cast<std::size_t>(p - 1)] = p;
   }
-  kvz::sort_with_order(kvz::kPassCount, loads, order);
+  kvz::sort_with_order(kvz::kPasses, loads, order);
   return order;
 }
 
 TEST(ComparisonSort, AscendingWithPermutationAndStableTies) {
   kvz::PassOrder values{}, order{};
-  for (int i = 0; i < kvz::kPassCount; ++i) {
+  for (int i = 0; i < kvz::kPasses; ++i) {
     values[static_cast<std::size_t>(i)] = (i * 37) % 5;  // many ties
     order[static_cast<std::size_t>(i)] = i + 1;
   }
   const kvz::PassOrder before = values;
-  kvz::sort_with_order(kvz::kPassCount, values, order);
+  kvz::sort_with_order(kvz::kPasses, values, order);
   for (std::size_t j = 0; j + 1 < values.size(); ++j) {
     ASSERT_LE(values[j], values[j + 1]);
     if (values[j] == values[j + 1]) {
