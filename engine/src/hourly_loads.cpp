@@ -1,6 +1,8 @@
 #include "hourly_loads.h"
 
-#include "tables_stub_tmp.h"
+#include "conduction_tables.h"
+#include "shading.h"
+#include "solar_tables.h"
 
 namespace kvz {
 namespace {

@@ -140,3 +140,13 @@ TEST(Shading, ZenithSunGivesAFraction) {
         EXPECT_TRUE(f >= 0.0f && f <= 1.0f) << c.month << " " << hour << " " << code << " " << f;
       }
 }
+
+TEST(Shading, ShadingFileValuesInFileOrder) {
+  Array1<float, kShadingValues> values;
+  const float file[14] = {3.0f, 2.0f, 0.5f, 0.3f, 0.0f, 0.9f, 0, 0, 0, 0, 0, 0, 0, 0};
+  for (int i = 1; i <= 14; ++i) values(i) = file[i - 1];
+  EXPECT_NEAR(UNSHAD(3, 12, "s  ", 16.0f, values), 0.659f, 0.001f);
+  WindowGeometry g = WindowGeometry::from_values(values);
+  EXPECT_EQ(g.t2, 0.3f);
+  EXPECT_EQ(g.b1, 0.9f);
+}
