@@ -1,25 +1,16 @@
 #include "mainwindow/open_save_as.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
-namespace {
-
-// Design lengths are twips: 15 twips to the pixel.
-int px(int twips) { return twips / 15; }
-QRect twips_rect(int left, int top, int width, int height) {
-  return QRect(px(left), px(top), px(width), px(height));
-}
-
-}  // namespace
+#include "units/input_helpers.h"
+#include "widgets/control_events.h"
+#include "widgets/twips.h"
 
 open_save_as::open_save_as(QWidget* main_window, const OpenSaveAsRequest& request,
-                           OpenSaveAsModel::Questions questions,
                            std::function<void(const QString&, const QString&)> store_choice,
                            std::function<void()> call_back)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -34,15 +25,21 @@ open_save_as::open_save_as(QWidget* main_window, const OpenSaveAsRequest& reques
   const QString folder = request.program_folder + "/project";
   model_ = std::make_unique<OpenSaveAsModel>(
       folder, request.open_mode, request.caller, request.profile_kind,
-      first_offered_name(request.caller, request.zone_file_name, request.library_file_path),
-      std::move(questions));
+      first_offered_name(request.caller, request.zone_file_name, request.library_file_path));
   build_controls();
+  attach_handlers();
   apply_layout();
   show_files();
   Text1->setText(model_->name_box());
 }
 
-open_save_as::~open_save_as() { enable_main_window(); }
+open_save_as::~open_save_as() {
+  // No handler may reach the model while the controls go.
+  detach_events(Text1);
+  detach_events(File1);
+  detach_events(this);
+  enable_main_window();
+}
 
 void open_save_as::build_controls() {
   Text1 = new QLineEdit(this);
@@ -67,12 +64,6 @@ void open_save_as::build_controls() {
   setTabOrder(Command4, Command2);
   setTabOrder(Command2, Command3);
 
-  // The window sees keys before its controls: Esc closes it from any of them.
-  installEventFilter(this);
-  for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(File1), static_cast<QWidget*>(Command1),
-                     static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command4)})
-    w->installEventFilter(this);
-
   connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row < 0 || row >= model_->files().size()) return;
     model_->select(model_->files()[row]);
@@ -86,21 +77,50 @@ void open_save_as::build_controls() {
   connect(Command4, &QPushButton::clicked, this, [this] { cancel_action(); });
 }
 
+void open_save_as::attach_handlers() {
+  ControlEvents preview;
+  // The window sees keys before its controls: Esc closes it from any of them.
+  preview.key_press = [this](int& key_ascii) {
+    if (key_ascii != 27) return;
+    key_ascii = 0;
+    cancel_action();
+  };
+  attach_key_preview(this, preview);
+
+  ControlEvents list;
+  // The Del key deletes in both modes, also while the Delete button is greyed.
+  list.key_down = [this](int& key_code, int) {
+    if (key_code != 46) return;
+    key_code = 0;
+    delete_click();
+  };
+  attach_events(File1, list);
+
+  ControlEvents name;
+  name.got_focus = [this] { select_all_on_focus(Text1); };
+  name.lost_focus = [this] {
+    model_->set_name_box(Text1->text());
+    model_->leave_name_box();
+    Text1->setText(model_->name_box());
+  };
+  attach_events(Text1, name);
+}
+
 void open_save_as::apply_layout() {
   const QString shown_folder = request_.program_folder + "/project";
-  Text1->setGeometry(twips_rect(960, 2520, 4935, 315));
-  File1->setGeometry(twips_rect(120, 120, 5775, 2190));
-  Command1->setGeometry(twips_rect(240, 3000, 1215, 375));
-  Command4->setGeometry(twips_rect(1680, 3000, 1215, 375));
-  Label1->setGeometry(twips_rect(120, 2520, 1335, 255));
-  Command2->setGeometry(twips_rect(3120, 3000, 1215, 375));
-  Command3->setGeometry(twips_rect(4560, 3000, 1215, 375));
+  place_twips(Text1, 960, 2520, 4935, 315);
+  place_twips(File1, 120, 120, 5775, 2190);
+  place_twips(Command1, 240, 3000, 1215, 375);
+  place_twips(Command4, 1680, 3000, 1215, 375);
+  place_twips(Label1, 120, 2520, 1335, 255);
+  place_twips(Command2, 3120, 3000, 1215, 375);
+  place_twips(Command3, 4560, 3000, 1215, 375);
   if (model_->open_mode()) {
     setWindowTitle("Open  (" + shown_folder + ")");
     Command1->setText("&Open");
     // Stretched downwards: outer height 7635 less the design's 405 of frame and caption.
     setFixedSize(px(6000), px(7230));
-    File1->setGeometry(twips_rect(120, 120, 5775, 5970));
+    place_twips(File1, 120, 120, 5775, 5970);
     Label1->move(px(120), px(6240));
     Text1->move(px(960), px(6240));
     for (QPushButton* b : {Command1, Command2, Command3, Command4}) b->move(b->x(), px(6720));
@@ -171,26 +191,4 @@ void open_save_as::enable_main_window() {
 void open_save_as::closeEvent(QCloseEvent* event) {
   enable_main_window();
   event->accept();
-}
-
-bool open_save_as::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Escape) {
-      cancel_action();
-      return true;
-    }
-    // The Del key deletes in both modes, also while the Delete button is greyed.
-    if (watched == File1 && key->key() == Qt::Key_Delete) {
-      delete_click();
-      return true;
-    }
-  } else if (watched == Text1 && event->type() == QEvent::FocusIn) {
-    QTimer::singleShot(0, Text1, [t = Text1] { t->selectAll(); });
-  } else if (watched == Text1 && event->type() == QEvent::FocusOut) {
-    model_->set_name_box(Text1->text());
-    model_->leave_name_box();
-    Text1->setText(model_->name_box());
-  }
-  return QDialog::eventFilter(watched, event);
 }

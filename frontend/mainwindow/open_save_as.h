@@ -31,7 +31,6 @@ class open_save_as : public QDialog {
   // store_choice receives chosen_file_path and chosen_file_name on OK; call_back runs
   // after the window has closed (open_file, or the caller's save_as).
   open_save_as(QWidget* main_window, const OpenSaveAsRequest& request,
-               OpenSaveAsModel::Questions questions,
                std::function<void(const QString& path, const QString& name)> store_choice,
                std::function<void()> call_back);
   ~open_save_as() override;
@@ -48,10 +47,10 @@ class open_save_as : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void build_controls();
+  void attach_handlers();
   void apply_layout();
   void show_files();
   void ok_click();

@@ -2,26 +2,18 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
-#include "mainwindow/file_names.h"
+#include "mainwindow/file_command_rules.h"
 
 // What the open / save-as dialog does, without its widgets: one folder, the files of one
-// kind in it, the name box, and the OK, Delete and Rename operations.
+// kind in it, the name box, and the OK, Delete and Rename operations. Questions and
+// messages go through the services layer.
 class OpenSaveAsModel {
  public:
-  // How the model asks the user; the window maps these onto the message and input boxes.
-  struct Questions {
-    std::function<bool(const QString&)> ok_cancel;  // true for OK; Cancel is the default
-    std::function<bool(const QString&)> yes_no;     // true for Yes; No is the default
-    std::function<QString(const QString& prompt, const QString& answer)> input;  // "" on cancel
-    std::function<void(const QString&)> tell;       // a refusal or a failure, OK button
-  };
-
   enum class Outcome { stay, close };
 
   OpenSaveAsModel(QString folder, bool open_mode, QString caller, QString profile_kind,
-                  QString first_name, Questions questions);
+                  QString first_name);
 
   bool open_mode() const { return open_mode_; }
   const QString& folder() const { return folder_; }
@@ -50,14 +42,11 @@ class OpenSaveAsModel {
   Outcome ok_open();
   Outcome ok_save_as();
   QString path_of(const QString& name) const { return folder_ + "/" + name; }
-  // The listed name of the file of that name in the folder, letter case ignored; "" if none.
-  QString existing(const QString& name) const;
 
   QString folder_;
   bool open_mode_;
   QString caller_;
   DialogFileKind kind_;
-  Questions ask_;
   QStringList files_;
   QString selected_;
   QString name_box_;

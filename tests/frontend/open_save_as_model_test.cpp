@@ -3,18 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <deque>
 
 #include "mainwindow/open_save_as_model.h"
+#include "platform/fake_services.h"
 
 namespace {
 
-// A project folder with a few files and a script of answers for the model's questions.
+// A project folder with a few files; questions answered by scripted services.
 struct DialogFixture : ::testing::Test {
   QTemporaryDir dir;
-  QStringList asked;  // every question and message, in order
-  std::deque<bool> answers;
-  QString input_answer;
+  FakeServices fake;
+  ScopedServices scoped{fake};
 
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
@@ -29,24 +28,13 @@ struct DialogFixture : ::testing::Test {
     QFile f(dir.path() + "/" + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
   }
-  bool answer(const QString& text) {
-    asked << text;
-    EXPECT_FALSE(answers.empty()) << "unexpected question: " << text.toStdString();
-    if (answers.empty()) return false;
-    const bool a = answers.front();
-    answers.pop_front();
-    return a;
+  QStringList asked() const {
+    QStringList out;
+    for (const auto& m : fake.messages) out << m.text;
+    return out;
   }
   OpenSaveAsModel model(bool open_mode, const QString& caller = "form1", const QString& first = "Room9.zon") {
-    OpenSaveAsModel::Questions q;
-    q.ok_cancel = [this](const QString& t) { return answer(t); };
-    q.yes_no = [this](const QString& t) { return answer(t); };
-    q.input = [this](const QString& prompt, const QString& def) {
-      asked << prompt + "|" + def;
-      return input_answer;
-    };
-    q.tell = [this](const QString& t) { asked << t; };
-    return OpenSaveAsModel(dir.path(), open_mode, caller, "", first, q);
+    return OpenSaveAsModel(dir.path(), open_mode, caller, "", first);
   }
 };
 
@@ -62,7 +50,7 @@ TEST_F(DialogFixture, OpenModeListsZoneFilesAndNeedsASelection) {
   EXPECT_EQ(m.ok(), OpenSaveAsModel::Outcome::close);
   EXPECT_EQ(m.chosen_file_path, dir.path() + "/Room2.zon");
   EXPECT_EQ(m.chosen_file_name, QString("Room2.zon"));
-  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_TRUE(fake.messages.empty());
 }
 
 TEST_F(DialogFixture, SaveAsOffersNameAndForcesExtension) {
@@ -80,48 +68,43 @@ TEST_F(DialogFixture, SaveAsOffersNameAndForcesExtension) {
   EXPECT_EQ(lib.files(), QStringList{"my.uta"});
   lib.set_name_box("   ");
   EXPECT_EQ(lib.ok(), OpenSaveAsModel::Outcome::stay);
-  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_TRUE(fake.messages.empty());
 }
 
-TEST_F(DialogFixture, OverwriteQuestionCancelKeepsDialogOpen) {
-  struct Case { const char* typed; const char* question; bool ok; };
+TEST_F(DialogFixture, OverwriteQuestionHasCancelAsDefault) {
+  struct Case { const char* typed; const char* question; MsgAnswer answer; };
   const Case cases[] = {
-      {"template", "TEMPLATE.ZON already exist, Do you still want to replace it?", false},
-      {"Template.zon", "File already exist, Do you still want to replace it?", false},
-      {"Room1", "File already exist, Do you still want to replace it?", true},
+      {"template", "TEMPLATE.ZON already exist, Do you still want to replace it?", MsgAnswer::Cancel},
+      {"Template.zon", "File already exist, Do you still want to replace it?", MsgAnswer::Cancel},
+      {"ROOM1", "File already exist, Do you still want to replace it?", MsgAnswer::Ok},
   };
   for (const auto& c : cases) {
-    asked.clear();
-    answers = {c.ok};
+    fake.messages.clear();
+    fake.message_answers = {c.answer};
     OpenSaveAsModel m = model(false);
     m.set_name_box(c.typed);
-    EXPECT_EQ(m.ok(), c.ok ? OpenSaveAsModel::Outcome::close : OpenSaveAsModel::Outcome::stay) << c.typed;
-    EXPECT_EQ(asked, QStringList{c.question}) << c.typed;
-    if (!c.ok) { EXPECT_EQ(m.chosen_file_path, QString()); }
+    const bool ok = c.answer == MsgAnswer::Ok;
+    EXPECT_EQ(m.ok(), ok ? OpenSaveAsModel::Outcome::close : OpenSaveAsModel::Outcome::stay) << c.typed;
+    ASSERT_EQ(fake.messages.size(), 1u) << c.typed;
+    EXPECT_EQ(fake.messages[0].text, QString(c.question));
+    EXPECT_EQ(fake.messages[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(fake.messages[0].default_button, MsgAnswer::Cancel);
+    EXPECT_EQ(m.chosen_file_path.isEmpty(), !ok) << c.typed;
   }
-  // The old zone file stays until the save replaces it.
+  // Nothing is deleted: the save replaces the old file, or it stays.
   EXPECT_EQ(read("Room1.zon"), QByteArray("Room1.zon"));
   EXPECT_EQ(read("template.zon"), QByteArray("template.zon"));
 }
 
-TEST_F(DialogFixture, OverwriteOfZoneDifferingInCaseRemovesTheOldSpelling) {
-  answers = {true};
-  OpenSaveAsModel m = model(false);
-  m.set_name_box("ROOM1");
-  EXPECT_EQ(m.ok(), OpenSaveAsModel::Outcome::close);
-  EXPECT_EQ(m.chosen_file_name, QString("ROOM1.zon"));
-  EXPECT_FALSE(QFile::exists(dir.path() + "/Room1.zon"));
-}
-
 TEST_F(DialogFixture, TypedPathsAreRefused) {
   for (const char* typed : {"../x", "a/b", "/tmp/evil", "a,b"}) {
-    asked.clear();
+    fake.messages.clear();
     OpenSaveAsModel m = model(false);
     m.set_name_box(typed);
     m.leave_name_box();
     EXPECT_EQ(m.name_box(), QString(typed)) << typed;
     EXPECT_EQ(m.ok(), OpenSaveAsModel::Outcome::stay) << typed;
-    EXPECT_EQ(asked.size(), 1) << typed;
+    EXPECT_EQ(fake.messages.size(), 1u) << typed;
     EXPECT_EQ(m.chosen_file_path, QString()) << typed;
   }
 }
@@ -129,13 +112,14 @@ TEST_F(DialogFixture, TypedPathsAreRefused) {
 TEST_F(DialogFixture, DeleteAsksWithNoAsSafeAnswer) {
   OpenSaveAsModel m = model(true);
   m.delete_selected();  // nothing selected: nothing asked
-  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_TRUE(fake.messages.empty());
   m.select("Room1.zon");
-  answers = {false};
-  m.delete_selected();
-  EXPECT_EQ(asked, QStringList{"Are you sure you want to delete ' Room1.zon '  ? "});
+  m.delete_selected();  // no answer given: the default, No
+  ASSERT_EQ(asked(), QStringList{"Are you sure you want to delete ' Room1.zon '  ? "});
+  EXPECT_EQ(fake.messages[0].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(fake.messages[0].default_button, MsgAnswer::No);
   EXPECT_TRUE(QFile::exists(dir.path() + "/Room1.zon"));
-  answers = {true};
+  fake.message_answers = {MsgAnswer::Yes};
   m.delete_selected();
   EXPECT_FALSE(QFile::exists(dir.path() + "/Room1.zon"));
   EXPECT_EQ(m.files(), (QStringList{"Room2.zon", "template.zon"}));
@@ -146,39 +130,46 @@ TEST_F(DialogFixture, DeleteAsksWithNoAsSafeAnswer) {
 TEST_F(DialogFixture, RenameKeepsExtensionAndAsksBeforeReplacing) {
   OpenSaveAsModel m = model(true);
   m.select("Room1.zon");
-  input_answer = "room1";  // same name: nothing happens
+  fake.input_answers = {QString("room1")};  // same name: nothing happens
   m.rename_selected();
-  EXPECT_EQ(asked, QStringList{"Please enter new file name without extension|Room1"});
+  EXPECT_EQ(fake.input_prompts, std::vector<QString>{"Please enter new file name without extension"});
+  EXPECT_TRUE(fake.messages.empty());
   EXPECT_TRUE(QFile::exists(dir.path() + "/Room1.zon"));
 
   m.select("Room1.zon");
-  input_answer = "Room2";
-  answers = {false};  // Cancel: both files stay
-  m.rename_selected();
-  EXPECT_EQ(asked.last(), QString("File already exist! Do you want to replace it?"));
+  fake.input_answers = {QString("Room2")};
+  m.rename_selected();  // the default answer, Cancel: both files stay
+  EXPECT_EQ(asked(), QStringList{"File already exist! Do you want to replace it?"});
+  EXPECT_EQ(fake.messages[0].default_button, MsgAnswer::Cancel);
   EXPECT_EQ(read("Room2.zon"), QByteArray("Room2.zon"));
 
   m.select("Room1.zon");
-  answers = {true};
+  fake.input_answers = {QString("Room2")};
+  fake.message_answers = {MsgAnswer::Ok};
   m.rename_selected();
   EXPECT_EQ(read("Room2.zon"), QByteArray("Room1.zon"));
   EXPECT_FALSE(QFile::exists(dir.path() + "/Room1.zon"));
 
   m.select("Room2.zon");
-  input_answer = " Hall ";
+  fake.input_answers = {QString(" Hall ")};
   m.rename_selected();
   EXPECT_EQ(m.files(), (QStringList{"Hall.zon", "template.zon"}));
   EXPECT_EQ(read("Hall.zon"), QByteArray("Room1.zon"));
+
+  m.select("Hall.zon");
+  fake.input_answers = {std::nullopt};  // cancelled
+  m.rename_selected();
+  EXPECT_TRUE(QFile::exists(dir.path() + "/Hall.zon"));
 }
 
 TEST_F(DialogFixture, RenameRefusesPathsAndNeedsSelection) {
   OpenSaveAsModel m = model(true);
   m.rename_selected();
-  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_TRUE(fake.input_prompts.empty());
   m.select("Room1.zon");
-  input_answer = "../x";
+  fake.input_answers = {QString("../x")};
   m.rename_selected();
-  EXPECT_EQ(asked.size(), 2);  // the input box and the refusal
+  EXPECT_EQ(fake.messages.size(), 1u);  // the refusal
   EXPECT_TRUE(QFile::exists(dir.path() + "/Room1.zon"));
   EXPECT_FALSE(QFile::exists(dir.path() + "/../x.zon"));
 }

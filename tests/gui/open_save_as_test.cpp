@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "mainwindow/open_save_as.h"
+#include "platform/fake_services.h"
 
 // The dialog as a window: layout, Esc, the main window's enabled state and the order of
 // closing and calling back. Its rules are tested through its model elsewhere.
@@ -15,8 +16,8 @@ class OpenSaveAsTest : public QObject {
 
   QTemporaryDir dir;
   QWidget main_window;
-  QStringList asked;
-  bool answer = true;
+  FakeServices fake;
+  ScopedServices scoped{fake};
   QString chosen_path, chosen_name;
   bool main_enabled_at_call_back = false;
   bool dialog_gone_at_call_back = false;
@@ -32,13 +33,8 @@ class OpenSaveAsTest : public QObject {
   }
 
   open_save_as* show_dialog(bool open_mode) {
-    OpenSaveAsModel::Questions q;
-    q.ok_cancel = [this](const QString& t) { asked << t; return answer; };
-    q.yes_no = [this](const QString& t) { asked << t; return answer; };
-    q.input = [this](const QString& t, const QString&) { asked << t; return QString(); };
-    q.tell = [this](const QString& t) { asked << t; };
     auto* d = new open_save_as(
-        &main_window, request(open_mode), q,
+        &main_window, request(open_mode),
         [this](const QString& p, const QString& n) { chosen_path = p; chosen_name = n; },
         [this] {
           ++call_backs;
@@ -71,8 +67,7 @@ class OpenSaveAsTest : public QObject {
     main_window.setGeometry(100, 100, 798, 571);
     main_window.setEnabled(true);
     main_window.show();
-    asked.clear();
-    answer = true;
+    fake = FakeServices{};
     chosen_path.clear();
     chosen_name.clear();
     call_backs = 0;
@@ -130,6 +125,7 @@ class OpenSaveAsTest : public QObject {
       QPointer<open_save_as> d = show_dialog(true);
       QVERIFY(!main_window.isEnabled());
       QWidget* w = d->findChild<QWidget*>(control);
+      focus(w);
       QTest::keyClick(w, Qt::Key_Escape);
       QVERIFY2(!window_shown(), control);
       QVERIFY2(main_window.isEnabled(), control);
@@ -142,6 +138,7 @@ class OpenSaveAsTest : public QObject {
     show_dialog(false);
     auto* d = findChild_dialog();
     auto* name = d->findChild<QLineEdit*>("Text1");
+    focus(name);
     name->setText("Office");
     QTest::keyClick(name, Qt::Key_Return);
     QCOMPARE(call_backs, 1);
@@ -168,8 +165,10 @@ class OpenSaveAsTest : public QObject {
     open_save_as* d = show_dialog(false);
     auto* list = d->findChild<QListWidget*>("File1");
     list->setCurrentRow(0);
+    focus(list);
+    fake.message_answers = {MsgAnswer::Yes};
     QTest::keyClick(list, Qt::Key_Delete);
-    QCOMPARE(asked, QStringList{"Are you sure you want to delete ' Room1.zon '  ? "});
+    QCOMPARE(fake.last_message(), QString("Are you sure you want to delete ' Room1.zon '  ? "));
     QVERIFY(!QFile::exists(dir.path() + "/project/Room1.zon"));
     QCOMPARE(list->count(), 1);
     QCOMPARE(d->findChild<QLineEdit*>("Text1")->text(), QString());
@@ -184,6 +183,12 @@ class OpenSaveAsTest : public QObject {
   }
 
  private:
+  static void focus(QWidget* w) {
+    QApplication::setActiveWindow(w->window());
+    w->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(w->window()));
+    QTRY_COMPARE(QApplication::focusWidget(), w);
+  }
   open_save_as* findChild_dialog() {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "open_save_as" && w->isVisible()) return static_cast<open_save_as*>(w);

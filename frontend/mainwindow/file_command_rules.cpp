@@ -1,6 +1,5 @@
-#include "mainwindow/file_names.h"
+#include "mainwindow/file_command_rules.h"
 
-#include <QByteArray>
 
 namespace {
 
@@ -81,20 +80,6 @@ bool lines_differ(const QStringList& first, const QStringList& second) {
     if (first[i] != second[i]) return true;
   }
   return false;
-}
-
-QStringList split_text_lines(const QByteArray& text) {
-  QStringList lines;
-  qsizetype start = 0;
-  while (start < text.size()) {
-    qsizetype end = text.indexOf('\n', start);
-    if (end < 0) end = text.size();
-    QByteArray line = text.mid(start, end - start);
-    if (line.endsWith('\r')) line.chop(1);
-    lines << QString::fromLatin1(line);
-    start = end + 1;
-  }
-  return lines;
 }
 
 QString continue_loading_question(bool zone_file_exists, const QString& zone_file_name) {

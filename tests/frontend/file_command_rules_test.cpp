@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mainwindow/file_names.h"
+#include "mainwindow/file_command_rules.h"
 
 TEST(ExtensionRule, TrimsDropsLastDotPartAndAppends) {
   struct Case { const char* typed; const char* ext; const char* out; };
@@ -75,13 +75,6 @@ TEST(SnapshotComparison, LineByLineWithinFirst) {
       {{}, {"x"}, false},
   };
   for (const auto& c : cases) EXPECT_EQ(lines_differ(c.first, c.second), c.differ) << c.first.join("|").toStdString();
-}
-
-TEST(SnapshotComparison, SplitsCrLfAndLf) {
-  EXPECT_EQ(split_text_lines("a\r\nb\r\n"), (QStringList{"a", "b"}));
-  EXPECT_EQ(split_text_lines("a\nb"), (QStringList{"a", "b"}));
-  EXPECT_EQ(split_text_lines("a\r\n\r\nb\r\n"), (QStringList{"a", "", "b"}));
-  EXPECT_EQ(split_text_lines(""), QStringList{});
 }
 
 TEST(Texts, QuestionsAndMessages) {

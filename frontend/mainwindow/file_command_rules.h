@@ -47,10 +47,6 @@ QString rename_target(const QString& old_name, const QString& answer);
 // list beyond the first list's end are not compared.
 bool lines_differ(const QStringList& first, const QStringList& second);
 
-// Lines of a text in the zone file layout: CR LF or LF ends a line; a final line end adds
-// no empty line.
-QStringList split_text_lines(const QByteArray& text);
-
 // Question and message texts.
 QString continue_loading_question(bool zone_file_exists, const QString& zone_file_name);
 QString template_missing_message(const QString& project_folder);
