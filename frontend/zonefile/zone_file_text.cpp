@@ -1,9 +1,9 @@
 #include "zonefile/zone_file_text.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "rows/row_budget.h"
+#include "units/value_tag.h"
 
 namespace zonefile {
 
@@ -44,23 +44,6 @@ int max_rows(int section) {
   }
 }
 
-// The leading number of a text: blanks skipped, sign, digits, point, exponent.
-double leading_number(const QString& text) {
-  const QByteArray s = text.toLatin1();
-  int i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
-  const int start = i;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
-  bool ok = false;
-  double v = s.mid(start, i - start).toDouble(&ok);
-  if (!ok) {
-    // Cut back to the longest prefix that is a number (a second point, a lone sign).
-    for (int end = i - 1; end > start && !ok; --end) v = s.mid(start, end - start).toDouble(&ok);
-  }
-  return ok ? v : 0.0;
-}
-
 class LineReader {
  public:
   explicit LineReader(const QByteArray& bytes) {
@@ -97,9 +80,8 @@ QStringList split_fields(const QString& line) {
 
 double shown_floor_area(const QStringList& dimension_line) {
   if (dimension_line.size() < 3) return 0.0;
-  double v = dimension_line[2].trimmed().toDouble();
-  if (dimension_line[1] != "SI") v /= 0.0929;
-  return std::round(v * 100.0) / 100.0;
+  const QString tag = "1,0,area," + dimension_line[1] + "," + dimension_line[2];
+  return leading_number(display_text(1, tag));
 }
 
 QByteArray zone_file_text(const ZoneFileRecord& record) {
