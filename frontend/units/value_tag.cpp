@@ -57,35 +57,6 @@ double leading_number(const QString& text) {
   return std::isfinite(v) ? v : 0;
 }
 
-QString single_text(float value) {
-  if (value == 0 || !std::isfinite(value)) return "0";
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(value));
-  // buf: [-]d.dddddde[+-]XX
-  QString s = QString::fromLatin1(buf);
-  const bool negative = s.startsWith('-');
-  if (negative) s.remove(0, 1);
-  const qsizetype e_pos = s.indexOf('e');
-  const int exponent = s.mid(e_pos + 1).toInt();
-  QString digits = s.left(e_pos).remove('.');
-  while (digits.size() > 1 && digits.endsWith('0')) digits.chop(1);
-  QString out;
-  if (exponent >= -5 && exponent < 7) {
-    if (exponent < 0) {
-      out = "." + QString(-exponent - 1, '0') + digits;
-    } else if (digits.size() > exponent + 1) {
-      out = digits.left(exponent + 1) + "." + digits.mid(exponent + 1);
-    } else {
-      out = digits + QString(exponent + 1 - digits.size(), '0');
-    }
-  } else {
-    out = digits.left(1);
-    if (digits.size() > 1) out += "." + digits.mid(1);
-    out += QString("E%1%2").arg(exponent < 0 ? '-' : '+').arg(std::abs(exponent), 2, 10, QChar('0'));
-  }
-  return negative ? "-" + out : out;
-}
-
 QString format_0_00(double value) {
   double hundredths = std::round(value * 100);  // halves away from zero
   if (hundredths == 0) hundredths = 0;          // no "-0.00"

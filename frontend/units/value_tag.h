@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "units/number_format.h"
+
 // The value_tag record of a unit-bearing input and the unit_settings list.
 // value_tag fields: 0 numeric flag, 1 minus flag, 2 quantity kind,
 // 3 unit system of the shown text ("SI"/"IP"), 4 value in SI, 5.. catalogue.
@@ -35,10 +37,6 @@ bool is_temperature_difference(int input_number);
 
 // Leading number of a text: blanks skipped, 0 when there is none.
 double leading_number(const QString& text);
-// Single-precision value as the record stores it: up to 7 significant
-// digits, "." point, no trailing zeros, no leading zero (".5"), E form
-// outside the plain range.
-QString single_text(float value);
 // "###0.00", halves away from zero.
 QString format_0_00(double value);
 
