@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "units/input_helpers.h"
+#include "units/shared_state.h"
 #include "widgets/control_events.h"
 #include "widgets/twips.h"
 
@@ -191,4 +192,24 @@ void open_save_as::enable_main_window() {
 void open_save_as::closeEvent(QCloseEvent* event) {
   enable_main_window();
   event->accept();
+}
+
+open_save_as* show_open_save_as(QWidget* main_window, std::function<void()> call_back) {
+  const SharedState& st = shared_state();
+  OpenSaveAsRequest request;
+  request.program_folder = st.program_folder;
+  request.open_mode = st.file_dialog_open_mode;
+  request.caller = st.file_dialog_caller;
+  request.profile_kind = st.profile_kind;
+  request.zone_file_name = st.zone_file_name;
+  request.library_file_path = st.library_file_path;
+  auto* dialog = new open_save_as(
+      main_window, request,
+      [](const QString& path, const QString& name) {
+        shared_state().chosen_file_path = path;
+        shared_state().chosen_file_name = name;
+      },
+      std::move(call_back));
+  dialog->load();
+  return dialog;
 }

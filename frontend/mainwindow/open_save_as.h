@@ -72,3 +72,9 @@ class open_save_as : public QDialog {
   QPushButton* Command4 = nullptr;
   QLabel* Label1 = nullptr;
 };
+
+// Shows the dialog as the shared state asks (file_dialog_open_mode, file_dialog_caller,
+// profile_kind, zone_file_name, library_file_path). On OK it sets chosen_file_path and
+// chosen_file_name, closes, and then runs call_back: Form1's open_file, or the save_as
+// of the window that opened it.
+open_save_as* show_open_save_as(QWidget* main_window, std::function<void()> call_back);
