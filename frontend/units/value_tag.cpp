@@ -1,7 +1,6 @@
 #include "units/value_tag.h"
 
-#include <cmath>
-#include <cstdio>
+#include "units/number_format.h"
 
 QString unit_setting(const QString& unit_settings, int entry) {
   return tag_field(unit_settings, entry);
@@ -32,37 +31,6 @@ bool is_temperature_difference(int input_number) {
   return input_number == 9 || input_number == 13 || input_number == 16 || input_number == 19;
 }
 
-double leading_number(const QString& text) {
-  const QByteArray s = text.toLatin1();
-  qsizetype i = 0;
-  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-  const qsizetype start = i;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  qsizetype digits = 0;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  qsizetype end = i;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    qsizetype j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    qsizetype exp_digits = 0;
-    while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j, ++exp_digits;
-    if (exp_digits > 0) end = j;
-  }
-  const double v = std::strtod(s.mid(start, end - start).constData(), nullptr);
-  return std::isfinite(v) ? v : 0;
-}
-
-QString format_0_00(double value) {
-  double hundredths = std::round(value * 100);  // halves away from zero
-  if (hundredths == 0) hundredths = 0;          // no "-0.00"
-  return QString::number(hundredths / 100, 'f', 2);
-}
-
 double shown_to_si(double shown, const QString& kind, int input_number) {
   double si = 0;
   if (kind == "length") si = shown * 0.3048;
@@ -84,15 +52,15 @@ double si_to_shown(double si, const QString& kind, int input_number) {
 }
 
 QString display_text(int input_number, const QString& tag) {
-  const float si = static_cast<float>(leading_number(unit_3(tag)));
+  const float si = static_cast<float>(shown_number(unit_3(tag)));
   float v = si;
   if (unit_2(tag) != "SI") v = static_cast<float>(si_to_shown(si, unit_1(tag), input_number));
-  return format_0_00(v);
+  return two_decimals(v);
 }
 
 QString kept_tag(const QString& keep_value, int input_number, const QString& my_type,
                  const QString& unit_type, const QString& my_text, const QString& current_tag) {
-  const double number = leading_number(my_text);
+  const double number = shown_number(my_text);
   QStringList f = current_tag.split(',');
   while (f.size() < 5) f << QString();
   if (keep_value == "value") {

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "units/number_format.h"
-
 // The value_tag record of a unit-bearing input and the unit_settings list.
 // value_tag fields: 0 numeric flag, 1 minus flag, 2 quantity kind,
 // 3 unit system of the shown text ("SI"/"IP"), 4 value in SI, 5.. catalogue.
@@ -34,11 +32,6 @@ QString keep_tag_unit(const QString& selector_tag, const QString& my_string);
 
 // Inputs 9, 13, 16 and 19 carry "temperature" but are differences.
 bool is_temperature_difference(int input_number);
-
-// Leading number of a text: blanks skipped, 0 when there is none.
-double leading_number(const QString& text);
-// "###0.00", halves away from zero.
-QString format_0_00(double value);
 
 // SI value of a shown number and the reverse; an unknown kind gives 0.
 double shown_to_si(double shown, const QString& kind, int input_number);

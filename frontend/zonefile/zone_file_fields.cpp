@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "units/unit_caption_texts.h"
+#include "units/number_format.h"
 #include "units/value_tag.h"
 
 namespace zonefile {
@@ -16,10 +17,10 @@ QString free_text_field(const QString& shown) {
   return shown.isEmpty() ? kEmptyMark : plain_text_field(shown);
 }
 
-QString two_decimal_field(const QString& shown) { return format_0_00(leading_number(shown)); }
+QString two_decimal_field(const QString& shown) { return two_decimals(shown_number(shown)); }
 
 QString whole_field(const QString& shown) {
-  const double v = std::round(leading_number(shown));
+  const double v = std::round(shown_number(shown));
   return QString::number(v == 0 ? 0.0 : v, 'f', 0);
 }
 
@@ -41,12 +42,12 @@ QString construction_code(const QString& shown) {
 QString lighting_total_field(const QString& application, const QString& lighting,
                              const QString& floor_area) {
   if (application.trimmed() == "User Input") return two_decimal_field(lighting);
-  return format_0_00(leading_number(lighting) * leading_number(floor_area));
+  return two_decimals(shown_number(lighting) * shown_number(floor_area));
 }
 
 QString fan_motor_field(const QString& shown, const QStringList& items, double fan_motor_heat) {
   if (units::catalogue_item_index(shown, items) >= 0) return shown.trimmed();
-  return format_0_00(fan_motor_heat);
+  return two_decimals(fan_motor_heat);
 }
 
 QList<int> writer_progress_values(const QString& path) {

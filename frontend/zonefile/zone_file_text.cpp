@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "rows/row_budget.h"
+#include "units/number_format.h"
 #include "units/value_tag.h"
 
 namespace zonefile {
@@ -81,7 +82,7 @@ QStringList split_fields(const QString& line) {
 double shown_floor_area(const QStringList& dimension_line) {
   if (dimension_line.size() < 3) return 0.0;
   const QString tag = "1,0,area," + dimension_line[1] + "," + dimension_line[2];
-  return leading_number(display_text(1, tag));
+  return shown_number(display_text(1, tag));
 }
 
 QByteArray zone_file_text(const ZoneFileRecord& record) {
@@ -140,7 +141,7 @@ ZoneFileParse parse_zone_file(const QByteArray& bytes) {
     if (!p.isEmpty()) return {std::nullopt, p};
   }
 
-  const double basis = std::lround(leading_number(record[kOutdoorAir][0][1]));
+  const double basis = std::lround(shown_number(record[kOutdoorAir][0][1]));
   if (basis < 0 || basis > 3)
     return {std::nullopt, QStringLiteral("Section 17 names no rate basis.")};
 

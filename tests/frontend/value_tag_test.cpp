@@ -23,23 +23,6 @@ TEST(ValueTag, UnitSettings) {
   EXPECT_EQ(unit_setting("SI,SI,SI,IP,IP,SI,SI,SI,SI,SI,SI,SI,SI,SI", ue_heat), "IP");
 }
 
-TEST(ValueTag, LeadingNumber) {
-  struct Case { const char* text; double value; };
-  const Case cases[] = {{"32.00", 32}, {"  6.7 (Typical Case)", 6.7}, {"User Input", 0},
-                        {"", 0}, {".", 0}, {"12abc", 12}, {".5", 0.5}, {"1e3x", 1000},
-                        {"1e", 1}, {"-2.5", -2.5}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(leading_number(c.text), c.value) << c.text;
-}
-
-TEST(ValueTag, SingleText) {
-  struct Case { float value; const char* text; };
-  const Case cases[] = {{32.0f, "32"},           {0.5f, ".5"},       {-0.25f, "-.25"},
-                        {37.777779f, "37.77778"}, {1e20f, "1E+20"},   {0, "0"},
-                        {21.190930f, "21.19093"}, {3.048f, "3.048"},  {1234567.0f, "1234567"},
-                        {0.0001f, ".0001"},       {12345678.0f, "1.234568E+07"}};
-  for (const auto& c : cases) EXPECT_EQ(single_text(c.value), c.text) << c.value;
-}
-
 TEST(ValueTag, DisplayText) {
   struct Case { int input; const char* tag; const char* shown; };
   const Case cases[] = {
