@@ -101,8 +101,17 @@ QString FileCommands::snapshot(const QString& name) const {
   return shared_state().program_folder + "/" + name;
 }
 
+FileResult FileCommands::save(const QString& path) {
+  if (!hooks_.save_data) return FileResult::failure("The zone file writer is not available.");
+  return hooks_.save_data(path);
+}
+
+void FileCommands::run(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
 bool FileCommands::changed_since_baseline() {
-  hooks_.save_data(snapshot("check_2"));
+  save(snapshot("check_2"));
   return check_change(snapshot("check_1"), snapshot("check_2"));
 }
 
@@ -152,7 +161,7 @@ bool FileCommands::zone_file_usable(const QString& path) {
 }
 
 bool FileCommands::write_zone(const QString& path) {
-  const FileResult written = hooks_.save_data(path);
+  const FileResult written = save(path);
   if (!written) services().message_box(written.error, MsgIcon::Critical);
   return written.ok;
 }
@@ -186,11 +195,11 @@ void FileCommands::new_file() {
   set_caption();
   progress(15, true);
   let_events_run();
-  ignoring_failure([&] { hooks_.clear_form(); });
+  ignoring_failure([&] { run(hooks_.clear_form); });
   progress(20, true);
-  ignoring_failure([&] { hooks_.display_template_value(); });
+  ignoring_failure([&] { run(hooks_.display_template_value); });
   progress(95, false);
-  ignoring_failure([&] { hooks_.save_data(snapshot("check_1")); });
+  ignoring_failure([&] { save(snapshot("check_1")); });
   progress(98, true);
   final_focus();
   if (hooks_.set_base_area_link) hooks_.set_base_area_link(true);
@@ -209,12 +218,12 @@ void FileCommands::open_file() {
   scroll_to_top_and_focus_project_name();
   progress(10, true);
   let_events_run();
-  hooks_.clear_form();
+  run(hooks_.clear_form);
   progress(20, true);
   set_caption();
-  if (!st.zone_file_name.isEmpty()) hooks_.display_value();
+  if (!st.zone_file_name.isEmpty()) run(hooks_.display_value);
   progress(95, false);
-  hooks_.save_data(snapshot("check_1"));
+  save(snapshot("check_1"));
   progress(98, true);
   final_focus();
   if (hooks_.set_base_area_link) hooks_.set_base_area_link(false);
@@ -235,7 +244,7 @@ bool FileCommands::save_only() {
     return false;
   }
   progress(50, true);
-  hooks_.save_data(snapshot("check_1"));
+  save(snapshot("check_1"));
   progress(90, true);
   progress(100, false);
   progress(0, false);
@@ -257,7 +266,7 @@ bool FileCommands::save_as() {
     return false;
   }
   progress(50, true);
-  hooks_.save_data(snapshot("check_1"));
+  save(snapshot("check_1"));
   progress(90, true);
   set_caption();
   progress(100, false);

@@ -43,6 +43,8 @@ class FileCommands {
 
  private:
   QString snapshot(const QString& name) const;
+  FileResult save(const QString& path);
+  static void run(const std::function<void()>& hook);
   bool changed_since_baseline();
   bool continue_loading();
   void progress(int value, bool visible);
