@@ -55,7 +55,11 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   move_frame_update();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+  // The controls go first, while the handlers' state still lives.
+  for (QWidget* w : findChildren<QWidget*>()) detach_events(w);
+  delete takeCentralWidget();
+}
 
 void Form1::build_window() {
   auto* client = new QWidget(this);
