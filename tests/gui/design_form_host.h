@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "inputform/control_defs.h"
+#include "mainwindow/lifecycle.h"
 #include "rows/row_procedures.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
@@ -20,7 +21,7 @@
 #include "widgets/text_box.h"
 #include "zonefile/zone_form_host.h"
 
-class DesignFormHost : public zonefile::ZoneFormHost {
+class DesignFormHost : public MainWindowHost {
  public:
   DesignFormHost() {
     root.setObjectName("Form1");
@@ -49,6 +50,10 @@ class DesignFormHost : public zonefile::ZoneFormHost {
     people->set_text(kept);
   }
   void combo59_active(const QString& my_txt) override { select_matching(combo("Combo59"), my_txt); }
+
+  // MainWindowHost
+  void set_form_loading(bool loading) override { loading_steps.append(loading); }
+  void set_base_area_link(bool open) override { base_area_link = open; }
 
   // rows::RowHost
   rows::RowArray row_array(const QString& name) override {
@@ -85,6 +90,8 @@ class DesignFormHost : public zonefile::ZoneFormHost {
   QList<int> shading_rows, room_rows;
   bool failed = false, cleanup = false;
   int layouts = 0;
+  QList<bool> loading_steps;
+  bool base_area_link = false;
 
  private:
   static void select_matching(ComboBox* c, const QString& text) {
