@@ -1,11 +1,11 @@
 #include "result_files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 
 #include "fixed_format.h"
+#include "text_files.h"
 
 namespace kvz {
 
@@ -75,28 +75,9 @@ std::string trimmed_right(const std::string& text) {
   return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
-bool same_without_case(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-// A file that exists under another case of the same name is written in place.
-fs::path case_blind(const fs::path& path) {
-  std::error_code ec;
-  if (fs::exists(path, ec)) return path;
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  const std::string name = path.filename().string();
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (same_without_case(it->path().filename().string(), name)) {
-      return path.has_parent_path() ? folder / it->path().filename() : it->path().filename();
-    }
-  }
-  return path;
-}
-
 void write_file(const std::string& name, const std::string& text) {
-  const fs::path path = case_blind(fs::path(name));
+  // A file that exists under another case of the same name is written in place.
+  const fs::path path = resolve_case_blind(name);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
   out.close();
