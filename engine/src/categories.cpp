@@ -1,7 +1,6 @@
 #include "categories.h"
 
-#include <cmath>
-#include <limits>
+#include "peak_totals.h"
 
 namespace kvz {
 namespace {
@@ -99,14 +98,6 @@ const SpaceCategory& space_category(int k) {
   return kCategoryTable[k - 1];
 }
 
-int round_half_away(float value) {
-  const float r = std::round(value);
-  if (!(std::fabs(r) <= static_cast<float>(std::numeric_limits<int>::max() / 2))) {
-    throw EngineFault("value too large for a whole number: " + std::to_string(value));
-  }
-  return static_cast<int>(r);
-}
-
 void override_roof(const EngineState& s, float& colour_factor, float& attic_factor, float& u_value) {
   if (!s.is_benchmark_pass()) return;
   colour_factor = 0.75f;
@@ -131,7 +122,7 @@ void override_lights(const EngineState& s, float& watts, float& ballast_factor) 
 void override_people(EngineState& s) {
   if (!s.is_benchmark_pass()) return;
   const SpaceCategory& c = space_category(s.pass_number);
-  s.people_count = round_half_away(s.floor_area * c.people_per_m2) + 1;
+  s.people_count = whole_number(s.floor_area * c.people_per_m2, "benchmark people count") + 1;
   s.category_people(s.pass_number) = s.people_count;
   s.people_sensible = c.sensible_per_person;
   s.people_latent = c.latent_per_person;
@@ -151,7 +142,7 @@ void override_outdoor_air(EngineState& s) {
   s.oa_cfm = ventilation > exhaust ? ventilation : exhaust;
   const float half_air_change = s.zone_height * s.floor_area * kFt2PerM2 * 3.28f * 0.5f / 60.0f;
   if (s.oa_cfm < half_air_change) s.oa_cfm = half_air_change;
-  s.category_oa(k) = round_half_away(s.oa_cfm);
+  s.category_oa(k) = whole_number(s.oa_cfm, "benchmark outdoor air");
 }
 
 void override_safety(EngineState& s) {

@@ -24,10 +24,6 @@ struct SpaceCategory {
 // Category k, 1..81 (bounds-checked).
 const SpaceCategory& space_category(int k);
 
-// Nearest whole number, half away from zero; a value beyond the integer
-// range is a fault.
-int round_half_away(float value);
-
 void override_roof(const EngineState& s, float& colour_factor, float& attic_factor, float& u_value);
 void override_wall(const EngineState& s, float& colour_factor);
 void override_shading_coefficient(const EngineState& s, float& shading_coefficient);
