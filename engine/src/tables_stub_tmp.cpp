@@ -12,12 +12,3 @@ float CLF1(char, std::string_view, int) { return 1.0f; }
 float CLF2(std::string_view, int) { return 1.0f; }
 float UNSHAD(int, int, std::string_view, float, const Array1<float, kShadingValues>&) { return 0.5f; }
 }  // namespace kvz
-
-#include "peak_totals.h"
-namespace kvz {
-CoilResult ahu_air_handler(EngineState&, int, float&, float&, float&) {
-  CoilResult r;
-  r.supply_cfm = 100.0f;
-  return r;
-}
-}  // namespace kvz

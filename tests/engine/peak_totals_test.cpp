@@ -230,3 +230,14 @@ TEST(PeakTotals, WithTheEngineCoilItem39IsZeroWithoutAllowances) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PeakTotals, ALoadThatIsNoWholeNumberIsAFault) {
+  EXPECT_EQ(kvz::whole_number(-2.5f, "x"), -3);
+  EXPECT_EQ(kvz::whole_number(2.5f, "x"), 3);
+  EXPECT_THROW(kvz::whole_number(std::numeric_limits<float>::quiet_NaN(), "x"), kvz::EngineFault);
+  EXPECT_THROW(kvz::whole_number(3e9f, "x"), kvz::EngineFault);
+}
+
+}  // namespace
