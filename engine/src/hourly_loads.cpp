@@ -1,6 +1,8 @@
 #include "hourly_loads.h"
 
-#include "tables_stub_tmp.h"
+#include "conduction_tables.h"
+#include "shading.h"
+#include "solar_tables.h"
 
 namespace kvz {
 namespace {
@@ -12,6 +14,14 @@ void add_every_month(EngineState& s, int item, F load) {
     const float value = load(hour);
     for (int month = 1; month <= kMonths; ++month) s.hourly_loads(hour, item, month) += value;
   }
+}
+
+WindowGeometry window_geometry(const Array1<float, kShadingValues>& v) {
+  WindowGeometry g;
+  float* fields[kShadingValues] = {&g.H,  &g.B,  &g.t1, &g.t2, &g.t3, &g.b1, &g.b2,
+                                   &g.b3, &g.r1, &g.r2, &g.r3, &g.a1, &g.a2, &g.a3};
+  for (int i = 1; i <= kShadingValues; ++i) *fields[i - 1] = v(i);
+  return g;
 }
 
 }  // namespace
@@ -52,6 +62,7 @@ void add_constant_conduction_load(EngineState& s, int item, float area, float u_
 
 void add_solar_load(EngineState& s, const SolarGlassEntry& e) {
   const std::string north = "n  ";
+  const WindowGeometry geometry = window_geometry(s.shading_values);
   for (int month = 1; month <= kMonths; ++month) {
     const float shgf = WSHG1(s.latitude, month, e.orientation);
     const float shgf_shaded = e.external_shading ? WSHG2(month, e.orientation) : 0.0f;
@@ -70,12 +81,12 @@ void add_solar_load(EngineState& s, const SolarGlassEntry& e) {
       if (!e.external_shading) {
         load = e.area * kFt2PerM2 * e.shading_coefficient * shgf * clf;
       } else {
-        const float f = UNSHAD(month, hour, e.orientation, s.latitude, s.shading_values);
+        const float f = UNSHAD(month, hour, e.orientation, s.latitude, geometry);
         s.hourly_loads(hour, kWindowSc2, month) = f;
         // Before 6 and after 18 the load keeps the sunlit part of hour 18.
         const float g = (hour >= 6 && hour <= 18)
                             ? f
-                            : UNSHAD(month, 18, e.orientation, s.latitude, s.shading_values);
+                            : UNSHAD(month, 18, e.orientation, s.latitude, geometry);
         load = e.area * g * kFt2PerM2 * e.shading_coefficient * shgf * clf +
                (1.0f - g) * e.area * kFt2PerM2 * e.shading_coefficient * shgf_shaded * clf_north;
       }

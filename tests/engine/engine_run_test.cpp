@@ -168,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"blank_data_line", "U-Glass1,6.00", "   "},
         FaultCase{"bad_number", "100.00,3.00", "1OO.00,3.00"},
         FaultCase{"code_not_in_u_table", "U-Glass1,6.00", "U-Glass9,6.00"},
+        FaultCase{"bad_wall_orientation", "0.83,n,U-Wall1,20.00", "0.83, n,U-Wall1,20.00"},
         FaultCase{"roof_type_outside_tables", "0.75,1.00,U-Roof1,100.00", "0.75,1.00,U-Glass1,100.00"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
