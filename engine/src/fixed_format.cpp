@@ -23,15 +23,16 @@ std::string whole_text(double whole) {
   return buf;
 }
 
-}  // namespace
+// Rounded half away from zero; exact for every float.
+double rounded(float value) { return std::round(static_cast<double>(value)); }
 
-double round_half_away(float value) { return std::round(static_cast<double>(value)); }
+}  // namespace
 
 std::string fixed_int(long long value, int width) { return right_aligned(std::to_string(value), width); }
 
 std::string fixed_whole(float value, int width) {
   if (!std::isfinite(value)) return stars(width);
-  return right_aligned(whole_text(round_half_away(value)), width);
+  return right_aligned(whole_text(rounded(value)), width);
 }
 
 std::string fixed_real(float value, int width, int decimals) {
@@ -73,7 +74,7 @@ std::string free_int(long long value) { return " " + std::to_string(value); }
 
 std::string free_whole(float value) {
   if (!std::isfinite(value)) return free_real(value);
-  return " " + whole_text(round_half_away(value));
+  return " " + whole_text(rounded(value));
 }
 
 std::string free_real(float value) {

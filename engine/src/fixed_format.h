@@ -9,9 +9,6 @@
 
 namespace kvz {
 
-// The value rounded half away from zero to a whole number (exact for floats).
-double round_half_away(float value);
-
 // A whole number in `width` characters.
 std::string fixed_int(long long value, int width);
 
