@@ -113,4 +113,14 @@ float UNSHAD(int month, int hour, std::string_view orientation, float latitude,
   return (1.0f - vf) * (1.0f - hf);
 }
 
+WindowGeometry WindowGeometry::from_values(const Array1<float, kShadingValues>& v) {
+  return WindowGeometry{v(1), v(2), v(3), v(4), v(5), v(6), v(7),
+                        v(8), v(9), v(10), v(11), v(12), v(13), v(14)};
+}
+
+float UNSHAD(int month, int hour, std::string_view orientation, float latitude,
+             const Array1<float, kShadingValues>& values) {
+  return UNSHAD(month, hour, orientation, latitude, WindowGeometry::from_values(values));
+}
+
 }  // namespace kvz

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine_errors.h"
 #include "shading.h"
 
@@ -139,4 +141,28 @@ TEST(Shading, ZenithSunGivesAFraction) {
         float f = UNSHAD(c.month, hour, code, c.latitude, bare);
         EXPECT_TRUE(f >= 0.0f && f <= 1.0f) << c.month << " " << hour << " " << code << " " << f;
       }
+}
+
+TEST(Shading, ShadingFileValuesInFileOrder) {
+  Array1<float, kShadingValues> values;
+  const float file[14] = {3.0f, 2.0f, 0.5f, 0.3f, 0.0f, 0.9f, 0, 0, 0, 0, 0, 0, 0, 0};
+  for (int i = 1; i <= 14; ++i) values(i) = file[i - 1];
+  EXPECT_NEAR(UNSHAD(3, 12, "s  ", 16.0f, values), 0.659f, 0.001f);
+  WindowGeometry g = WindowGeometry::from_values(values);
+  EXPECT_EQ(g.t2, 0.3f);
+  EXPECT_EQ(g.b1, 0.9f);
+}
+
+// At the equator the noon sun stands 90 degrees less the declination high,
+// south of the zenith when the declination is negative, else north (a tie is north).
+TEST(Shading, DeclinationOfEachMonth) {
+  const float declination[12] = {-20.0f, -10.8f, 0.0f,  11.6f, 20.0f,  23.45f,
+                                 20.6f,  12.3f,  0.0f, -10.5f, -19.8f, -23.45f};
+  for (int month = 1; month <= 12; ++month) {
+    float beta, phi;
+    SOANG(month, 12, beta, phi, 0.0f);
+    float d = declination[month - 1];
+    EXPECT_NEAR(beta, 3.1415927f / 2.0f - 3.1416f * std::fabs(d) / 180.0f, 1e-4f) << month;
+    EXPECT_EQ(phi, d < 0.0f ? 0.0f : 3.1416f) << month;
+  }
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine_state.h"
+#include "peak_totals.h"
 #include "psychrometrics.h"
 #include "supply_air.h"
 
@@ -145,4 +147,24 @@ TEST(SupplyAir, ZeroDivisorsGiveNonFiniteResultsNotACrash) {
   AhuOut o = run(in);
   EXPECT_EQ(o.supply, 0.0f);
   EXPECT_TRUE(std::isnan(o.edb));  // mixing by a zero supply air
+}
+
+TEST(SupplyAir, AirHandlerUsesTheHoursOutdoorAirAndKeepsReturnLeakage) {
+  EngineState s;
+  s.indoor_db = 75.0f;
+  s.indoor_wb = 62.7f;
+  s.return_leak_pct = 2.0f;
+  s.supply_leak_pct = 1.5f;
+  s.supply_duct_pct = 2.0f;
+  s.return_duct_pct = 1.0f;
+  s.oa_cfm_hour(7) = 200.0f;
+  s.oa_db_hour(7) = 95.0f;
+  s.oa_wb_hour(7) = 78.0f;
+  float rsh = 30000.0f, rlh = 6000.0f, fan = 1500.0f;
+  CoilResult r = ahu_air_handler(s, 7, rsh, rlh, fan);
+  EXPECT_NEAR(r.supply_cfm, 1408.309f, 0.5f);
+  EXPECT_NEAR(r.return_leak_cfm, 27.7499f, 0.01f);
+  EXPECT_EQ(s.return_leak_air, r.return_leak_cfm);
+  EXPECT_NEAR(r.supply_leak_cfm, 20.8125f, 0.01f);
+  EXPECT_NEAR(r.leaving_db, 53.7715f, 0.01f);
 }

@@ -1,0 +1,161 @@
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
+
+QString message_text_lines(const QString& text) {
+  QString out = text;
+  out.replace("\r\n", "\n");
+  out.replace('\r', '\n');
+  return out;
+}
+
+namespace {
+
+QMessageBox::StandardButton standard_button(MsgAnswer a) {
+  switch (a) {
+    case MsgAnswer::Ok: return QMessageBox::Ok;
+    case MsgAnswer::Cancel: return QMessageBox::Cancel;
+    case MsgAnswer::Yes: return QMessageBox::Yes;
+    case MsgAnswer::No: return QMessageBox::No;
+  }
+  return QMessageBox::Ok;
+}
+
+class QtServices : public Services {
+ public:
+  MsgAnswer message_box(const QString& text, MsgIcon icon, MsgButtons buttons,
+                        MsgAnswer default_button) override {
+    QMessageBox box(QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message_text_lines(text));
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    switch (icon) {
+      case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+      case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+      case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+      case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+      case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    }
+    QMessageBox::StandardButtons set = QMessageBox::Ok;
+    MsgAnswer escape = MsgAnswer::Ok;
+    switch (buttons) {
+      case MsgButtons::Ok: set = QMessageBox::Ok; escape = MsgAnswer::Ok; break;
+      case MsgButtons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; escape = MsgAnswer::Cancel; break;
+      case MsgButtons::YesNo: set = QMessageBox::Yes | QMessageBox::No; escape = MsgAnswer::No; break;
+      case MsgButtons::YesNoCancel:
+        set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        escape = MsgAnswer::Cancel;
+        break;
+    }
+    box.setStandardButtons(set);
+    if (set.testFlag(standard_button(default_button))) box.setDefaultButton(standard_button(default_button));
+    box.setEscapeButton(standard_button(escape));
+    const int r = box.exec();
+    switch (r) {
+      case QMessageBox::Ok: return MsgAnswer::Ok;
+      case QMessageBox::Yes: return MsgAnswer::Yes;
+      case QMessageBox::No: return MsgAnswer::No;
+      case QMessageBox::Cancel: return MsgAnswer::Cancel;
+      default: return escape;
+    }
+  }
+
+  std::optional<QString> input_box(const QString& prompt, const QString& title,
+                                    const QString& default_text) override {
+    bool ok = false;
+    const QString t = QInputDialog::getText(QApplication::activeWindow(), title, message_text_lines(prompt),
+                                            QLineEdit::Normal, default_text, &ok);
+    if (!ok) return std::nullopt;
+    return t;
+  }
+
+  std::optional<QColor> choose_color(const QColor& initial) override {
+    const QColor c = QColorDialog::getColor(initial, QApplication::activeWindow());
+    if (!c.isValid()) return std::nullopt;
+    return c;
+  }
+
+  std::optional<QString> choose_file(const QString& caption, const QString& folder,
+                                     const QString& filter, bool for_saving) override {
+    const QString f = for_saving ? QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, folder, filter)
+                                 : QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
+    if (f.isEmpty()) return std::nullopt;
+    return f;
+  }
+
+  std::optional<PrinterChoice> choose_printer(QPrinter& printer) override {
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return PrinterChoice{printer.printerName(), std::max(1, printer.copyCount())};
+  }
+
+  bool open_document(const QString& path) override {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  }
+
+  void beep() override { QApplication::beep(); }
+
+  void set_busy(bool busy) override {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+  }
+
+  qint64 ticks_ms() override {
+    if (!clock_.isValid()) clock_.start();
+    return clock_.elapsed();
+  }
+
+  void wait_one_second() override {
+    QEventLoop loop;
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+
+  std::optional<qint64> start_engine(const QString& program, const QString& working_dir,
+                                     QString* error) override {
+    QProcess process;
+    process.setProgram(program);
+    process.setWorkingDirectory(working_dir);
+    process.setStandardInputFile(QProcess::nullDevice());
+    qint64 pid = 0;
+    if (!process.startDetached(&pid)) {
+      if (error) *error = process.errorString();
+      return std::nullopt;
+    }
+    return pid;
+  }
+
+ private:
+  bool busy_ = false;
+  QElapsedTimer clock_;
+};
+
+QtServices& real_services() {
+  static QtServices s;
+  return s;
+}
+
+Services* installed = nullptr;
+
+}  // namespace
+
+Services& services() { return installed ? *installed : real_services(); }
+
+void set_services(Services* s) { installed = s; }
+
+ScopedServices::ScopedServices(Services& s) : previous_(installed) { installed = &s; }
+ScopedServices::~ScopedServices() { installed = previous_; }

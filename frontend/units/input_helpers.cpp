@@ -1,0 +1,93 @@
+#include "units/input_helpers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/services.h"
+#include "units/shared_state.h"
+#include "widgets/tag.h"
+
+namespace {
+
+// The edit field of a text box or of an editable combo box; nullptr for other controls.
+QLineEdit* edit_of(QWidget* w) {
+  if (!w) return nullptr;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    // The edit field of a combo box stands for its combo box.
+    return e;
+  }
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+  return nullptr;
+}
+
+QWidget* focused_control() {
+  QWidget* w = QApplication::focusWidget();
+  if (w && qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget()))
+    return w->parentWidget();
+  return w;
+}
+
+QString text_of(QWidget* w) {
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  return {};
+}
+
+}  // namespace
+
+void select_all_on_focus(QWidget* control) {
+  if (!qobject_cast<QComboBox*>(control) && !qobject_cast<QLineEdit*>(control)) return;
+  shared_state().saved_focus_text = text_of(control);
+  if (QLineEdit* e = edit_of(control)) e->selectAll();
+}
+
+void select_all_on_focus() { select_all_on_focus(focused_control()); }
+
+void numeric_key_filter(int& key) {
+  if (key == 13 || key == 10 || key == 9 || key == 8) return;
+  if (key >= '0' && key <= '9') return;
+  if (key == '-') return check_minus_sign(key);
+  if (key == '.') return check_decimal_point(key);
+  key = 0;
+}
+
+void check_decimal_point(int& key) {
+  if (key != '.') return;
+  QWidget* w = focused_control();
+  if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w)) return;
+  const QString text = text_of(w);
+  const QLineEdit* e = edit_of(w);
+  const qsizetype selected = e ? e->selectedText().size() : 0;
+  if (text.size() == selected) return;
+  if (text.contains('.')) {
+    key = 0;
+    services().beep();
+  }
+}
+
+void check_minus_sign(int& key) {
+  if (key != '-') return;
+  QWidget* w = focused_control();
+  if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w)) return;
+  const QStringList fields = split_comma(tag(w));
+  const bool allowed = fields.size() > 1 && fields[1] != "0";
+  if (!allowed || text_of(w).size() != 1) {
+    key = 0;
+    services().beep();
+  }
+}
+
+QString restore_blank_input(const QString& text, const QString& tag_text) {
+  const QStringList fields = split_comma(tag_text);
+  if (!fields.isEmpty() && fields[0] == "0") return text;
+  QString t = text;
+  if (t.endsWith(' ')) t = shared_state().saved_focus_text;
+  if (t.isEmpty()) t = shared_state().saved_focus_text;
+  return t;
+}
+
+QStringList split_comma(const QString& value) {
+  if (value.isEmpty()) return {};
+  return value.split(',');
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The shared focus, key and leave helpers of every input. "The focused control" is
+// the application's focus widget; only line edits and combo boxes are acted on.
+
+// Remembers the focused input's text in saved_focus_text and selects all of it.
+void select_all_on_focus();
+void select_all_on_focus(QWidget* control);   // the same for a given control
+
+// Key-press filter of a numeric input; `key` is the character code, 0 swallows it.
+// Digits, Enter, LF, Tab and Backspace pass; "." and "-" go to the two checks;
+// anything else is swallowed without a sound.
+void numeric_key_filter(int& key);
+// "." passes when the whole text is selected or no "." is in it; else swallowed with a beep.
+void check_decimal_point(int& key);
+// "-" is swallowed with a beep when value_tag field 1 is "0", or the text is not one character.
+void check_minus_sign(int& key);
+
+// The text to show on leaving: for a numeric value_tag (field 0 not "0") an empty
+// text or one ending in a blank gives saved_focus_text; otherwise the text itself.
+QString restore_blank_input(const QString& text, const QString& tag);
+
+// Splits at every comma: one more entry than commas, nothing trimmed; "" gives no entry.
+QStringList split_comma(const QString& value);

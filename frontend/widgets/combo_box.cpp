@@ -1,0 +1,67 @@
+#include "widgets/combo_box.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+  setFocusPolicy(Qt::StrongFocus);  // the wheel gives no focus either
+  connect(this, &QComboBox::activated, this, &ComboBox::on_activated);
+  connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::on_text_edited);
+}
+
+bool ComboBox::set_list_index(int index) {
+  if (index < -1 || index >= count()) return false;
+  {
+    const QSignalBlocker block(this);
+    setCurrentIndex(index);
+  }
+  emit clicked();
+  return true;
+}
+
+void ComboBox::set_text(const QString& text) {
+  {
+    const QSignalBlocker block(this);
+    setCurrentIndex(-1);
+    lineEdit()->setText(text);
+  }
+  emit changed();
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+  // Enter would select a matching item and report it as a pick; here it does neither.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !view()->isVisible()) {
+    event->ignore();
+    return;
+  }
+  QComboBox::keyPressEvent(event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
+void ComboBox::on_text_edited(const QString& text) {
+  // A typed text equal to an item selects it; any other text leaves no item selected.
+  const int match = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (match != currentIndex()) {
+    const int cursor = lineEdit()->cursorPosition();
+    const QSignalBlocker block(this);
+    setCurrentIndex(match);
+    if (lineEdit()->text() != text) lineEdit()->setText(text);
+    lineEdit()->setCursorPosition(cursor);
+  }
+  emit changed();
+}
+
+void ComboBox::on_activated(int index) {
+  // A pick from the list: the same path as set_list_index.
+  if (currentIndex() != index) {
+    const QSignalBlocker block(this);
+    setCurrentIndex(index);
+  }
+  emit clicked();
+}

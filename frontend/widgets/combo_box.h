@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QComboBox>
+
+// An editable combo box with the event rules the forms rely on:
+// - set_list_index(i) selects item i (-1: none) and emits clicked() at once, also
+//   when i was already selected; a pick from the list by the user takes the same path;
+// - set_text(t) shows t, selects no item and emits changed() but not clicked();
+// - typing a text equal to an item selects that item without clicked();
+// - Enter selects nothing; no auto-completion, and the mouse wheel is left to the parent (no value change).
+// Use list_index()/text() to read; list_index() is -1 while no item is selected.
+class ComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit ComboBox(QWidget* parent = nullptr);
+
+  int list_index() const { return currentIndex(); }
+  // False (and nothing done) for an index outside -1 .. count() - 1.
+  bool set_list_index(int index);
+  QString text() const { return currentText(); }
+  void set_text(const QString& text);
+
+ signals:
+  void clicked();   // the Click handling
+  void changed();   // the Change handling: text changed by the user or by code
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void on_text_edited(const QString& text);
+  void on_activated(int index);
+};

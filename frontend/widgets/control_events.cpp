@@ -1,0 +1,244 @@
+#include "widgets/control_events.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// The control that stands for a widget: the edit field of a combo box stands for the combo box.
+QWidget* control_of(QObject* obj) {
+  auto* w = qobject_cast<QWidget*>(obj);
+  if (!w) return nullptr;
+  if (qobject_cast<QLineEdit*>(w)) {
+    auto* combo = qobject_cast<QComboBox*>(w->parentWidget());
+    if (combo && combo->lineEdit() == w) return combo;
+  }
+  return w;
+}
+
+int char_code(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    default: break;
+  }
+  if (e->modifiers() & Qt::ControlModifier) {
+    if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) return e->key() - Qt::Key_A + 1;
+    return 0;
+  }
+  const QString t = e->text();
+  if (t.isEmpty()) return 0;
+  const char16_t c = t.at(0).unicode();
+  return (c >= 32 && c != 127) ? c : 0;
+}
+
+class Dispatcher : public QObject {
+ public:
+  QHash<const QObject*, ControlEvents> controls;
+  QHash<const QObject*, ControlEvents> previews;
+
+  bool eventFilter(QObject* obj, QEvent* ev) override {
+    switch (ev->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        return key_event(obj, static_cast<QKeyEvent*>(ev));
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        focus_event(obj, static_cast<QFocusEvent*>(ev));
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  bool reinjecting_ = false;
+  const QEvent* last_focus_event_ = nullptr;
+  QEvent::Type last_focus_type_ = QEvent::None;
+  const QObject* last_focus_control_ = nullptr;
+
+  void focus_event(QObject* obj, QFocusEvent* fe) {
+    const Qt::FocusReason r = fe->reason();
+    if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason) return;
+    QWidget* control = control_of(obj);
+    if (!control) return;
+    // A combo box passes its focus events on to its edit field: one call per change.
+    if (fe == last_focus_event_ && fe->type() == last_focus_type_ && control == last_focus_control_) return;
+    last_focus_event_ = fe;
+    last_focus_type_ = fe->type();
+    last_focus_control_ = control;
+    auto it = controls.constFind(control);
+    if (it == controls.constEnd()) return;
+    if (fe->type() == QEvent::FocusOut) {
+      if (auto h = it->lost_focus) h();
+      return;
+    }
+    if (auto h = it->got_focus) {
+      h();
+      if (r == Qt::MouseFocusReason) keep_selection_after_click(control);
+    }
+  }
+
+  // The click that gave the focus would move the caret and drop a selection that the
+  // focus handling made; put it back once the click is through.
+  static void keep_selection_after_click(QWidget* control) {
+    QLineEdit* edit = qobject_cast<QLineEdit*>(control);
+    if (auto* c = qobject_cast<QComboBox*>(control)) edit = c->lineEdit();
+    if (!edit || !edit->hasSelectedText()) return;
+    const int start = edit->selectionStart();
+    const int length = static_cast<int>(edit->selectedText().size());
+    QPointer<QLineEdit> guard(edit);
+    QTimer::singleShot(0, edit, [guard, start, length] {
+      if (guard && guard->hasFocus()) guard->setSelection(start, length);
+    });
+  }
+
+  bool key_event(QObject* obj, QKeyEvent* e) {
+    if (reinjecting_) return false;
+    auto* receiver = qobject_cast<QWidget*>(obj);
+    if (!receiver) return false;
+    // Only the first delivery: not the copies passed on to parents or to a combo's edit field.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus ? receiver != focus : !receiver->isWindow()) return false;
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
+
+    QPointer<QWidget> control = control_of(receiver);
+    QWidget* window = control->window();
+    const ControlEvents* preview = find(previews, window);
+    const ControlEvents* own = control == window ? nullptr : find(controls, control);
+    if (!preview && !own) return false;
+    const ControlEvents preview_copy = preview ? *preview : ControlEvents{};
+    const ControlEvents own_copy = own ? *own : ControlEvents{};
+
+    int code = key_code_of(e->key());
+    const int shift = shift_mask_of(e->modifiers());
+    const bool press = e->type() == QEvent::KeyPress;
+    bool key_cancelled = false;
+    if (code != 0) {
+      auto& first = press ? preview_copy.key_down : preview_copy.key_up;
+      auto& second = press ? own_copy.key_down : own_copy.key_up;
+      if (first) first(code, shift);
+      if (code != 0 && second && control) second(code, shift);
+      key_cancelled = code == 0;
+    }
+    if (!press) return key_cancelled;
+
+    const int original = char_code(e);
+    int ascii = original;
+    if (ascii != 0) {
+      if (preview_copy.key_press) preview_copy.key_press(ascii);
+      if (ascii != 0 && own_copy.key_press && control) own_copy.key_press(ascii);
+    }
+    if (!key_cancelled && ascii == original) return false;
+    if (ascii != 0 && control) reinject(receiver, ascii);
+    return true;
+  }
+
+  // Delivers a character alone (its key cancelled or the character replaced).
+  void reinject(QWidget* receiver, int ascii) {
+    int key = Qt::Key_unknown;
+    if (ascii == 13) key = Qt::Key_Return;
+    else if (ascii == 27) key = Qt::Key_Escape;
+    else if (ascii == 8) key = Qt::Key_Backspace;
+    QKeyEvent ev(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(ascii)));
+    reinjecting_ = true;
+    QApplication::sendEvent(receiver, &ev);
+    reinjecting_ = false;
+  }
+
+  static const ControlEvents* find(const QHash<const QObject*, ControlEvents>& map, const QObject* o) {
+    auto it = map.constFind(o);
+    return it == map.constEnd() ? nullptr : &*it;
+  }
+};
+
+Dispatcher& dispatcher() {
+  static Dispatcher* d = [] {
+    auto* made = new Dispatcher;
+    made->setParent(qApp);
+    qApp->installEventFilter(made);
+    return made;
+  }();
+  return *d;
+}
+
+
+}  // namespace
+
+void attach_events(QWidget* control, ControlEvents events) {
+  dispatcher().controls.insert(control, std::move(events));
+  QObject::connect(control, &QObject::destroyed, &dispatcher(), [](QObject* o) {
+    dispatcher().controls.remove(o);
+    dispatcher().previews.remove(o);
+  });
+}
+
+void attach_key_preview(QWidget* window, ControlEvents events) {
+  dispatcher().previews.insert(window, std::move(events));
+  QObject::connect(window, &QObject::destroyed, &dispatcher(), [](QObject* o) {
+    dispatcher().controls.remove(o);
+    dispatcher().previews.remove(o);
+  });
+}
+
+void detach_events(QWidget* control) {
+  dispatcher().controls.remove(control);
+  dispatcher().previews.remove(control);
+}
+
+int key_code_of(int k) {
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return 65 + (k - Qt::Key_A);
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return 48 + (k - Qt::Key_0);
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
+  switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Asterisk: return 106;
+    case Qt::Key_Plus: return 107;
+    case Qt::Key_Minus: return 189;
+    case Qt::Key_Period: return 190;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Slash: return 191;
+    case Qt::Key_Semicolon: return 186;
+    case Qt::Key_Equal: return 187;
+    case Qt::Key_QuoteLeft: return 192;
+    case Qt::Key_BracketLeft: return 219;
+    case Qt::Key_Backslash: return 220;
+    case Qt::Key_BracketRight: return 221;
+    case Qt::Key_Apostrophe: return 222;
+    default: return 0;
+  }
+}
+
+int shift_mask_of(Qt::KeyboardModifiers m) {
+  int mask = 0;
+  if (m & Qt::ShiftModifier) mask |= 1;
+  if (m & Qt::ControlModifier) mask |= 2;
+  if (m & Qt::AltModifier) mask |= 4;
+  return mask;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <qnamespace.h>
+
+class QWidget;
+
+// Event handlers of one control, in the order they run:
+// got_focus / lost_focus (the leave of the old control runs before the focus of
+// the new one; window activation and popups raise neither); key_down with a key
+// code and the shift mask (1 Shift, 2 Ctrl, 4 Alt), 0 cancels the key; then
+// key_press with the character code, 0 cancels the character, another code
+// replaces it; key_up. Key codes are the classic virtual-key numbers
+// (Enter 13, Esc 27, PgUp 33, PgDn 34, End 35, Home 36, Left 37, Up 38, Right 39,
+// Down 40, Delete 46, "0"-"9" 48-57, "A"-"Z" 65-90, F1 112). Tab and Shift+Tab
+// move the focus and raise no key events.
+struct ControlEvents {
+  std::function<void()> got_focus;
+  std::function<void()> lost_focus;
+  std::function<void(int& key_code, int shift)> key_down;
+  std::function<void(int& key_ascii)> key_press;
+  std::function<void(int& key_code, int shift)> key_up;
+};
+
+// Attaches handlers to a control (replacing earlier ones). For a combo box the
+// handlers see the keys of its edit field too.
+void attach_events(QWidget* control, ControlEvents events);
+// Key preview of a window: its key handlers run before those of the control that
+// has the focus, for every control of the window; a key it cancels goes no further.
+// This is how the main window's Ctrl shortcuts win over a text box's own.
+void attach_key_preview(QWidget* window, ControlEvents events);
+// Removes a control's or window's handlers.
+void detach_events(QWidget* control);
+
+// Key-code and shift-mask conversions used by the pipeline (exposed for tests).
+int key_code_of(int qt_key);
+int shift_mask_of(Qt::KeyboardModifiers m);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A one-line text box. changed() is the Change handling: emitted at once for every
+// change of the text, typed or set by code (set_text).
+class TextBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit TextBox(QWidget* parent = nullptr);
+  void set_text(const QString& t) { setText(t); }
+
+ signals:
+  void changed();
+};
