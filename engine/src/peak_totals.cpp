@@ -1,6 +1,5 @@
 #include "peak_totals.h"
 
-#include "supply_air.h"
 
 #include <cmath>
 #include <limits>
@@ -77,19 +76,6 @@ void complete_hour(EngineState& s, const AirHandler& air_handler, int h, float& 
 }
 
 }  // namespace
-
-CoilResult ahu_air_handler(EngineState& s, int hour, float& room_sensible, float& room_latent,
-                           float& fan_heat) {
-  CoilResult r;
-  float entering_wb = 0, entering_rh = 0, leaving_wb = 0, leaving_rh = 0, oa_sensible = 0, oa_latent = 0;
-  AHUCFM(s.indoor_db, s.indoor_wb, s.supply_duct_pct, s.return_duct_pct, s.oa_cfm_hour(hour),
-         s.supply_leak_pct, s.return_leak_pct, s.oa_db_hour(hour), s.oa_wb_hour(hour), room_sensible,
-         room_latent, fan_heat, r.supply_cfm, r.entering_db, entering_wb, entering_rh, r.entering_w,
-         r.leaving_db, leaving_wb, leaving_rh, r.leaving_w, oa_sensible, oa_latent, s.return_leak_air,
-         r.supply_leak_cfm, r.reheat);
-  r.return_leak_cfm = s.return_leak_air;
-  return r;
-}
 
 int whole_number(float value, const char* what) {
   const double whole = std::round(static_cast<double>(value));

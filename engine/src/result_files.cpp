@@ -81,7 +81,7 @@ void write_file(const std::string& name, const std::string& text) {
   // A new file, not a truncated one: ext4 flushes a truncated file on close,
   // which made each pass wait for the disk.
   std::error_code ec;
-  fs::remove(path, ec);
+  if (fs::is_regular_file(path, ec)) fs::remove(path, ec);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
   out.close();
