@@ -65,6 +65,8 @@ struct StatusCase {
   int code;
 };
 
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
+
 class EngineStatusCodes : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(EngineStatusCodes, FirstFailedCheckEndsTheRun) {
@@ -163,6 +165,8 @@ struct FaultCase {
   const char* from;
   const char* to;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class EngineFaults : public ::testing::TestWithParam<FaultCase> {};
 
