@@ -8,12 +8,12 @@
 inline constexpr int column_caption_top = 540;
 inline constexpr int column_caption_height = 480;
 // Count caption and count combo at the left of a row frame.
-inline constexpr int count_caption_top = 270;
-inline constexpr int count_caption_height = 420;
-inline constexpr int count_combo_top = 720;
+inline constexpr int count_caption_top = 210;
+inline constexpr int count_caption_height = 570;
+inline constexpr int count_combo_top = 780;
 inline constexpr int count_left = 120;
 inline constexpr int count_width = 1200;
-inline constexpr int row_label_left = 1380;
+inline constexpr int row_label_left = 1320;
 
 inline ControlDef column_caption(const QString& name, const QString& frame, int left, int width,
                                  const QString& caption, bool blue = false) {
@@ -43,7 +43,7 @@ inline ControlDef count_combo(const QString& name, const QString& frame, int max
 
 // The row label array of a row frame ("1." in the design).
 inline ControlDef row_label(const QString& name, const QString& frame) {
-  ControlDef c{name, Widget::label, frame, row_label_left, row_first_top + 30, 300, "1."};
+  ControlDef c{name, Widget::label, frame, row_label_left, row_first_top + 30, 240, "1."};
   c.row_array = true;
   return c;
 }

@@ -31,7 +31,7 @@ ControlDef equip_row(const QString& name, W w, int left, int width, const QStrin
 }  // namespace
 
 std::vector<ControlDef> loads_frame_defs() {
-  ControlDef lighting_profile{"Combo29_0", W::text_combo, "Fr_light", 6660, in_top, 900,
+  ControlDef lighting_profile{"Combo29_0", W::text_combo, "Fr_light", 6860, in_top, 720,
                               "default.lig", {}, text_tag, D::discard_all, P::discard_all, L::none};
   lighting_profile.focus = Focus::scroll_only;
   return {
@@ -46,13 +46,13 @@ std::vector<ControlDef> loads_frame_defs() {
        catalogue_tag("1,0,0,0,1.0", lighting_table, &LightingEntry::watts_per_sqft), D::pass,
        P::general, L::reformat},
       {"Label21_2", W::label, "Fr_light", 4280, in_top + 40, 1000, " Watt/sq.m."},
-      hidden(caption("Label21_13", "Fr_light", 5300, 1300, "Ballast Allowance")),
-      {"Combo28_0", W::list_combo, "Fr_light", 5300, in_top, 1300, "1.28 (Typical)",
+      hidden(caption("Label21_13", "Fr_light", 5600, 1200, "Ballast Allowance")),
+      {"Combo28_0", W::list_combo, "Fr_light", 5600, in_top, 1200, "1.28 (Typical)",
        {"1.14 (Low Loss)", "1.28 (Typical)", "User Input"}, "1,0,0,0,0", D::discard_up_down,
        P::general, L::blank_restore},
-      hidden(caption("Label21_14", "Fr_light", 6660, 900, "Profile Filename")),
+      hidden(caption("Label21_14", "Fr_light", 6860, 720, "Profile Filename")),
       lighting_profile,
-      {"callfilename3", W::button, "Fr_light", 7590, in_top, 300, "...."},
+      {"callfilename3", W::button, "Fr_light", 7600, in_top, 300, "...."},
 
       // Fr_people
       caption("Label21_15", "Fr_people", 120, 3800, "Activity / Application"),
@@ -80,24 +80,24 @@ std::vector<ControlDef> loads_frame_defs() {
       count_caption("Label26_2", "Fr_equip", "Number of Equipment Type"),
       count_combo("Combo58", "Fr_equip", 2),
       row_label("Label206", "Fr_equip"),
-      column_caption("Label21_3", "Fr_equip", 1700, 2400, "Equipment / Appliances" + QString(28, ' ')),
-      equip_row("Combo57", W::list_combo, 1700, 2400, "User Input ", catalogue_items(equipment_table),
+      column_caption("Label21_3", "Fr_equip", 1560, 2500, "Equipment / Appliances" + QString(28, ' ')),
+      equip_row("Combo57", W::list_combo, 1560, 2500, "User Input ", catalogue_items(equipment_table),
                 text_tag, D::discard_all, P::discard_all, L::list_check),
-      column_caption("Label21_19", "Fr_equip", 4160, 600, "Number"),
-      equip_row("Text5", W::text_box, 4160, 600, "0", {}, "1,0,0,0,0", D::pass, P::general,
+      column_caption("Label21_19", "Fr_equip", 4120, 600, "Number"),
+      equip_row("Text5", W::text_box, 4120, 600, "0", {}, "1,0,0,0,0", D::pass, P::general,
                 L::blank_restore),
-      column_caption("Label21_20", "Fr_equip", 4820, 1000, "SH (Watt)" + QString(11, ' ')),
-      equip_row("Combo34", W::text_combo, 4820, 1000, "0.00", {},
+      column_caption("Label21_20", "Fr_equip", 4780, 1000, "SH (Watt)" + QString(11, ' ')),
+      equip_row("Combo34", W::text_combo, 4780, 1000, "0.00", {},
                 catalogue_tag("1,0,sh,IP,0", equipment_table, &EquipmentEntry::sensible), D::pass,
                 P::general, L::keep_value, 34),
-      column_caption("Label21_21", "Fr_equip", 5880, 1000, "LH (Watt) "),
-      equip_row("Combo35", W::text_combo, 5880, 1000, "0.00", {},
+      column_caption("Label21_21", "Fr_equip", 5840, 1000, "LH (Watt) "),
+      equip_row("Combo35", W::text_combo, 5840, 1000, "0.00", {},
                 catalogue_tag("1,0,lh,IP,0", equipment_table, &EquipmentEntry::latent), D::pass,
                 P::general, L::keep_value, 35),
-      column_caption("Label21_22", "Fr_equip", 6940, 850, "Profile Filename"),
-      equip_row("Combo36", W::text_combo, 6940, 850, "default.eqp", {}, text_tag, D::discard_all,
+      column_caption("Label21_22", "Fr_equip", 6900, 900, "Profile Filename"),
+      equip_row("Combo36", W::text_combo, 6900, 900, "default.eqp", {}, text_tag, D::discard_all,
                 P::file_name, L::none),
-      in_rows({"callfilename5", W::button, "Fr_equip", 7820, row_first_top, 300, "...."}),
+      in_rows({"callfilename5", W::button, "Fr_equip", 7830, row_first_top, 300, "...."}),
 
       // Fr_heatgain
       caption("Label21_25", "Fr_heatgain", 120, 2500, "Power (kW)"),
