@@ -1,5 +1,6 @@
 #include "mainwindow/engine_run.h"
 
+#include <QComboBox>
 #include <QFile>
 
 #include <stdexcept>
@@ -54,6 +55,16 @@ std::optional<double> carried_fan_motor_heat(const QString& combo37_text, const 
   if (fan_motor_unit == "SI") return n / 0.2931;
   if (fan_motor_unit == "IP") return n;
   return std::nullopt;
+}
+
+void carry_fan_motor_heat(const QWidget& form, double& fan_motor_heat, const QString& fan_motor_unit) {
+  const auto* fan = form.findChild<QComboBox*>("Combo37");
+  if (!fan) return;
+  QStringList items;
+  for (int i = 0; i < fan->count(); ++i) items << fan->itemText(i);
+  if (const auto carried = carried_fan_motor_heat(fan->currentText(), items, fan_motor_heat, fan_motor_unit)) {
+    fan_motor_heat = *carried;
+  }
 }
 
 QString status_code_message(int code) {

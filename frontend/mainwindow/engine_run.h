@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QWidget;
+
 // The Run command: library check, engine input file, path file, engine start
 // and the wait for the status file, with the messages by status code.
 
@@ -48,6 +50,9 @@ qint64 engine_task_id();
 // is neither "SI" nor "IP".
 std::optional<double> carried_fan_motor_heat(const QString& combo37_text, const QStringList& combo37_items,
                                              double fan_motor_heat, const QString& fan_motor_unit);
+
+// The same for the main form's Combo37, stored into fan_motor_heat.
+void carry_fan_motor_heat(const QWidget& form, double& fan_motor_heat, const QString& fan_motor_unit);
 
 // The messages of a finished run by status code (empty below 100).
 QString status_code_message(int code);

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "mainwindow/engine_run.h"
+#include "mainwindow/file_commands.h"
 #include "mainwindow/form1.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
@@ -15,6 +16,8 @@
 #include "widgets/control_events.h"
 #include "zonefile/engine_input_file.h"
 #include "zonefile/engine_input_snapshot.h"
+#include "zonefile/zone_file_writer.h"
+#include "zonefile/zone_form_host.h"
 
 namespace {
 
@@ -83,42 +86,16 @@ void call(const std::function<void()>& command) {
   if (command) command();
 }
 
-void open_command() {
-  Services& sv = services();
-  SharedState& state = shared_state();
-  ToolbarCommands& commands = toolbar_commands();
-  sv.set_busy(true);
-  call(commands.save_data_check_2);
-  const bool changed = commands.check_change && commands.check_change();
-  sv.set_busy(false);
-  if (changed) {
-    const bool zone_file_there = file_exists(state.zone_file_path);
-    const QString question = (zone_file_there ? "The content of '" + state.zone_file_name + "' has been changed!"
-                                              : QString("The content has been changed!")) +
-                             "\r" + "Do you still want to continue loading?";
-    if (sv.message_box(question, MsgIcon::Exclamation, MsgButtons::YesNo, MsgAnswer::No) != MsgAnswer::Yes) {
-      remove_file(state.program_folder + "/check_2");
-      return;
-    }
-  }
-  state.file_dialog_open_mode = true;
-  call(commands.show_file_dialog);
-}
-
 void run_command(Form1& form, int button) {
   ToolbarCommands& commands = toolbar_commands();
   SharedState& state = shared_state();
   switch (button) {
     case tb_template: call(commands.new_file); break;
-    case tb_open: open_command(); break;
+    case tb_open: call(commands.open_command); break;
     case tb_save:
       if (commands.save_only) commands.save_only();
       break;
-    case tb_save_as:
-      state.file_dialog_open_mode = false;
-      state.file_dialog_caller = "form1";
-      call(commands.show_file_dialog);
-      break;
+    case tb_save_as: call(commands.save_as_command); break;
     case tb_calculator: {
       bool shown = false;
       try {
@@ -260,4 +237,20 @@ void install_toolbar_commands(Form1& form) {
     }
   };
   attach_key_preview(&form, preview);
+}
+
+void use_file_commands(FileCommands& file_commands, zonefile::ZoneFormHost& host) {
+  ToolbarCommands& c = toolbar_commands();
+  c.new_file = [&file_commands] { file_commands.new_file(); };
+  c.open_command = [&file_commands] { file_commands.open_command(); };
+  c.save_only = [&file_commands] { return file_commands.save_only(); };
+  c.save_as_command = [&file_commands] { file_commands.save_as_command(); };
+  c.save_data_check_2 = [&host] { zonefile::save_data(host, shared_state().program_folder + "/check_2"); };
+  c.check_change = [] {
+    const QString folder = shared_state().program_folder;
+    return check_change(folder + "/check_1", folder + "/check_2");
+  };
+  c.carry_fan_motor_heat = [&host] {
+    carry_fan_motor_heat(host.form(), host.fan_motor_heat(), host.fan_motor_unit());
+  };
 }

@@ -4,7 +4,11 @@
 
 #include <functional>
 
+class FileCommands;
 class Form1;
+namespace zonefile {
+class ZoneFormHost;
+}
 
 // The toolbar's eleven commands, one dispatcher for buttons and Ctrl shortcuts.
 enum ToolbarButton {
@@ -25,24 +29,27 @@ bool result_files_exist(const QString& system_folder);
 // builds it; an unset one does nothing (the result windows, until they exist).
 struct ToolbarCommands {
   std::function<void()> new_file;
-  std::function<bool()> save_only;        // false: the zone file was not written
+  std::function<void()> open_command;       // change check, then the file dialog (open)
+  std::function<bool()> save_only;          // false: the zone file was not written
+  std::function<void()> save_as_command;    // the file dialog (save as) for the zone
   std::function<void()> save_data_check_2;  // the form into program folder/check_2
-  std::function<bool()> check_change;     // check_1 against check_2
-  std::function<void()> show_file_dialog; // open_save_as, mode and caller set first
-  std::function<bool()> show_calculator;  // false: the window cannot be shown
+  std::function<bool()> check_change;       // check_1 against check_2
+  std::function<bool()> show_calculator;    // false: the window cannot be shown
   std::function<void()> show_graph;
   std::function<void()> show_summary;
   std::function<void()> show_ai;
   std::function<void()> print_file;
-  std::function<void()> end_program;      // ends at once, no further window events
-  // The Run command carries a typed fan-motor heat gain over first (the fan
-  // motor field keeps fan_motor_heat; see carried_fan_motor_heat).
+  std::function<void()> end_program;        // ends at once, no further window events
+  // Run: a typed fan-motor heat gain carried into fan_motor_heat first.
   std::function<void()> carry_fan_motor_heat;
 };
 ToolbarCommands& toolbar_commands();
 
 // Sets the window's toolbar handler and its Ctrl shortcuts.
 void install_toolbar_commands(Form1& form);
+// Points the zone file commands, the unsaved-change check and the fan-motor
+// carry-over of the Run command at the window's file commands and form host.
+void use_file_commands(FileCommands& file_commands, zonefile::ZoneFormHost& host);
 // The toolbar's ButtonClick: runs the command of button 1 to 11.
 void toolbar_button_click(Form1& form, int button);
 // Exit with its save question; leaves shared_state().exit_cancelled true when the user cancels.
