@@ -15,7 +15,6 @@
 #include "units/shared_state.h"
 #include "widgets/control_events.h"
 #include "zonefile/engine_input_file.h"
-#include "zonefile/engine_input_snapshot.h"
 #include "zonefile/zone_file_writer.h"
 #include "zonefile/zone_form_host.h"
 
@@ -44,7 +43,7 @@ class FormRunWindow : public RunWindow {
     if (toolbar_commands().carry_fan_motor_heat) toolbar_commands().carry_fan_motor_heat();
   }
   QString missing_library_files() override {
-    return list_missing_library_files(gather_form_snapshot(form_), shared_state().project_folder, file_exists);
+    return list_missing_library_files(form_);
   }
   QString print_example_file() override { return Print_example_file(form_); }
 

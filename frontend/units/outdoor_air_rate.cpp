@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "units/number_format.h"
-#include "zonefile/engine_input_fields.h"
 
 float transfer_to_cfm(const OutdoorAirBasis& b) {
   const double a = b.floor_area;

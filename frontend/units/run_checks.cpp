@@ -7,8 +7,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/text_files.h"
 #include "units/number_format.h"
-#include "zonefile/engine_input_fields.h"
+#include "units/shared_state.h"
 
 namespace {
 
@@ -70,6 +71,10 @@ QString list_missing_library_files(const FormSnapshot& form, const QString& proj
   return message == header ? QString() : message;
 }
 
+QString list_missing_library_files(const QWidget& form) {
+  return list_missing_library_files(gather_form_snapshot(form), shared_state().project_folder, file_exists);
+}
+
 int engine_status_code(const QString& line) {
   const double code = std::nearbyint(shown_number(line));
   if (!std::isfinite(code)) return 0;
@@ -87,6 +92,10 @@ int read_engine_error_code(const QString& status_file_path) {
   }
   const QByteArray first_line = content.left(content.indexOf('\n'));
   return engine_status_code(QString::fromLatin1(first_line));
+}
+
+int read_engine_error_code() {
+  return read_engine_error_code(resolve_in_folder(shared_state().system_folder(), "kvz-err.txt"));
 }
 
 bool status_file_complete(const QString& status_file_path) {

@@ -6,6 +6,8 @@
 
 #include "zonefile/engine_input_snapshot.h"
 
+class QWidget;
+
 // Whether a file of the given full path exists (case-blind in its folder).
 using FileExists = std::function<bool(const QString& full_path)>;
 
@@ -15,9 +17,14 @@ using FileExists = std::function<bool(const QString& full_path)>;
 QString list_missing_library_files(const FormSnapshot& form, const QString& project_folder,
                                    const FileExists& exists);
 
+// The same for the main form, looked up in shared_state().project_folder.
+QString list_missing_library_files(const QWidget& form);
+
 // The status code at the start of the status file's first line (0 when the
 // line holds no number). Throws std::runtime_error when the file cannot be read.
 int read_engine_error_code(const QString& status_file_path);
+// The same for data/system/kvz-err.txt below shared_state().program_folder.
+int read_engine_error_code();
 
 // The status code of a status line: the leading number, rounded, 16-bit.
 int engine_status_code(const QString& line);
