@@ -1,5 +1,6 @@
 #include "comparison_files.h"
 
+#include "categories.h"
 #include "engine_errors.h"
 #include "fixed_format.h"
 
@@ -84,7 +85,8 @@ ComparisonTexts comparison_texts(const ComparisonPasses& passes, const PassOrder
   const float room_factor = zone_height * floor_area * 10.76f * 3.28f / 60.0f;
   ComparisonTexts out;
   int k = 1;
-  int current_size = passes.at(static_cast<std::size_t>(order[0] - 1)).size;
+  for (int p : order) check_subscript("pass order", p, kPasses);
+  int current_size = passes[static_cast<std::size_t>(order[0] - 1)].size;
   GroupSums sums;
   auto close_group = [&] {
     if (k <= kGroupsWritten) write_group(out.ai3, k, sums, floor_area, room_factor);
@@ -92,7 +94,7 @@ ComparisonTexts comparison_texts(const ComparisonPasses& passes, const PassOrder
     sums = GroupSums{};
   };
   for (int p : order) {
-    const ComparisonMember& m = passes.at(static_cast<std::size_t>(p - 1));
+    const ComparisonMember& m = passes[static_cast<std::size_t>(p - 1)];
     if (m.size > current_size) {
       current_size = m.size;
       close_group();
@@ -119,15 +121,39 @@ void create_comparison_files() {
   for (const char* name : {kAi3, kAi4, kAi6}) write_text(name, "");
 }
 
-void write_comparison_files(const ComparisonPasses& passes, float floor_area, float zone_height) {
+ComparisonPasses comparison_passes(const EngineState& s) {
+  ComparisonPasses passes{};
+  for (int p = 1; p <= kPasses; ++p) {
+    ComparisonMember& m = passes[static_cast<std::size_t>(p - 1)];
+    if (p == kZonePass) {
+      m.people = s.people_count;
+      m.oa_cfm = s.oa_cfm;
+      m.lighting_density = s.user_lpd;
+      m.plug_density = s.user_ppd;
+    } else {
+      m.people = s.category_people(p);
+      m.oa_cfm = static_cast<float>(s.category_oa(p));
+      m.lighting_density = space_category(p).lighting_w_m2;
+      m.plug_density = space_category(p).plug_w_m2;
+    }
+    m.load = s.category_load(p);
+    m.load_area = s.category_load_area(p);
+    m.cfm = s.category_cfm(p);
+    m.size = s.category_size(p);
+  }
+  return passes;
+}
+
+void write_comparison_files(EngineState& s) {
   PassOrder loads{};
   PassOrder order{};
   for (int p = 1; p <= kPasses; ++p) {
-    loads[static_cast<std::size_t>(p - 1)] = passes[static_cast<std::size_t>(p - 1)].load;
-    order[static_cast<std::size_t>(p - 1)] = p;
+    loads[static_cast<std::size_t>(p - 1)] = s.category_load(p);
+    order[static_cast<std::size_t>(p - 1)] = s.category_order(p);
   }
   sort_with_order(kPasses, loads, order);
-  const ComparisonTexts texts = comparison_texts(passes, order, floor_area, zone_height);
+  for (int j = 1; j <= kPasses; ++j) s.category_order(j) = order[static_cast<std::size_t>(j - 1)];
+  const ComparisonTexts texts = comparison_texts(comparison_passes(s), order, s.floor_area, s.zone_height);
   write_text(kAi6, texts.ai6);
   write_text(kAi4, texts.ai4);
   write_text(kAi3, texts.ai3);

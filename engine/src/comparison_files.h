@@ -45,9 +45,14 @@ struct ComparisonTexts {
 ComparisonTexts comparison_texts(const ComparisonPasses& passes, const PassOrder& order,
                                  float floor_area, float zone_height);
 
-// Sorts the passes by load and writes the texts into the three files, which
-// the run created empty at its start. Throws EngineFault on a write failure.
-void write_comparison_files(const ComparisonPasses& passes, float floor_area, float zone_height);
+// The member values of every pass: the benchmark passes from their category
+// results and table densities, the zone from the values of the last pass.
+ComparisonPasses comparison_passes(const EngineState& state);
+
+// After pass 82: sorts category_order by category_load and writes the three
+// files, which the run created empty at its start. Throws EngineFault on a
+// write failure.
+void write_comparison_files(EngineState& state);
 
 // Creates or empties the three comparison files (at the start of a run).
 void create_comparison_files();

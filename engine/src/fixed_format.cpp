@@ -18,49 +18,36 @@ std::string right_aligned(const std::string& text, int width) {
 // Decimal text of a whole-valued double, without a sign on zero.
 std::string whole_text(double whole) {
   if (whole == 0.0) return "0";
+  if (std::fabs(whole) < 1e18) return std::to_string(static_cast<long long>(whole));
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.0f", whole);
   return buf;
 }
 
-}  // namespace
+// Rounded half away from zero; exact for every float.
+double rounded(float value) { return std::round(static_cast<double>(value)); }
 
-double round_half_away(float value) { return std::round(static_cast<double>(value)); }
+}  // namespace
 
 std::string fixed_int(long long value, int width) { return right_aligned(std::to_string(value), width); }
 
 std::string fixed_whole(float value, int width) {
   if (!std::isfinite(value)) return stars(width);
-  return right_aligned(whole_text(round_half_away(value)), width);
+  return right_aligned(whole_text(rounded(value)), width);
 }
 
 std::string fixed_real(float value, int width, int decimals) {
-  if (!std::isfinite(value) || decimals < 1 || decimals > 20) return stars(width);
-  const double x = std::fabs(static_cast<double>(value));
-  // Enough digits that the one after the last kept digit is exact.
-  char buf[128];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals + 40, x);
-  std::string digits(buf);
-  const std::size_t point = digits.find('.');
-  std::string kept = digits.substr(0, point) + digits.substr(point + 1, static_cast<std::size_t>(decimals));
-  if (digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
-    std::size_t i = kept.size();
-    while (i > 0) {
-      --i;
-      if (kept[i] == '9') {
-        kept[i] = '0';
-      } else {
-        ++kept[i];
-        break;
-      }
-      if (i == 0) kept.insert(kept.begin(), '1');
-    }
-  }
-  const bool zero = kept.find_first_not_of('0') == std::string::npos;
-  const std::size_t int_len = kept.size() - static_cast<std::size_t>(decimals);
-  std::string text = (value < 0 && !zero) ? "-" : "";
-  text += kept.substr(0, int_len) + "." + kept.substr(int_len);
-  return right_aligned(text, width);
+  // A float times 10^8 or less is exact in a double (24 + 27 bits), so the
+  // rounding below works on the float's exact value.
+  if (!std::isfinite(value) || decimals < 1 || decimals > 8) return stars(width);
+  const double scaled = std::round(std::fabs(static_cast<double>(value)) * std::pow(10.0, decimals));
+  if (scaled >= 1e18) return stars(width);
+  std::string digits = std::to_string(static_cast<long long>(scaled));
+  const std::size_t places = static_cast<std::size_t>(decimals);
+  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+  const std::size_t int_len = digits.size() - places;
+  const std::string sign = (value < 0 && scaled != 0.0) ? "-" : "";
+  return right_aligned(sign + digits.substr(0, int_len) + "." + digits.substr(int_len), width);
 }
 
 std::string fixed_text(std::string_view text, int width) {
@@ -73,7 +60,7 @@ std::string free_int(long long value) { return " " + std::to_string(value); }
 
 std::string free_whole(float value) {
   if (!std::isfinite(value)) return free_real(value);
-  return " " + whole_text(round_half_away(value));
+  return " " + whole_text(rounded(value));
 }
 
 std::string free_real(float value) {

@@ -9,9 +9,6 @@
 
 namespace kvz {
 
-// The value rounded half away from zero to a whole number (exact for floats).
-double round_half_away(float value);
-
 // A whole number in `width` characters.
 std::string fixed_int(long long value, int width);
 
@@ -19,7 +16,7 @@ std::string fixed_int(long long value, int width);
 // or infinite fills the field with asterisks.
 std::string fixed_whole(float value, int width);
 
-// `value` with `decimals` (1 or more) digits after the point, in `width`
+// `value` with `decimals` (1 to 8) digits after the point, in `width`
 // characters, rounded from the float's exact value.
 std::string fixed_real(float value, int width, int decimals);
 

@@ -1,5 +1,6 @@
 #include "peak_totals.h"
 
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -76,12 +77,6 @@ void complete_hour(EngineState& s, const AirHandler& air_handler, int h, float& 
 
 }  // namespace
 
-int standard_size(int load) {
-  for (int size : kStandardSizes)
-    if (size >= load) return size;
-  return 0;
-}
-
 int whole_number(float value, const char* what) {
   const double whole = std::round(static_cast<double>(value));
   if (!std::isfinite(whole) || whole < std::numeric_limits<int>::min() ||
@@ -89,6 +84,12 @@ int whole_number(float value, const char* what) {
     throw EngineFault(std::string(what) + " is not a whole number within range");
   }
   return static_cast<int>(whole);
+}
+
+int standard_size(int load) {
+  for (int size : kStandardSizes)
+    if (size >= load) return size;
+  return 0;
 }
 
 void find_peak(EngineState& s) {

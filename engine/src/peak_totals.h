@@ -59,8 +59,8 @@ void complete_pass(EngineState& state, const AirHandler& air_handler = ahu_air_h
 // the pass's result files are written. Leaves 0 when no size fits.
 void choose_standard_size(EngineState& state);
 
-// The rounded whole number of `value`; EngineFault when it is not finite or
-// does not fit an int.
+// The rounded whole number of `value`, half away from zero; EngineFault when
+// it is not finite or does not fit an int.
 int whole_number(float value, const char* what);
 
 }  // namespace kvz

@@ -3,41 +3,17 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
 
-#include "categories.h"
 #include "comparison_files.h"
 #include "engine_errors.h"
 #include "input_reader.h"
 #include "peak_totals.h"
-#include "result_files_stub_tmp.h"
+#include "result_files.h"
 #include "run_status.h"
 
 namespace kvz {
 namespace {
-
-ComparisonPasses comparison_passes(const EngineState& s) {
-  ComparisonPasses passes{};
-  for (int p = 1; p <= kPasses; ++p) {
-    ComparisonMember& m = passes[static_cast<std::size_t>(p - 1)];
-    if (p == kZonePass) {
-      m.people = s.people_count;
-      m.oa_cfm = s.oa_cfm;
-      m.lighting_density = s.user_lpd;
-      m.plug_density = s.user_ppd;
-    } else {
-      const SpaceCategory& c = space_category(p);
-      m.people = s.category_people(p);
-      m.oa_cfm = static_cast<float>(s.category_oa(p));
-      m.lighting_density = c.lighting_w_m2;
-      m.plug_density = c.plug_w_m2;
-    }
-    m.load = s.category_load(p);
-    m.load_area = s.category_load_area(p);
-    m.cfm = s.category_cfm(p);
-    m.size = s.category_size(p);
-  }
-  return passes;
-}
 
 void run_engine(EngineState& s) {
   create_comparison_files();
@@ -45,7 +21,7 @@ void run_engine(EngineState& s) {
     s.pass_number = pass;
     run_pass(s);
   }
-  write_comparison_files(comparison_passes(s), s.floor_area, s.zone_height);
+  write_comparison_files(s);
   ERRKVZ(kStatusComplete);
 }
 
@@ -58,7 +34,12 @@ void remove_results_quietly() noexcept {
 
 int fault(const char* diagnostic) {
   remove_results_quietly();
-  std::cerr << "kvz-ld2: " << diagnostic << std::endl;
+  // One line whatever the input held: control characters are shown as "?".
+  std::string line(diagnostic);
+  for (char& c : line) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  }
+  std::cerr << "kvz-ld2: " << line << std::endl;
   return 2;
 }
 

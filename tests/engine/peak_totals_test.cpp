@@ -1,4 +1,5 @@
 #include "peak_totals.h"
+#include "psychrometrics.h"
 
 #include <gtest/gtest.h>
 
@@ -201,8 +202,40 @@ TEST(PeakTotals, StandardSizeIsTheFirstNotBelowTheLoad) {
   EXPECT_EQ(s.category_size(40), 24000);
 }
 
+}  // namespace
+
+namespace {
+
+TEST(PeakTotals, WithTheEngineCoilItem39IsZeroWithoutAllowances) {
+  auto s = office_zone();
+  s->indoor_db = 75.0f;
+  s->indoor_rh = 50.0f;
+  kvz::FWBW(s->indoor_db, s->indoor_rh, s->indoor_wb, s->indoor_w, 1);
+  s->outdoor_db = 95.0f;
+  s->outdoor_wb = 78.0f;
+  float outdoor_rh = 0;
+  kvz::FRHW(s->outdoor_db, s->outdoor_wb, outdoor_rh, s->outdoor_w, 1);
+  for (int h = 1; h <= 24; ++h) {
+    s->oa_cfm_hour(h) = 50.0f;
+    s->oa_db_hour(h) = 95.0f;
+    s->oa_wb_hour(h) = 78.0f;
+  }
+  kvz::complete_pass(*s);
+  EXPECT_NEAR(item(*s, 39), 0.0f, 0.01f);
+  EXPECT_FLOAT_EQ(item(*s, 32), item(*s, 27));
+  EXPECT_FLOAT_EQ(item(*s, 20), 0.0f);
+  // 1800 Btu/h room sensible over a coil leaving between 42.3 and 77 F.
+  EXPECT_GT(item(*s, 29), 1800.0f / (1.1f * (75.0f - 42.332f)) - 1.0f);
+  EXPECT_EQ(s->category_cfm(82), std::lround(item(*s, 34)));
+}
+
+}  // namespace
+
+namespace {
+
 TEST(PeakTotals, ALoadThatIsNoWholeNumberIsAFault) {
   EXPECT_EQ(kvz::whole_number(-2.5f, "x"), -3);
+  EXPECT_EQ(kvz::whole_number(2.5f, "x"), 3);
   EXPECT_THROW(kvz::whole_number(std::numeric_limits<float>::quiet_NaN(), "x"), kvz::EngineFault);
   EXPECT_THROW(kvz::whole_number(3e9f, "x"), kvz::EngineFault);
 }
