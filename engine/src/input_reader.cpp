@@ -94,7 +94,8 @@ class InputReader {
     skip(next_header);
   }
 
-  // Looks up the code of field k in the U-Value file.
+  // Looks up the code of field k in the U-Value file; fields are converted
+  // in their order, the code when its field is reached.
   void look_up(int k, float& u_value, std::string& group) {
     const std::string code = text(k, 15);
     UTABLE(s_.u_table_file, code, 1, columns_.length(k), u_value, group);
@@ -155,10 +156,10 @@ class InputReader {
     extract();
     float colour = real7(1);
     float attic = real7(2);
-    const float area = real13(4);
     float u = 0.0f;
     std::string group;
     look_up(3, u, group);
+    const float area = real13(4);
     const int roof_type = read_int2(group);
     override_roof(s_, colour, attic, u);
     add_roof_load(s_, area, u, roof_type, colour, attic);
@@ -170,31 +171,31 @@ class InputReader {
     extract();
     float colour = real7(1);
     const std::string orientation = text(2, 2);
-    const float area = real13(4);
     float u = 0.0f;
     std::string group;
     look_up(3, u, group);
+    const float area = real13(4);
     override_wall(s_, colour);
     add_wall_load(s_, area, u, group[0], orientation, colour);
   }
 
   void glass_conduction() {
     extract();
-    const float area = real13(2);
     float u = 0.0f;
     std::string group;
     look_up(1, u, group);
+    const float area = real13(2);
     add_glass_conduction_load(s_, area, u);
   }
 
   void constant_conduction(int item, int status_code) {
     extract();
-    const float area = real13(2);
-    const float difference = real7(3);
-    if (std::fabs(difference) > 200.0f) ERRKVZ(status_code);
     float u = 0.0f;
     std::string group;
     look_up(1, u, group);
+    const float area = real13(2);
+    const float difference = real7(3);
+    if (std::fabs(difference) > 200.0f) ERRKVZ(status_code);
     add_constant_conduction_load(s_, item, area, u, difference);
   }
   void partition() { constant_conduction(kPartitions, 108); }

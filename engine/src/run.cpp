@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "comparison_files.h"
 #include "engine_errors.h"
@@ -33,7 +34,12 @@ void remove_results_quietly() noexcept {
 
 int fault(const char* diagnostic) {
   remove_results_quietly();
-  std::cerr << "kvz-ld2: " << diagnostic << std::endl;
+  // One line whatever the input held: control characters are shown as "?".
+  std::string line(diagnostic);
+  for (char& c : line) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  }
+  std::cerr << "kvz-ld2: " << line << std::endl;
   return 2;
 }
 

@@ -33,6 +33,23 @@ TEST(EngineRun, InputFileNameIsMatchedWithoutRegardToCase) {
   EXPECT_EQ(o.status, " 100\n") << o.diagnostic;
 }
 
+TEST(EngineRun, LibraryFilesInAnotherFolderAreFoundByTheirNameWithoutRegardToCase) {
+  EngineFolder f;
+  fs::create_directories(f.dir() / "project");
+  fs::rename(f.dir() / "default.occ", f.dir() / "project" / "Default.OCC");
+  f.replace_line("10,250.00,200.00,default.occ", "10,250.00,200.00,project/default.occ");
+  EXPECT_EQ(f.run().status, " 100\n");
+}
+
+TEST(EngineRun, DiagnosticStaysOnOneLine) {
+  EngineFolder f;
+  f.replace_line("100.00,3.00", std::string("1\r0,3.00"));
+  EngineOutcome o = f.run();
+  EXPECT_EQ(o.exit_code, 2);
+  EXPECT_EQ(o.diagnostic.find('\n'), o.diagnostic.size() - 1) << o.diagnostic;
+  EXPECT_EQ(o.diagnostic.find('\r'), std::string::npos);
+}
+
 TEST(EngineRun, LfLineEndsReadAsCrLf) {
   EngineFolder f;
   std::string text;
@@ -47,6 +64,8 @@ struct StatusCase {
   const char* to;    // its replacement ("\n" separates lines)
   int code;
 };
+
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
 
 class EngineStatusCodes : public ::testing::TestWithParam<StatusCase> {};
 
@@ -146,6 +165,8 @@ struct FaultCase {
   const char* from;
   const char* to;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class EngineFaults : public ::testing::TestWithParam<FaultCase> {};
 
