@@ -1,15 +1,74 @@
 #include "run.h"
 
-#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "comparison_files.h"
+#include "engine_errors.h"
+#include "input_reader.h"
+#include "peak_totals.h"
+#include "result_files.h"
+#include "run_status.h"
 
 namespace kvz {
+namespace {
+
+void run_engine(EngineState& s) {
+  create_comparison_files();
+  for (int pass = 1; pass <= kPasses; ++pass) {
+    s.pass_number = pass;
+    run_pass(s);
+  }
+  write_comparison_files(s);
+  ERRKVZ(kStatusComplete);
+}
+
+void remove_results_quietly() noexcept {
+  try {
+    remove_result_files();
+  } catch (...) {
+  }
+}
+
+int fault(const char* diagnostic) {
+  remove_results_quietly();
+  // One line whatever the input held: control characters are shown as "?".
+  std::string line(diagnostic);
+  for (char& c : line) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  }
+  std::cerr << "kvz-ld2: " << line << std::endl;
+  return 2;
+}
+
+}  // namespace
+
+void run_pass(EngineState& s) {
+  s.category_order(s.pass_number) = s.pass_number;
+  s.hourly_loads.clear();
+  s.peak_round = 1;
+  read_input_file(s);
+  complete_pass(s);
+  write_result_files(s);
+  choose_standard_size(s);
+}
 
 int MAIN() {
-  std::FILE* f = std::fopen("kvz-err.txt", "w");
-  if (!f) return 2;
-  std::fputs(" 100\n", f);
-  std::fclose(f);
-  return 0;
+  try {
+    auto state = std::make_unique<EngineState>();
+    run_engine(*state);
+    return 0;
+  } catch (const EngineStatus& status) {
+    remove_results_quietly();
+    if (!write_status_file(status.code())) return fault("cannot write the status file kvz-err.txt");
+    return exit_code_for_status(status.code());
+  } catch (const EngineFault& e) {
+    return fault(e.what());
+  } catch (const std::exception& e) {
+    return fault(e.what());
+  }
 }
 
 }  // namespace kvz

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "engine_state.h"
+
 namespace kvz {
 
-// Runs the engine in the current directory; returns the process exit code.
+// Runs the engine in the current directory: 82 passes over "example.txt",
+// the comparison files, and last the status file. Returns the process exit
+// code: 0 after status 100, 1 after any other status code, 2 after a fault
+// that writes no status file (with a one-line diagnostic on standard error).
 int MAIN();
+
+// One pass of the run: reset, read the input with its loads, complete the
+// peak month, write the pass's result files and choose its standard size.
+void run_pass(EngineState& s);
 
 }  // namespace kvz

@@ -20,5 +20,6 @@ inline QString two_decimals(double value) { return format_number(value, "###0.00
 
 // The text of a kept single-precision value (value_tag field 4): at most seven
 // significant digits, no trailing zeros, no zero before the point (".5", "-.25"),
-// exponent form ("1E+20", "1.5E-07") below 1E-04 and from 1E+07 on.
+// exponent form ("1E+20", "1.5E-07") for magnitudes that round
+// below 1E-04 or to 1E+07 and above (the C "%.7g" rule).
 QString single_text(float value);

@@ -7,7 +7,7 @@
 //   when i was already selected; a pick from the list by the user takes the same path;
 // - set_text(t) shows t, selects no item and emits changed() but not clicked();
 // - typing a text equal to an item selects that item without clicked();
-// - Enter selects nothing; no auto-completion, and the mouse wheel is left to the parent (no value change).
+// - adding items selects none; Enter selects nothing; no auto-completion, and the mouse wheel is left to the parent (no value change).
 // Use list_index()/text() to read; list_index() is -1 while no item is selected.
 class ComboBox : public QComboBox {
   Q_OBJECT

@@ -1,5 +1,6 @@
 #include "zonefile/zone_file_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "rows/row_budget.h"
@@ -160,7 +161,8 @@ ZoneFileParse parse_zone_file(const QByteArray& bytes) {
   counts.partition = record[kPartition].size();
   counts.ceiling = record[kCeiling].size();
   counts.floor = record[kFloor].size();
-  counts.glass = record[kSolarGlass].size();
+  // The window count shows the external glass rows before the solar rows set it again.
+  counts.glass = std::max(record[kExternalGlass].size(), record[kSolarGlass].size());
   counts.equipment = record[kEquipment].size();
   if (!rows::budget_allows(counts))
     return {std::nullopt, QStringLiteral("The zone has more rows than the form can hold (%1 of %2).")

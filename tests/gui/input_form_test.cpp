@@ -359,6 +359,48 @@ class InputFormTest : public QObject {
     QCOMPARE(form->text_box("Text1")->text(), QString("344.46"));
   }
 
+  void tabOrderFollowsTheFrames() {
+    const QList<QWidget*> order = form->tab_order().controls();
+    QCOMPARE(order.first()->objectName(), QString("Text23"));
+    QCOMPARE(form->tab_order().tab_index(form->control("Text23")), 0);
+    auto index = [&](const char* name) { return form->tab_order().tab_index(form->control(name)); };
+    QVERIFY(index("Text23") < index("Text25") && index("Text25") < index("Text24"));
+    QCOMPARE(index("Combo9"), index("Combo6_0") + 1);
+    QCOMPARE(index("Combo52_0"), index("Combo21_0") + 1);
+    QCOMPARE(index("Combo22_0"), index("Combo52_0") + 1);
+    QCOMPARE(index("Text5_0"), index("Combo57_0") + 1);
+    QVERIFY(index("Combo44") < index("Combo45"));
+    QVERIFY(index("Combo45") < index("Command1"));
+    QCOMPARE(index("Label200_0"), -1);
+  }
+
+  void wheelScrollsTheAreaNotTheChoice() {
+    show_form();
+    ComboBox* colour = form->combo("Combo1_0");
+    colour->set_list_index(0);
+    const QPoint at = colour->rect().center();
+    QWheelEvent down(at, colour->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(colour, &down);
+    QCOMPARE(colour->list_index(), 0);
+    QVERIFY(!down.isAccepted());  // passed on to the input area (a real wheel event propagates)
+    QWidget* area = form->control("main_area");
+    QWheelEvent on_area(at, area->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area, &on_area);
+    QCOMPARE(scroll_bar()->value(), 1000);
+  }
+
+  void titleButtonTakesTheFocusAway() {
+    show_form();
+    int leaves = 0;
+    form->hooks("Text2").after_leave = [&leaves](int) { ++leaves; };
+    focus("Text2");
+    static_cast<QPushButton*>(form->control("Command1"))->click();
+    QCOMPARE(QApplication::focusWidget(), form->control("Option1"));
+    QCOMPARE(leaves, 1);
+  }
+
   void glassRowsFollowTheirShadeChoices() {
     ControlArray<ComboBox>* ext = form->combo_array("Combo20");
     ControlArray<QPushButton>* chooser = form->button_array("callfilename2");

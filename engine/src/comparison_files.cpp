@@ -1,0 +1,162 @@
+#include "comparison_files.h"
+
+#include "categories.h"
+#include "engine_errors.h"
+#include "fixed_format.h"
+
+#include <algorithm>
+#include <fstream>
+#include <numeric>
+
+namespace kvz {
+
+namespace {
+
+const char* const kAi3 = "kvz-ld1.ai3";
+const char* const kAi4 = "kvz-ld1.ai4";
+const char* const kAi6 = "kvz-ld1.ai6";
+constexpr int kGroupsWritten = 9;
+
+struct GroupSums {
+  int n = 0;
+  long long people = 0;
+  float oa_cfm = 0;
+  float lighting = 0;
+  float plug = 0;
+  float total_density = 0;
+  long long load = 0;
+  long long load_area = 0;
+  long long cfm = 0;
+  float air_changes = 0;
+  int size = 0;
+};
+
+void add_line(std::string& text, const std::string& line) {
+  text += line;
+  text += '\n';
+}
+
+void write_group(std::string& ai3, int k, const GroupSums& g, float floor_area, float room_factor) {
+  const float n = static_cast<float>(g.n);
+  const std::string group_line = fixed_int(k, 1) + " (" + fixed_int(g.n, 2) + ")";
+  const float people = static_cast<float>(g.people) / n;
+  const float oa = g.oa_cfm / n;
+  add_line(ai3, group_line);
+  add_line(ai3, free_real(people));
+  add_line(ai3, free_real(people / floor_area));
+  add_line(ai3, free_real(oa));
+  add_line(ai3, free_real(oa / room_factor));
+  add_line(ai3, free_real(g.lighting / n));
+  add_line(ai3, free_real(g.plug / n));
+  add_line(ai3, group_line);
+  add_line(ai3, free_real(g.total_density / n));
+  add_line(ai3, free_real(static_cast<float>(g.load) / n));
+  add_line(ai3, free_real(static_cast<float>(g.load_area) / n));
+  add_line(ai3, free_real(static_cast<float>(g.cfm) / n));
+  add_line(ai3, free_real(g.air_changes / n));
+  add_line(ai3, free_int(g.size));
+}
+
+void write_text(const char* name, const std::string& text) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) throw EngineFault(std::string("cannot write ") + name);
+}
+
+}  // namespace
+
+void sort_with_order(int count, PassOrder& values, PassOrder& order) {
+  const std::size_t n = std::min<std::size_t>(values.size(), count > 0 ? static_cast<std::size_t>(count) : 0);
+  std::array<std::size_t, kPasses> index{};
+  std::iota(index.begin(), index.begin() + n, 0);
+  std::stable_sort(index.begin(), index.begin() + n,
+                   [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+  const PassOrder old_values = values;
+  const PassOrder old_order = order;
+  for (std::size_t j = 0; j < n; ++j) {
+    values[j] = old_values[index[j]];
+    order[j] = old_order[index[j]];
+  }
+}
+
+ComparisonTexts comparison_texts(const ComparisonPasses& passes, const PassOrder& order,
+                                 float floor_area, float zone_height) {
+  const float room_factor = zone_height * floor_area * 10.76f * 3.28f / 60.0f;
+  ComparisonTexts out;
+  int k = 1;
+  for (int p : order) check_subscript("pass order", p, kPasses);
+  int current_size = passes[static_cast<std::size_t>(order[0] - 1)].size;
+  GroupSums sums;
+  auto close_group = [&] {
+    if (k <= kGroupsWritten) write_group(out.ai3, k, sums, floor_area, room_factor);
+    ++k;
+    sums = GroupSums{};
+  };
+  for (int p : order) {
+    const ComparisonMember& m = passes[static_cast<std::size_t>(p - 1)];
+    if (m.size > current_size) {
+      current_size = m.size;
+      close_group();
+    }
+    add_line(out.ai6, fixed_int(k, 3) + "  " + fixed_int(p, 3));
+    ++sums.n;
+    sums.people += m.people;
+    sums.oa_cfm += m.oa_cfm;
+    sums.lighting += m.lighting_density;
+    sums.plug += m.plug_density;
+    sums.total_density += m.lighting_density + m.plug_density;
+    sums.load += m.load;
+    sums.load_area += m.load_area;
+    sums.cfm += m.cfm;
+    sums.air_changes += static_cast<float>(m.cfm) / room_factor;
+    sums.size = m.size;
+    if (p == kZonePass) add_line(out.ai4, free_int(k));
+  }
+  close_group();
+  return out;
+}
+
+void create_comparison_files() {
+  for (const char* name : {kAi3, kAi4, kAi6}) write_text(name, "");
+}
+
+ComparisonPasses comparison_passes(const EngineState& s) {
+  ComparisonPasses passes{};
+  for (int p = 1; p <= kPasses; ++p) {
+    ComparisonMember& m = passes[static_cast<std::size_t>(p - 1)];
+    if (p == kZonePass) {
+      m.people = s.people_count;
+      m.oa_cfm = s.oa_cfm;
+      m.lighting_density = s.user_lpd;
+      m.plug_density = s.user_ppd;
+    } else {
+      m.people = s.category_people(p);
+      m.oa_cfm = static_cast<float>(s.category_oa(p));
+      m.lighting_density = space_category(p).lighting_w_m2;
+      m.plug_density = space_category(p).plug_w_m2;
+    }
+    m.load = s.category_load(p);
+    m.load_area = s.category_load_area(p);
+    m.cfm = s.category_cfm(p);
+    m.size = s.category_size(p);
+  }
+  return passes;
+}
+
+void write_comparison_files(EngineState& s) {
+  PassOrder loads{};
+  PassOrder order{};
+  for (int p = 1; p <= kPasses; ++p) {
+    loads[static_cast<std::size_t>(p - 1)] = s.category_load(p);
+    order[static_cast<std::size_t>(p - 1)] = s.category_order(p);
+  }
+  sort_with_order(kPasses, loads, order);
+  for (int j = 1; j <= kPasses; ++j) s.category_order(j) = order[static_cast<std::size_t>(j - 1)];
+  const ComparisonTexts texts = comparison_texts(comparison_passes(s), order, s.floor_area, s.zone_height);
+  write_text(kAi6, texts.ai6);
+  write_text(kAi4, texts.ai4);
+  write_text(kAi3, texts.ai3);
+}
+
+}  // namespace kvz

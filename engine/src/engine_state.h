@@ -1,0 +1,145 @@
+#pragma once
+
+// The engine's state for one run: the load table of the current pass, the
+// values read from the input file (kept from pass to pass), and the per-pass
+// results kept for the comparison files. Every table is 1-based and
+// bounds-checked: a bad subscript throws EngineFault (no status file).
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "engine_errors.h"
+
+namespace kvz {
+
+constexpr int kHours = 24;
+constexpr int kLoadItems = 42;
+constexpr int kMonths = 12;
+constexpr int kPasses = 82;
+constexpr int kCategories = 81;
+constexpr int kZonePass = 82;
+constexpr int kShadingValues = 14;
+
+// Throws EngineFault naming the table when index is outside 1..size.
+void check_subscript(const char* table, int index, int size);
+
+// A fixed table indexed 1..N.
+template <typename T, int N>
+class Array1 {
+ public:
+  T& operator()(int i) {
+    check_subscript("array", i, N);
+    return v_[static_cast<std::size_t>(i - 1)];
+  }
+  const T& operator()(int i) const {
+    check_subscript("array", i, N);
+    return v_[static_cast<std::size_t>(i - 1)];
+  }
+  void fill(const T& value) { v_.fill(value); }
+  static constexpr int size() { return N; }
+  T* data() { return v_.data(); }
+  const T* data() const { return v_.data(); }
+
+ private:
+  std::array<T, N> v_{};
+};
+
+using HourArray = Array1<float, kHours>;
+using PassArray = Array1<int, kPasses>;
+
+// HourlyLoads: hour 1-24, LoadItem 1-42, month 1-12, single precision.
+class HourlyLoads {
+ public:
+  float& operator()(int hour, int item, int month) { return v_[offset(hour, item, month)]; }
+  float operator()(int hour, int item, int month) const { return v_[offset(hour, item, month)]; }
+  void clear() { v_.fill(0.0f); }
+
+ private:
+  static std::size_t offset(int hour, int item, int month);
+  std::array<float, kHours * kLoadItems * kMonths> v_{};
+};
+
+struct EngineState {
+  // Run state (reset per pass only as the pass loop says).
+  int pass_number = 0;
+  HourlyLoads hourly_loads;
+  PassArray category_order;
+  int peak_round = 1;
+
+  // Per-pass results, kept for the whole run.
+  PassArray category_load;
+  PassArray category_load_area;
+  PassArray category_cfm;
+  PassArray category_size;
+  PassArray category_people;
+  PassArray category_oa;
+
+  // Peak state of the current pass.
+  int peak_hour = 0;
+  int peak_month = 0;
+  float peak_sum = 0.0f;
+
+  // Section 1 and 2 texts, blank-padded to their widths (40,20,15,15,40 and 20,10,10,10,10).
+  std::array<std::string, 5> project_texts;
+  std::array<std::string, 5> zone_texts;
+
+  // Design conditions (degrees F, F degrees, %) and their psychrometric results.
+  float latitude = 0.0f;
+  float daily_range = 0.0f;
+  float outdoor_db = 0.0f;
+  float outdoor_wb = 0.0f;
+  float indoor_db = 0.0f;
+  float indoor_rh = 0.0f;
+  float mean_outdoor_db = 0.0f;
+  float outdoor_rh = 0.0f;
+  float outdoor_w = 0.0f;
+  float indoor_wb = 0.0f;
+  float indoor_w = 0.0f;
+
+  // References: 80-character texts as read (blank-padded).
+  std::string u_table_file;
+  std::string output_file;
+  std::string chiller_file;
+  int unit_flag = 0;
+
+  // Basic dimension.
+  float floor_area = 0.0f;   // m2
+  float zone_height = 0.0f;  // m
+
+  // Entry counters of the limited list sections.
+  int roof_count = 0;
+  int wall_count = 0;
+  int solar_glass_count = 0;
+
+  // Internal loads and air.
+  HourArray profile_fraction;
+  float fan_heat = 0.0f;
+  float fan_value = 0.0f;
+  int people_count = 0;
+  float people_sensible = 0.0f;
+  float people_latent = 0.0f;
+  float oa_cfm = 0.0f;
+  HourArray oa_cfm_hour;
+  HourArray oa_db_hour;
+  HourArray oa_wb_hour;
+  float user_lpd = 0.0f;  // W/m2, zone pass only
+  float user_ppd = 0.0f;  // W/m2, zone pass only
+
+  // The 14 values of the shading file read last.
+  Array1<float, kShadingValues> shading_values;
+
+  // Duct heat gain, duct leakage and safety factor, %.
+  float supply_duct_pct = 0.0f;
+  float return_duct_pct = 0.0f;
+  float supply_leak_pct = 0.0f;
+  float return_leak_pct = 0.0f;
+  float safety_pct = 0.0f;
+
+  // Return leakage air that AHUCFM may leave unwritten; starts at 0.
+  float return_leak_air = 0.0f;
+
+  bool is_benchmark_pass() const { return pass_number >= 1 && pass_number <= kCategories; }
+};
+
+}  // namespace kvz

@@ -1,0 +1,31 @@
+#pragma once
+
+// Fields of the engine's result and comparison files. Fixed fields are
+// right-aligned and blank-padded; a number too wide for its field fills it
+// with asterisks; rounding is half away from zero; a zero is never signed.
+
+#include <string>
+#include <string_view>
+
+namespace kvz {
+
+// A whole number in `width` characters.
+std::string fixed_int(long long value, int width);
+
+// `value` rounded to a whole number, in `width` characters. Not a number
+// or infinite fills the field with asterisks.
+std::string fixed_whole(float value, int width);
+
+// `value` with `decimals` (1 to 8) digits after the point, in `width`
+// characters, rounded from the float's exact value.
+std::string fixed_real(float value, int width, int decimals);
+
+// `text` left-aligned in `width` characters: cut or padded with blanks.
+std::string fixed_text(std::string_view text, int width);
+
+// Free-format values: one blank, then the number.
+std::string free_int(long long value);
+std::string free_whole(float value);  // rounded half away from zero
+std::string free_real(float value);   // shortest text that reads back exactly
+
+}  // namespace kvz

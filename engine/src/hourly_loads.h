@@ -1,0 +1,53 @@
+#pragma once
+
+// What each entry line of the input file adds to the load table of the pass:
+// LoadItems 1-15 and 42, for every month 1-12 and solar hour 1-24, in Btu/h.
+// The entry values passed in are those after the benchmark replacements.
+
+#include <string>
+
+#include "engine_state.h"
+
+namespace kvz {
+
+constexpr float kFt2PerM2 = 10.76f;
+constexpr float kBtuhPerWatt = 3.41f;
+constexpr float kAirSensibleFactor = 1.1f;
+constexpr float kAirLatentFactor = 4840.0f;
+
+enum LoadItem {
+  kRoof = 1, kWalls = 2, kGlass = 3, kPartitions = 4, kCeilings = 5, kFloors = 6, kSolar = 7,
+  kLights = 8, kPeopleSensible = 9, kPeopleLatent = 10, kAppliancesSensible = 11,
+  kAppliancesLatent = 12, kAhuFan = 13, kOutdoorAirSensible = 14, kOutdoorAirLatent = 15,
+  kWindowSc2 = 42,
+};
+
+struct SolarGlassEntry {
+  bool external_shading = false;
+  std::string orientation;  // 3 characters
+  float area = 0.0f;        // m2
+  float shading_coefficient = 0.0f;
+  bool internal_shading = false;
+  char construction = ' ';
+};
+
+void add_roof_load(EngineState& s, float area, float u_value, int roof_type, float colour_factor,
+                   float attic_factor);
+void add_wall_load(EngineState& s, float area, float u_value, char wall_group,
+                   const std::string& orientation, float colour_factor);
+void add_glass_conduction_load(EngineState& s, float area, float u_value);
+// Partitions, ceilings and floors: a constant load at every hour of every month.
+void add_constant_conduction_load(EngineState& s, int item, float area, float u_value,
+                                  float temperature_difference);
+// Uses s.shading_values when the entry is externally shaded.
+void add_solar_load(EngineState& s, const SolarGlassEntry& e);
+// Uses s.profile_fraction.
+void add_lights_load(EngineState& s, float watts, float ballast_factor);
+void add_people_load(EngineState& s);
+void add_equipment_load(EngineState& s, float sensible, float latent);
+// Sets fan_heat from fan_value and adds it to item 13.
+void add_fan_load(EngineState& s);
+// Uses oa_cfm_hour and the design conditions.
+void add_outdoor_air_load(EngineState& s);
+
+}  // namespace kvz

@@ -1,0 +1,66 @@
+#pragma once
+
+// After the input of a pass is read: the peak hour and month, load items
+// 16 to 40 for the peak month, the automatic fan heat, and the pass's
+// results kept for the comparison files.
+
+#include <functional>
+
+#include "engine_state.h"
+
+namespace kvz {
+
+// What the air handler gives for one hour of the peak month.
+struct CoilResult {
+  float supply_cfm = 0;       // including supply leakage
+  float entering_db = 0;      // coil entering (mixed air), F
+  float entering_w = 0;
+  float leaving_db = 0;       // coil leaving, F
+  float leaving_w = 0;
+  float return_leak_cfm = 0;
+  float supply_leak_cfm = 0;
+  float reheat = 0;           // Btu/h
+};
+
+// Works out the coil for `hour` of the peak month from the room sensible and
+// latent heat of that hour and the fan heat of the peak hour.
+using AirHandler =
+    std::function<CoilResult(EngineState& state, int hour, float& room_sensible, float& room_latent,
+                             float& fan_heat)>;
+
+// The air handler of the engine (AHUCFM).
+CoilResult ahu_air_handler(EngineState& state, int hour, float& room_sensible, float& room_latent,
+                           float& fan_heat);
+
+// The 30 standard equipment sizes, Btu/h, ascending.
+constexpr int kStandardSizeCount = 30;
+extern const int kStandardSizes[kStandardSizeCount];
+
+// The first standard size not below `load`; 0 when the load exceeds them all.
+int standard_size(int load);
+
+// Steps 1-2: finds peak_hour, peak_month and peak_sum over items 1-15 of
+// every hour and month (earliest month, then earliest hour, on ties).
+// Throws EngineStatus(125) when the peak sum is below 0.001.
+void find_peak(EngineState& state);
+
+// Completes the peak month once (items 16-40 for hours 1-24).
+// Throws EngineStatus 125-129 on a zero subtotal.
+void complete_peak_month(EngineState& state, const AirHandler& air_handler);
+
+// The whole completion of a pass, called once the input file of the pass is
+// read and closed: peak search, peak month completion, the automatic fan
+// rule (second completion) and entries pass_number of category_load,
+// category_load_area and category_cfm. Throws EngineStatus 125-129 (or
+// a psychrometric code); EngineFault when a result is no whole number.
+void complete_pass(EngineState& state, const AirHandler& air_handler = ahu_air_handler);
+
+// Entry pass_number of category_size from its category_load; called after
+// the pass's result files are written. Leaves 0 when no size fits.
+void choose_standard_size(EngineState& state);
+
+// The rounded whole number of `value`, half away from zero; EngineFault when
+// it is not finite or does not fit an int.
+int whole_number(float value, const char* what);
+
+}  // namespace kvz

@@ -1,0 +1,86 @@
+#include "psychrometrics.h"
+
+#include <cmath>
+
+#include "engine_errors.h"
+
+namespace kvz {
+namespace {
+
+constexpr float kTotalPressure = 101.325f;
+constexpr float kMolarRatio = 0.62197f;
+
+float to_kelvin(float t, int unit_switch) {
+  if (unit_switch == 1) return (t - 32.0f) * 5.0f / 9.0f + 273.15f;
+  return t + 273.15f;
+}
+
+float from_kelvin(float t_k, int unit_switch) {
+  if (unit_switch == 1) return (t_k - 273.15f) * 9.0f / 5.0f + 32.0f;
+  return t_k - 273.15f;
+}
+
+// Psychrometer equation: vapour pressure from dry and wet bulb in K.
+float psychrometer_pressure(float dry_k, float wet_k) {
+  return saturation_pressure(wet_k) - (dry_k - wet_k) * 674.82446f / 10000.0f;
+}
+
+float ratio_from_pressure(float p) { return kMolarRatio * p / (kTotalPressure - p); }
+
+}  // namespace
+
+float saturation_pressure(float t_k) {
+  float l = 2.4804f * t_k / 1000.0f + (30.59051f - 8.2f * std::log10(t_k)) - 3142.31f / t_k;
+  return std::exp(2.3025851f * l);
+}
+
+float wet_bulb_by_bisection(float dry_k, float target_kpa, int trial_fault_code) {
+  float lo = 200.0f;
+  float hi = 400.0f;
+  for (;;) {
+    float b = (hi + lo) / 2.0f;
+    if (b <= 0.0f) throw EngineStatus(trial_fault_code);
+    float pt = psychrometer_pressure(dry_k, b);
+    if (std::fabs(b - lo) < 0.01f) return b;
+    if (target_kpa <= pt)
+      hi = b;
+    else
+      lo = b;
+  }
+}
+
+void FWBW(float& dry_bulb, float relative_humidity, float& wet_bulb, float& humidity_ratio,
+          int unit_switch) {
+  dry_bulb = to_kelvin(dry_bulb, unit_switch);
+  if (dry_bulb <= 0.0f) throw EngineStatus(134);
+  float p = saturation_pressure(dry_bulb) * relative_humidity / 100.0f;
+  humidity_ratio = ratio_from_pressure(p);
+  wet_bulb = from_kelvin(wet_bulb_by_bisection(dry_bulb, p, 135), unit_switch);
+  dry_bulb = from_kelvin(dry_bulb, unit_switch);
+}
+
+void FRHW(float& dry_bulb, float& wet_bulb, float& relative_humidity, float& humidity_ratio,
+          int unit_switch) {
+  dry_bulb = to_kelvin(dry_bulb, unit_switch);
+  wet_bulb = to_kelvin(wet_bulb, unit_switch);
+  if (dry_bulb <= 0.0f) throw EngineFault("FRHW: dry bulb at or below absolute zero");
+  if (wet_bulb <= 0.0f) throw EngineStatus(136);
+  float pw = psychrometer_pressure(dry_bulb, wet_bulb);
+  relative_humidity = pw * 100.0f / saturation_pressure(dry_bulb);
+  humidity_ratio = ratio_from_pressure(pw);
+  if (pw <= 0.0f) throw EngineStatus(137);
+  dry_bulb = from_kelvin(dry_bulb, unit_switch);
+  wet_bulb = from_kelvin(wet_bulb, unit_switch);
+}
+
+void FWBRH(float& dry_bulb, float humidity_ratio, float& wet_bulb, float& relative_humidity,
+           int unit_switch) {
+  dry_bulb = to_kelvin(dry_bulb, unit_switch);
+  if (dry_bulb <= 0.0f) throw EngineStatus(132);
+  float p = humidity_ratio * kTotalPressure / (humidity_ratio + kMolarRatio);
+  relative_humidity = p * 100.0f / saturation_pressure(dry_bulb);
+  wet_bulb = from_kelvin(wet_bulb_by_bisection(dry_bulb, p, 133), unit_switch);
+  dry_bulb = from_kelvin(dry_bulb, unit_switch);
+}
+
+}  // namespace kvz

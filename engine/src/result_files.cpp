@@ -1,0 +1,213 @@
+#include "result_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "fixed_format.h"
+#include "text_files.h"
+
+namespace kvz {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kItemLabels[kLoadItems] = {
+    "Roof", "Walls", "Glass", "Partitions", "Ceilings", "Floors", "Solar", "Lights",
+    "People Sensible", "People Latent", "Appliances Sensible", "Appliances Latent", "AHU fan",
+    "Outdoor Air Sensible", "Outdoor Air Latent", "RSH Subtotal", "RLH Subtotal", "RTH Subtotal",
+    "RSHR of subtotal", "Duct losses", "RSH", "RLH", "RTH", "RSHR", "GSH", "GLH", "GTH", "GSHR",
+    "Supply air CFM", "Equipment GSH", "Equipment GLH", "Equipment GTH", "Equipment GSHR",
+    "Equipment CFM", "Conductions", "External Load", "Internal Load", "Outdoor Air Total",
+    "Duct losses & Safety", "Supply Air Reheat", "Kw-hr", "Window SC2"};
+
+const char* const kMonthLabels[kMonths] = {"January", "February", "March",     "April",
+                                           "May",     "June",     "July",      "August",
+                                           "September", "October", "November", "December"};
+
+std::vector<std::string> g_written;
+
+// A summary label: the name in 26 characters, a colon and a blank.
+std::string label(const char* name) { return fixed_text(name, 26) + ": "; }
+
+float peak(const EngineState& s, int item) { return s.hourly_loads(s.peak_hour, item, s.peak_month); }
+
+void add(std::string& text, const std::string& line) {
+  text += line;
+  text += '\n';
+}
+
+std::string hour_header(const char* title, int width) {
+  std::string line = fixed_text(title, 21);
+  for (int h = 1; h <= kHours; ++h) line += fixed_int(h, width);
+  return line;
+}
+
+bool ratio_in_report(int item) {
+  return item == 19 || item == 24 || item == 28 || item == 33 || item == 40 || item == 41;
+}
+
+std::string item_field(float value, bool ratio) {
+  return ratio ? fixed_real(value, 8, 2) : fixed_whole(value, 8);
+}
+
+// The six per-area lines shared by the report file and temp.out.
+void add_size_lines(std::string& text, const EngineState& s) {
+  add(text, label("Equipment size (BTUH)") + fixed_whole(peak(s, 32), 13));
+  add(text, label("Total BTUH/sq.m") + fixed_whole(peak(s, 32) / s.floor_area, 13));
+  add(text, label("External BTUH/sq.m") + fixed_whole(peak(s, 36) / s.floor_area, 13));
+  add(text, label("Internal BTUH/sq.m") + fixed_whole(peak(s, 37) / s.floor_area, 13));
+  add(text, label("Outdoor Air BTUH/sq.m") + fixed_whole(peak(s, 38) / s.floor_area, 13));
+  add(text, label("Losses & Safety BTUH/sq.m") + fixed_whole(peak(s, 39) / s.floor_area, 13));
+}
+
+void add_coil_lines(std::string& text) {
+  const std::string zeros = fixed_real(0.0f, 13, 1) + fixed_real(0.0f, 13, 1);
+  add(text, label("Entering Coil FDB, FWB") + zeros);
+  add(text, label("Leaving Coil FDB, FWB") + zeros);
+}
+
+float cfm_per_ton(const EngineState& s) { return peak(s, 34) * 12000.0f / peak(s, 32); }
+
+std::string trimmed_right(const std::string& text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+void write_file(const std::string& name, const std::string& text) {
+  // A file that exists under another case of the same name is written in place.
+  const fs::path path = resolve_case_blind(name);
+  // A new file, not a truncated one: ext4 flushes a truncated file on close,
+  // which made each pass wait for the disk.
+  std::error_code ec;
+  if (fs::is_regular_file(path, ec)) fs::remove(path, ec);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) throw EngineFault("cannot write result file " + path.string());
+  if (std::find(g_written.begin(), g_written.end(), path.string()) == g_written.end()) {
+    g_written.push_back(path.string());
+  }
+}
+
+}  // namespace
+
+std::string load_item_label(int item) {
+  check_subscript("load item label", item, kLoadItems);
+  return fixed_text(kItemLabels[item - 1], 21);
+}
+
+std::string month_label(int month) {
+  check_subscript("month label", month, kMonths);
+  return fixed_text(kMonthLabels[month - 1], 21);
+}
+
+std::string report_text(const EngineState& s) {
+  static const int project_widths[5] = {40, 20, 15, 15, 40};
+  static const int zone_widths[5] = {20, 10, 10, 10, 10};
+  std::string text;
+  std::string line;
+  for (int i = 0; i < 5; ++i) line += fixed_text(s.project_texts[static_cast<std::size_t>(i)], project_widths[i]);
+  add(text, line);
+  line.clear();
+  for (int i = 0; i < 5; ++i) line += fixed_text(s.zone_texts[static_cast<std::size_t>(i)], zone_widths[i]);
+  add(text, line);
+  add(text, "");
+  add(text, label("Peak Month") + fixed_int(0, 13));
+  add(text, label("Peak HR") + fixed_int(s.peak_hour, 13));
+  add_size_lines(text, s);
+  add(text, label("Energy Cons/Year in Unit") + fixed_int(0, 13));
+  add(text, "");
+  add_coil_lines(text);
+  add(text, "");
+  add(text, hour_header("ITEM/HR", 8));
+  for (int item = 1; item <= kLoadItems; ++item) {
+    line = load_item_label(item);
+    for (int h = 1; h <= kHours; ++h)
+      line += item_field(s.hourly_loads(h, item, s.peak_month), ratio_in_report(item));
+    add(text, line);
+  }
+  add(text, "");
+  add(text, hour_header("MONTH/HR", 8));
+  for (int m = 1; m <= kMonths; ++m) {
+    line = month_label(m);
+    for (int h = 1; h <= kHours; ++h) line += fixed_whole(s.hourly_loads(h, 32, m), 8);
+    add(text, line);
+  }
+  return text;
+}
+
+std::string vrf_text(const EngineState& s) {
+  const std::string zone = fixed_text(s.zone_texts[0], 20) + " ,";
+  std::string text;
+  add(text, zone + fixed_text(s.project_texts[0], 40));
+  std::string line = zone + "MONTH/HR";
+  for (int h = 1; h <= kHours; ++h) line += " ," + fixed_int(h, 3);
+  add(text, line);
+  for (int m = 1; m <= kMonths; ++m) {
+    line = zone + fixed_text(kMonthLabels[m - 1], 8);
+    for (int h = 1; h <= kHours; ++h) line += " ," + fixed_whole(s.hourly_loads(h, 32, m), 8);
+    add(text, line);
+  }
+  return text;
+}
+
+std::string temp_text(const EngineState& s) {
+  std::string text;
+  add(text, label("Area Name") + fixed_text(s.zone_texts[0], 20));
+  add(text, label("Peak Month") + fixed_int(0, 13));
+  add(text, label("Peak HR") + fixed_int(s.peak_hour, 13));
+  add(text, label("Floor Area (sq.m)") + fixed_real(s.floor_area, 13, 2));
+  add(text, label("Number of People") + fixed_int(s.people_count, 13));
+  add(text, label("Ventilation (cfm)") + fixed_whole(s.oa_cfm, 13));
+  add(text, "");
+  add_size_lines(text, s);
+  add(text, "");
+  add(text, label("Equip Sensible Heat (BTUH)") + fixed_whole(peak(s, 30), 13));
+  add(text, label("Equip Sensible Heat Ratio") + fixed_real(peak(s, 33), 13, 2));
+  // These two labels are 30 characters long; their 28-character field cuts the colon.
+  add(text, fixed_text("Equipment CFM", 28) + fixed_whole(peak(s, 34), 13));
+  add(text, fixed_text("Equipment CFM/TON", 28) + fixed_whole(cfm_per_ton(s), 13));
+  add(text, label("Supply Air Reheat") + fixed_real(peak(s, 40), 13, 1));
+  add(text, "");
+  add_coil_lines(text);
+  add(text, label("BF & ADP") + fixed_real(0.0f, 13, 3) + fixed_real(0.0f, 13, 1));
+  add(text, "");
+  for (int item = 1; item <= kLoadItems; ++item)
+    add(text, load_item_label(item) + item_field(peak(s, item), ratio_in_report(item) || item == 42));
+  add(text, "");
+  return text;
+}
+
+std::string viewtxt_text(const EngineState& s) {
+  std::string text;
+  add(text, free_whole(peak(s, 32)));
+  add(text, free_real(peak(s, 33)));
+  add(text, free_int(s.peak_hour));
+  for (int item : {32, 36, 37, 38, 39}) add(text, free_whole(peak(s, item) / s.floor_area));
+  add(text, free_whole(peak(s, 34)));
+  add(text, free_whole(cfm_per_ton(s)));
+  for (int item = 1; item <= 15; ++item) add(text, free_real(peak(s, item)));
+  for (int item : {20, 35, 7, 37, 38, 39}) add(text, free_real(peak(s, item)));
+  return text;
+}
+
+void write_result_files(const EngineState& s) {
+  write_file(trimmed_right(s.output_file), report_text(s));
+  write_file("vrf.csv", vrf_text(s));
+  write_file("temp.out", temp_text(s));
+  write_file("viewtxt.out", viewtxt_text(s));
+}
+
+void remove_result_files() {
+  for (const std::string& path : g_written) {
+    std::error_code ec;
+    fs::remove(path, ec);
+  }
+  g_written.clear();
+}
+
+const std::vector<std::string>& written_result_files() { return g_written; }
+
+}  // namespace kvz

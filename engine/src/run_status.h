@@ -1,0 +1,27 @@
+#pragma once
+
+// The status file "kvz-err.txt" and the outcome of a run.
+
+#include <string>
+
+namespace kvz {
+
+constexpr int kStatusComplete = 100;
+constexpr int kStatusFloorArea = 138;  // floor area of zero or less
+constexpr int kStatusFileMissing = 200;
+
+// " NNN": a blank, then the code right-aligned in 3 columns.
+std::string status_line(int code);
+
+// Writes the one line of the status file into `folder`, through a temporary
+// file renamed into place. False when it could not be written.
+bool write_status_file(int code, const std::string& folder = ".");
+
+// Ends the run with a status code: any code but 100 throws EngineStatus, which
+// the run turns into the status file; 100 writes the status file and returns.
+void ERRKVZ(int code);
+
+// Process exit code: 0 after 100, 1 after any other status code.
+inline int exit_code_for_status(int code) { return code == kStatusComplete ? 0 : 1; }
+
+}  // namespace kvz

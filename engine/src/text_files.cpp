@@ -1,0 +1,120 @@
+#include "text_files.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "engine_errors.h"
+
+namespace kvz {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
+    return static_cast<char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
+  });
+  return s;
+}
+
+// Splits one record into value tokens separated by blanks, tabs or a comma;
+// a comma with no value before it gives an empty token (a null value, which
+// leaves the value as it was).
+std::vector<std::string> split_record(const std::string& line) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  std::vector<std::string> tokens;
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  bool expect_value = true;
+  for (;;) {
+    while (i < n && blank(line[i])) ++i;
+    if (i >= n) break;
+    if (line[i] == ',') {
+      if (expect_value) tokens.emplace_back();
+      expect_value = true;
+      ++i;
+      continue;
+    }
+    std::size_t b = i;
+    while (i < n && !blank(line[i]) && line[i] != ',') ++i;
+    tokens.push_back(line.substr(b, i - b));
+    while (i < n && blank(line[i])) ++i;
+    expect_value = false;
+    if (i < n && line[i] == ',') {
+      ++i;
+      expect_value = true;
+    }
+  }
+  return tokens;
+}
+
+}  // namespace
+
+std::string resolve_case_blind(const std::string& path) {
+  std::error_code ec;
+  if (fs::is_regular_file(path, ec)) return path;
+  fs::path p(path);
+  fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+  const std::string wanted = lower(p.filename().string());
+  std::vector<fs::path> matches;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (lower(it->path().filename().string()) == wanted && it->is_regular_file(ec)) {
+      matches.push_back(it->path());
+    }
+  }
+  if (matches.empty()) return path;
+  std::sort(matches.begin(), matches.end());
+  return (p.parent_path() / matches.front().filename()).string();
+}
+
+LineFile::LineFile(const std::string& path) {
+  std::error_code ec;
+  const std::string real = resolve_case_blind(path);
+  if (fs::is_regular_file(real, ec)) in_.open(real, std::ios::binary);
+}
+
+bool LineFile::read_line(std::string& line) {
+  if (!in_.is_open() || !std::getline(in_, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+void LineFile::skip_line(const char* what) {
+  std::string ignored;
+  if (!read_line(ignored)) throw EngineFault(std::string("end of file while skipping a line of ") + what);
+}
+
+std::vector<float> LineFile::read_free_format(int count, const char* what) {
+  std::vector<float> values(static_cast<std::size_t>(count), 0.0f);
+  int filled = 0;
+  std::string line;
+  while (filled < count) {
+    if (!read_line(line)) throw EngineFault(std::string("end of file while reading values of ") + what);
+    for (const std::string& token : split_record(line)) {
+      if (filled >= count) break;
+      if (token == "/") return values;  // a slash ends the record list
+      if (!token.empty()) values[static_cast<std::size_t>(filled)] = free_format_real(token);
+      ++filled;
+    }
+  }
+  return values;
+}
+
+float free_format_real(const std::string& token) {
+  std::string s = token;
+  for (char& c : s) {
+    if (c == 'D' || c == 'd') c = 'e';
+  }
+  if (!s.empty() && s[0] == '+') s.erase(0, 1);
+  float value = 0.0f;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (s.empty() || ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(value)) {
+    throw EngineFault("bad number \"" + token + "\" in a library file");
+  }
+  return value;
+}
+
+}  // namespace kvz

@@ -1,0 +1,38 @@
+#pragma once
+
+// Whole-line text input of the engine: names resolved without regard to case
+// inside their folder, CR LF and LF read alike, and free-format records.
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace kvz {
+
+// The path of an existing file whose name matches `path`'s name without
+// regard to case in the same folder; `path` itself when none does.
+std::string resolve_case_blind(const std::string& path);
+
+class LineFile {
+ public:
+  // Opens the file by its case-blind name; is_open() tells whether it worked.
+  explicit LineFile(const std::string& path);
+  bool is_open() const { return in_.is_open(); }
+  // Reads the next line without its line end; false at the end of the file.
+  bool read_line(std::string& line);
+  // Reads and ignores one line; the end of the file is a fault.
+  void skip_line(const char* what);
+  // Reads `count` free-format numbers (blanks, tabs or commas between them),
+  // starting with a new line and going on to further lines while the values
+  // are too few; the rest of the last line is dropped. Faults at the end of
+  // the file or on a value that is not a number.
+  std::vector<float> read_free_format(int count, const char* what);
+
+ private:
+  std::ifstream in_;
+};
+
+// A free-format real ("50", "1.5", "-2e3", "1.5D2"); EngineFault if not a number.
+float free_format_real(const std::string& token);
+
+}  // namespace kvz

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine_state.h"
+#include "peak_totals.h"
+#include "psychrometrics.h"
+#include "supply_air.h"
+
+using namespace kvz;
+
+namespace {
+
+struct AhuIn {
+  float ti = 75.0f, ti_wb = 62.7f;
+  float sdg = 0, rdg = 0, v = 200.0f, slk = 0, rlk = 0;
+  float to = 95.0f, to_wb = 78.0f;
+  float rsh = 30000.0f, rlh = 6000.0f, fan = 1500.0f;
+};
+
+struct AhuOut {
+  float supply, edb, ewb, erh, ew, ldb, lwb, lrh, lw, oas, oal;
+  float rla = 0;  // the caller's variable starts at 0
+  float sla, reheat;
+};
+
+AhuOut run(AhuIn in, float return_leak_start = 0.0f) {
+  AhuOut o{};
+  o.rla = return_leak_start;
+  AHUCFM(in.ti, in.ti_wb, in.sdg, in.rdg, in.v, in.slk, in.rlk, in.to, in.to_wb, in.rsh, in.rlh,
+         in.fan, o.supply, o.edb, o.ewb, o.erh, o.ew, o.ldb, o.lwb, o.lrh, o.lw, o.oas, o.oal,
+         o.rla, o.sla, o.reheat);
+  return o;
+}
+
+float humidity_ratio(float db, float wb) {
+  float rh, w;
+  FRHW(db, wb, rh, w, 1);
+  return w;
+}
+
+}  // namespace
+
+// Reference values worked out independently in double precision from the
+// same steps; tolerances cover single precision and the 0.001 F bisection.
+TEST(SupplyAir, ReferenceCases) {
+  struct Case {
+    const char* name;
+    AhuIn in;
+    float supply, ldb, lw, edb, ew, oas, rla, sla, reheat;
+  };
+  AhuIn plain;
+  AhuIn ducts;
+  ducts.sdg = 2;
+  ducts.rdg = 1;
+  ducts.slk = 1.5f;
+  ducts.rlk = 2;
+  AhuIn dry;  // a latent-heavy room needs reheat
+  dry.v = 0;
+  dry.rsh = 10000;
+  dry.rlh = 9000;
+  dry.fan = 0;
+  const Case cases[] = {
+      {"plain", plain, 1281.631f, 49.5353f, 0.00711f, 78.1210f, 0.01038f, 4400.0f, 0, 0, 0},
+      {"ducts", ducts, 1408.309f, 53.7715f, 0.00834f, 78.3967f, 0.01042f, 5010.498f, 27.7499f,
+       20.8125f, 0},
+      {"reheat", dry, 485.404f, 56.2715f, 0.00539f, 75.0f, 0.00923f, 0, 0, 0, 7442.9f},
+  };
+  for (const auto& c : cases) {
+    AhuOut o = run(c.in);
+    EXPECT_NEAR(o.supply, c.supply, 0.5f) << c.name;
+    EXPECT_NEAR(o.ldb, c.ldb, 0.01f) << c.name;
+    EXPECT_NEAR(o.lw, c.lw, 2e-5f) << c.name;
+    EXPECT_NEAR(o.edb, c.edb, 0.01f) << c.name;
+    EXPECT_NEAR(o.ew, c.ew, 2e-5f) << c.name;
+    EXPECT_NEAR(o.oas, c.oas, 0.5f) << c.name;
+    EXPECT_NEAR(o.rla, c.rla, 0.01f) << c.name;
+    EXPECT_NEAR(o.sla, c.sla, 0.01f) << c.name;
+    EXPECT_NEAR(o.reheat, c.reheat, 5.0f) << c.name;
+  }
+}
+
+TEST(SupplyAir, NoDuctTermsMixRoomAndOutdoorAir) {
+  AhuIn in;
+  AhuOut o = run(in);
+  float wi = humidity_ratio(75.0f, 62.7f);
+  float wo = humidity_ratio(95.0f, 78.0f);
+  EXPECT_NEAR(o.oas, 20.0f * 200.0f * 1.1f, 0.01f);
+  EXPECT_NEAR(o.oal, (wo - wi) * 200.0f * 4840.0f, 0.01f);
+  // Coil loads include the outdoor air.
+  EXPECT_NEAR(o.supply * (75.0f - o.ldb) * 1.1f, 30000.0f + 1500.0f + o.oas, 1.0f);
+  EXPECT_EQ(o.rla, 0.0f);
+  EXPECT_EQ(o.sla, 0.0f);
+  float share = 200.0f / o.supply;
+  EXPECT_NEAR(o.edb, 20.0f * share + 75.0f, 1e-3f);
+  EXPECT_NEAR(o.ew, (wo - wi) * share + wi, 1e-6f);
+  // A normal coil leaves near 95 % with no reheat.
+  EXPECT_NEAR(o.lrh, 95.0f, 0.1f);
+  EXPECT_EQ(o.reheat, 0.0f);
+}
+
+TEST(SupplyAir, DuctGainLeavesOutdoorAirOutOfCoilLoads) {
+  AhuIn in;
+  in.sdg = 2.0f;
+  AhuOut o = run(in);
+  EXPECT_NEAR(o.supply * (75.0f - o.ldb) * 1.1f, 30000.0f * 1.02f + 1500.0f, 1.0f);
+  EXPECT_EQ(o.rla, 0.0f);
+}
+
+TEST(SupplyAir, ReturnLeakageAtThreshold) {
+  AhuIn in;
+  in.rlk = 0.01f;
+  AhuOut first = run(AhuIn{});
+  AhuOut o = run(in);
+  // Worked out from the first sizing, then added to the outdoor air of the second.
+  EXPECT_NEAR(o.rla, 0.01f * first.supply / 100.0f, 1e-4f);
+  EXPECT_NEAR(o.oas, 20.0f * (200.0f + o.rla) * 1.1f, 0.01f);
+  EXPECT_NEAR(o.supply * (75.0f - o.ldb) * 1.1f, 30000.0f + 1500.0f + o.oas, 1.0f);
+}
+
+TEST(SupplyAir, ReturnLeakageBelowThresholdKeepsCallersValue) {
+  AhuIn in;
+  AhuOut o = run(in, 7.0f);
+  EXPECT_EQ(o.rla, 7.0f);
+  EXPECT_NEAR(o.edb, 20.0f * (207.0f / o.supply) + 75.0f, 1e-3f);
+}
+
+TEST(SupplyAir, ReheatWhenTheRoomRatioIsTooLow) {
+  AhuIn in;
+  in.v = 0;
+  in.rsh = 10000;
+  in.rlh = 9000;
+  in.fan = 0;
+  AhuOut o = run(in);
+  EXPECT_NEAR(o.lw, humidity_ratio(41.0f, 41.0f), 1e-7f);
+  EXPECT_GT(o.ldb, 42.332f);
+  EXPECT_LT(o.ldb, 77.0f);
+  EXPECT_NEAR(o.reheat, 1.1f * o.supply * (o.ldb - 42.332f), 0.5f);
+}
+
+TEST(SupplyAir, ZeroDivisorsGiveNonFiniteResultsNotACrash) {
+  AhuIn in;
+  in.v = 0;
+  in.rsh = 0;
+  in.rlh = 0;
+  in.fan = 0;
+  AhuOut o = run(in);
+  EXPECT_EQ(o.supply, 0.0f);
+  EXPECT_TRUE(std::isnan(o.edb));  // mixing by a zero supply air
+}
+
+TEST(SupplyAir, AirHandlerUsesTheHoursOutdoorAirAndKeepsReturnLeakage) {
+  EngineState s;
+  s.indoor_db = 75.0f;
+  s.indoor_wb = 62.7f;
+  s.return_leak_pct = 2.0f;
+  s.supply_leak_pct = 1.5f;
+  s.supply_duct_pct = 2.0f;
+  s.return_duct_pct = 1.0f;
+  s.oa_cfm_hour(7) = 200.0f;
+  s.oa_db_hour(7) = 95.0f;
+  s.oa_wb_hour(7) = 78.0f;
+  float rsh = 30000.0f, rlh = 6000.0f, fan = 1500.0f;
+  CoilResult r = ahu_air_handler(s, 7, rsh, rlh, fan);
+  EXPECT_NEAR(r.supply_cfm, 1408.309f, 0.5f);
+  EXPECT_NEAR(r.return_leak_cfm, 27.7499f, 0.01f);
+  EXPECT_EQ(s.return_leak_air, r.return_leak_cfm);
+  EXPECT_NEAR(r.supply_leak_cfm, 20.8125f, 0.01f);
+  EXPECT_NEAR(r.leaving_db, 53.7715f, 0.01f);
+}
