@@ -1,6 +1,7 @@
 #include "mainwindow/file_commands.h"
 
 #include <QAbstractSlider>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -216,6 +217,9 @@ void FileCommands::open_file() {
   st.zone_file_name = st.chosen_file_name;
   services().set_busy(true);
   scroll_to_top_and_focus_project_name();
+  if (main_)
+    for (const char* save_button : {"Toolbar1_3", "Toolbar1_4"})
+      if (auto* action = main_->findChild<QAction*>(save_button)) action->setEnabled(true);
   progress(10, true);
   let_events_run();
   if (hooks_.clear_form) hooks_.clear_form();
