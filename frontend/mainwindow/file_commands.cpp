@@ -1,6 +1,7 @@
 #include "mainwindow/file_commands.h"
 
 #include <QAbstractSlider>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -13,14 +14,15 @@
 #include "mainwindow/file_command_rules.h"
 #include "mainwindow/open_save_as.h"
 #include "platform/services.h"
+#include "platform/text_files.h"
 #include "units/file_names.h"
 #include "units/number_format.h"
 #include "units/shared_state.h"
-#include "zonefile/zone_file_text.h"
+#include "mainwindow/lifecycle.h"
+#include "zonefile/zone_file_reader.h"
+#include "zonefile/zone_file_writer.h"
 
 namespace {
-
-const QString kNotAZoneFile = QStringLiteral("This is not the correct file or file may be corrupted!");
 
 void let_events_run() { QCoreApplication::processEvents(); }
 
@@ -94,6 +96,19 @@ std::vector<LibraryField> library_fields(const QWidget* form) {
   return fields;
 }
 
+FileCommandHooks zone_file_hooks(MainWindowHost& host, std::function<bool()> form_loading) {
+  FileCommandHooks hooks;
+  hooks.save_data = [&host](const QString& path) { return zonefile::save_data(host, path); };
+  hooks.display_value = [&host] { return zonefile::display_value(host); };
+  hooks.display_template_value = [&host, form_loading] {
+    return zonefile::display_template_value(host, form_loading && form_loading());
+  };
+  hooks.clear_form = [&host] { zonefile::clear_form(host); };
+  hooks.form_loading = std::move(form_loading);
+  hooks.set_base_area_link = [&host](bool open) { host.set_base_area_link(open); };
+  return hooks;
+}
+
 FileCommands::FileCommands(QWidget* main_window, FileCommandHooks hooks)
     : main_(main_window), hooks_(std::move(hooks)) {}
 
@@ -101,14 +116,7 @@ QString FileCommands::snapshot(const QString& name) const {
   return shared_state().program_folder + "/" + name;
 }
 
-FileResult FileCommands::save(const QString& path) {
-  if (!hooks_.save_data) return FileResult::failure("The zone file writer is not available.");
-  return hooks_.save_data(path);
-}
-
-void FileCommands::run(const std::function<void()>& hook) {
-  if (hook) hook();
-}
+bool FileCommands::save(const QString& path) { return hooks_.save_data && hooks_.save_data(path); }
 
 bool FileCommands::changed_since_baseline() {
   save(snapshot("check_2"));
@@ -151,20 +159,13 @@ void FileCommands::final_focus() {
 }
 
 bool FileCommands::zone_file_usable(const QString& path) {
-  QFile f(resolve_path(path));
-  QString problem;
-  if (!f.open(QIODevice::ReadOnly)) problem = f.errorString();
-  else problem = zonefile::parse_zone_file(f.readAll()).problem;
+  const QString problem = zonefile::zone_file_problem(path);
   if (problem.isEmpty()) return true;
-  services().message_box(kNotAZoneFile + "\r" + problem, MsgIcon::Critical);
+  services().message_box(zonefile::zone_file_message(problem), MsgIcon::Critical);
   return false;
 }
 
-bool FileCommands::write_zone(const QString& path) {
-  const FileResult written = save(path);
-  if (!written) services().message_box(written.error, MsgIcon::Critical);
-  return written.ok;
-}
+bool FileCommands::write_zone(const QString& path) { return save(path); }
 
 void FileCommands::new_file() {
   SharedState& st = shared_state();
@@ -195,9 +196,9 @@ void FileCommands::new_file() {
   set_caption();
   progress(15, true);
   let_events_run();
-  ignoring_failure([&] { run(hooks_.clear_form); });
+  ignoring_failure([&] { if (hooks_.clear_form) hooks_.clear_form(); });
   progress(20, true);
-  ignoring_failure([&] { run(hooks_.display_template_value); });
+  ignoring_failure([&] { if (hooks_.display_template_value) hooks_.display_template_value(); });
   progress(95, false);
   ignoring_failure([&] { save(snapshot("check_1")); });
   progress(98, true);
@@ -216,12 +217,15 @@ void FileCommands::open_file() {
   st.zone_file_name = st.chosen_file_name;
   services().set_busy(true);
   scroll_to_top_and_focus_project_name();
+  if (main_)
+    for (const char* save_button : {"Toolbar1_3", "Toolbar1_4"})
+      if (auto* action = main_->findChild<QAction*>(save_button)) action->setEnabled(true);
   progress(10, true);
   let_events_run();
-  run(hooks_.clear_form);
+  if (hooks_.clear_form) hooks_.clear_form();
   progress(20, true);
   set_caption();
-  if (!st.zone_file_name.isEmpty()) run(hooks_.display_value);
+  if (!st.zone_file_name.isEmpty()) if (hooks_.display_value) hooks_.display_value();
   progress(95, false);
   save(snapshot("check_1"));
   progress(98, true);

@@ -6,17 +6,24 @@
 #include <functional>
 #include <vector>
 
-#include "platform/text_files.h"
 
-// What the zone file commands need of the main window; the main window wires them.
+class MainWindowHost;
+
+// What the zone file commands need of the main window; zone_file_hooks wires them to
+// the zone file procedures.
 struct FileCommandHooks {
-  std::function<FileResult(const QString& path)> save_data;  // the whole form as a zone file
-  std::function<void()> display_value;                        // zone_file_path into the form
-  std::function<void()> display_template_value;               // template.zon (or default.zon)
+  // Writes the whole form as a zone file in one step; reports its own failure (the old
+  // file stays) and then gives false.
+  std::function<bool(const QString& path)> save_data;
+  std::function<bool()> display_value;           // zone_file_path into the form
+  std::function<bool()> display_template_value;  // template.zon (default.zon while loading)
   std::function<void()> clear_form;
   std::function<bool()> form_loading;
   std::function<void(bool)> set_base_area_link;
 };
+
+// The hooks on the zone file procedures of the main window.
+FileCommandHooks zone_file_hooks(MainWindowHost& host, std::function<bool()> form_loading);
 
 // The main window's zone file commands: New, Open, Save, Save As, the unsaved-change
 // check that guards New, Open and Exit, and the copy of default library files.
@@ -43,8 +50,7 @@ class FileCommands {
 
  private:
   QString snapshot(const QString& name) const;
-  FileResult save(const QString& path);
-  static void run(const std::function<void()>& hook);
+  bool save(const QString& path);
   bool changed_since_baseline();
   bool continue_loading();
   void progress(int value, bool visible);

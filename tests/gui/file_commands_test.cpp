@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "mainwindow/file_commands.h"
+#include "platform/text_files.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 
@@ -77,10 +78,18 @@ class FileCommandsTest : public QObject {
     (new QScrollBar(form))->setObjectName("VScroll1");
     FileCommandHooks hooks;
     hooks.save_data = [this](const QString& path) {
-      return write_text_lines(path, zone_named(project_name->text()));
+      const FileResult written = write_text_lines(path, zone_named(project_name->text()));
+      if (!written) services().message_box(written.error, MsgIcon::Critical);
+      return written.ok;
     };
-    hooks.display_value = [this] { show_file(shared_state().zone_file_path); };
-    hooks.display_template_value = [this] { show_file(shared_state().project_folder + "/template.zon"); };
+    hooks.display_value = [this] {
+      show_file(shared_state().zone_file_path);
+      return true;
+    };
+    hooks.display_template_value = [this] {
+      show_file(shared_state().project_folder + "/template.zon");
+      return true;
+    };
     hooks.clear_form = [this] { project_name->clear(); };
     hooks.form_loading = [] { return false; };
     hooks.set_base_area_link = [this](bool on) { base_area_link = on; };
