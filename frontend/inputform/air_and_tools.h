@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class Form1;
+
+// The ventilation rate, the U-value pop-up, the station list file and the
+// calculator with its value drop, wired into the main window at its construction.
+void install_air_and_tools(Form1& form);
+
+// Ventilation frame.
+// The rate factor of the shown application, rate unit, floor area and height.
+std::optional<double> multiply_rate(const Form1& form);
+// Keeps the value_tags of Combo53 and Combo38 (modes as kept_rate_tags).
+void keep_tag_rate(Form1& form, const QString& keep_value, const QString& type_1,
+                   const QString& type2, const QString& my_text1, const QString& type4,
+                   const QString& type5, const QString& my_text2);
+// Selects the ventilation application whose trimmed text equals my_txt trimmed,
+// else "Theater movie"; the application's click follows.
+void combo59_active(Form1& form, const QString& my_txt);
+
+// Whether the window is being filled at start-up (picks then move no focus).
+// Set by the start-up code through set_form_loading.
+bool form_loading(const Form1& form);
+void set_form_loading(Form1& form, bool loading);
