@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine_errors.h"
+#include "psychrometric_memo.h"
 
 namespace kvz {
 namespace {
@@ -49,7 +50,9 @@ float wet_bulb_by_bisection(float dry_k, float target_kpa, int trial_fault_code)
   }
 }
 
-void FWBW(float& dry_bulb, float relative_humidity, float& wet_bulb, float& humidity_ratio,
+namespace {
+
+void FWBW_computed(float& dry_bulb, float relative_humidity, float& wet_bulb, float& humidity_ratio,
           int unit_switch) {
   dry_bulb = to_kelvin(dry_bulb, unit_switch);
   if (dry_bulb <= 0.0f) throw EngineStatus(134);
@@ -59,7 +62,7 @@ void FWBW(float& dry_bulb, float relative_humidity, float& wet_bulb, float& humi
   dry_bulb = from_kelvin(dry_bulb, unit_switch);
 }
 
-void FRHW(float& dry_bulb, float& wet_bulb, float& relative_humidity, float& humidity_ratio,
+void FRHW_computed(float& dry_bulb, float& wet_bulb, float& relative_humidity, float& humidity_ratio,
           int unit_switch) {
   dry_bulb = to_kelvin(dry_bulb, unit_switch);
   wet_bulb = to_kelvin(wet_bulb, unit_switch);
@@ -73,7 +76,7 @@ void FRHW(float& dry_bulb, float& wet_bulb, float& relative_humidity, float& hum
   wet_bulb = from_kelvin(wet_bulb, unit_switch);
 }
 
-void FWBRH(float& dry_bulb, float humidity_ratio, float& wet_bulb, float& relative_humidity,
+void FWBRH_computed(float& dry_bulb, float humidity_ratio, float& wet_bulb, float& relative_humidity,
            int unit_switch) {
   dry_bulb = to_kelvin(dry_bulb, unit_switch);
   if (dry_bulb <= 0.0f) throw EngineStatus(132);
@@ -81,6 +84,56 @@ void FWBRH(float& dry_bulb, float humidity_ratio, float& wet_bulb, float& relati
   relative_humidity = p * 100.0f / saturation_pressure(dry_bulb);
   wet_bulb = from_kelvin(wet_bulb_by_bisection(dry_bulb, p, 133), unit_switch);
   dry_bulb = from_kelvin(dry_bulb, unit_switch);
+}
+
+}  // namespace
+
+// The air handler asks for the same states over and over (every hour of
+// every pass bisects over the same temperatures), so each routine keeps the
+// results of the inputs it has seen. Inputs are compared by their bits, so a
+// remembered result is the one the routine would compute; a failed call is
+// not remembered and fails again.
+void FWBW(float& dry_bulb, float relative_humidity, float& wet_bulb, float& humidity_ratio,
+          int unit_switch) {
+  static PsychrometricMemo memo;
+  const PsychrometricMemo::Key key{dry_bulb, relative_humidity, unit_switch};
+  if (const auto* r = memo.find(key)) {
+    humidity_ratio = r->c;  // in the order the routine last writes them
+    wet_bulb = r->b;
+    dry_bulb = r->a;
+    return;
+  }
+  FWBW_computed(dry_bulb, relative_humidity, wet_bulb, humidity_ratio, unit_switch);
+  memo.keep(key, {dry_bulb, wet_bulb, humidity_ratio, 0.0f});
+}
+
+void FRHW(float& dry_bulb, float& wet_bulb, float& relative_humidity, float& humidity_ratio,
+          int unit_switch) {
+  static PsychrometricMemo memo;
+  const PsychrometricMemo::Key key{dry_bulb, wet_bulb, unit_switch};
+  if (const auto* r = memo.find(key)) {
+    relative_humidity = r->c;
+    humidity_ratio = r->d;
+    dry_bulb = r->a;
+    wet_bulb = r->b;
+    return;
+  }
+  FRHW_computed(dry_bulb, wet_bulb, relative_humidity, humidity_ratio, unit_switch);
+  memo.keep(key, {dry_bulb, wet_bulb, relative_humidity, humidity_ratio});
+}
+
+void FWBRH(float& dry_bulb, float humidity_ratio, float& wet_bulb, float& relative_humidity,
+           int unit_switch) {
+  static PsychrometricMemo memo;
+  const PsychrometricMemo::Key key{dry_bulb, humidity_ratio, unit_switch};
+  if (const auto* r = memo.find(key)) {
+    relative_humidity = r->c;
+    wet_bulb = r->b;
+    dry_bulb = r->a;
+    return;
+  }
+  FWBRH_computed(dry_bulb, humidity_ratio, wet_bulb, relative_humidity, unit_switch);
+  memo.keep(key, {dry_bulb, wet_bulb, relative_humidity, 0.0f});
 }
 
 }  // namespace kvz
