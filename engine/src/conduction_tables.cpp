@@ -71,17 +71,17 @@ int wall_group_number(char group) {
 int wall_orientation_column(std::string_view code) {
   constexpr std::string_view kCodes[8] = {"n ", "ne", "e ", "se", "s ", "sw", "w ", "nw"};
   for (int i = 0; i < 8; ++i)
-    if (code == kCodes[i]) return i + 1;
+    if (same_code(code, kCodes[i])) return i + 1;
   throw EngineFault("WCLTD: unknown wall orientation '" + std::string(code) + "'");
 }
 
 int lm_column(std::string_view code) {
-  if (code == "n ") return 1;
-  if (code == "ne" || code == "nw") return 2;
-  if (code == "e " || code == "w ") return 3;
-  if (code == "se" || code == "sw") return 4;
-  if (code == "s ") return 5;
-  if (code == "h ") return 6;
+  if (same_code(code, "n ")) return 1;
+  if (same_code(code, "ne") || same_code(code, "nw")) return 2;
+  if (same_code(code, "e ") || same_code(code, "w ")) return 3;
+  if (same_code(code, "se") || same_code(code, "sw")) return 4;
+  if (same_code(code, "s ")) return 5;
+  if (same_code(code, "h ")) return 6;
   throw EngineFault("CLTDC: unknown orientation '" + std::string(code) + "'");
 }
 

@@ -21,19 +21,19 @@ constexpr float kDeclination[12] = {-20.0f, -10.8f, 0.0f,  11.6f, 20.0f,  23.45f
 // Wall-solar angle for the seven orientations that have one; false for the others.
 bool wall_solar_angle(std::string_view code, bool morning, float azimuth, float& gamma) {
   const float pi = kShadePi;
-  if (code == "n  ") {
+  if (same_code(code, "n  ")) {
     gamma = azimuth + pi;
-  } else if (code == "e  ") {
+  } else if (same_code(code, "e  ")) {
     gamma = morning ? azimuth - pi / 2.0f : azimuth + pi / 2.0f;
-  } else if (code == "w  ") {
+  } else if (same_code(code, "w  ")) {
     gamma = morning ? azimuth + pi / 2.0f : azimuth - pi / 2.0f;
-  } else if (code == "se ") {
+  } else if (same_code(code, "se ")) {
     gamma = morning ? azimuth - pi / 4.0f : azimuth + pi / 4.0f;
-  } else if (code == "ne ") {
+  } else if (same_code(code, "ne ")) {
     gamma = morning ? azimuth - 3.0f * pi / 4.0f : azimuth + 3.0f * pi / 4.0f;
-  } else if (code == "sw ") {
+  } else if (same_code(code, "sw ")) {
     gamma = morning ? azimuth + pi / 4.0f : azimuth - pi / 4.0f;
-  } else if (code == "nw ") {
+  } else if (same_code(code, "nw ")) {
     gamma = morning ? azimuth + 3.0f * pi / 4.0f : azimuth - 3.0f * pi / 4.0f;
   } else {
     return false;

@@ -52,7 +52,7 @@ int construction_number(char construction) {
 
 int clf_column(std::string_view orientation) {
   for (int i = 0; i < 17; ++i)
-    if (orientation == kGlassCodes[i]) return i + 1;
+    if (same_code(orientation, kGlassCodes[i])) return i + 1;
   throw EngineFault("unknown glass orientation '" + std::string(orientation) + "'");
 }
 

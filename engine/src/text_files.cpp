@@ -72,6 +72,7 @@ std::shared_ptr<const std::string> load_file(const std::string& path) {
 
 // Files read during the current run, by the name they were asked for.
 int g_cache_scopes = 0;
+unsigned long g_cache_generation = 0;
 std::map<std::string, std::shared_ptr<const std::string>> g_cached_files;
 
 }  // namespace
@@ -79,10 +80,17 @@ std::map<std::string, std::shared_ptr<const std::string>> g_cached_files;
 FileCacheScope::FileCacheScope() { ++g_cache_scopes; }
 
 FileCacheScope::~FileCacheScope() {
-  if (--g_cache_scopes == 0) g_cached_files.clear();
+  if (--g_cache_scopes == 0) forget_cached_files();
 }
 
-void forget_cached_files() { g_cached_files.clear(); }
+void forget_cached_files() {
+  g_cached_files.clear();
+  ++g_cache_generation;
+}
+
+bool file_cache_active() { return g_cache_scopes > 0; }
+
+unsigned long file_cache_generation() { return g_cache_generation; }
 
 std::string resolve_case_blind(const std::string& path) {
   std::error_code ec;

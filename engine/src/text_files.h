@@ -24,6 +24,10 @@ class FileCacheScope {
   FileCacheScope& operator=(const FileCacheScope&) = delete;
 };
 void forget_cached_files();
+// Whether a scope is active, and a number that changes whenever the cached
+// files are forgotten (so what was worked out from them can be dropped too).
+bool file_cache_active();
+unsigned long file_cache_generation();
 
 class LineFile {
  public:
