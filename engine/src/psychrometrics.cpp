@@ -142,18 +142,10 @@ void FRHW(float& dry_bulb, float& wet_bulb, float& relative_humidity, float& hum
   memo.keep(key, {dry_bulb, wet_bulb, relative_humidity, humidity_ratio});
 }
 
+// Not kept: the air handler's coil entering states differ from hour to hour.
 void FWBRH(float& dry_bulb, float humidity_ratio, float& wet_bulb, float& relative_humidity,
            int unit_switch) {
-  static PsychrometricMemo memo;
-  const auto key = key_of(dry_bulb, humidity_ratio, unit_switch);
-  if (const auto* r = memo.find(key)) {
-    relative_humidity = r->c;
-    wet_bulb = r->b;
-    dry_bulb = r->a;
-    return;
-  }
   FWBRH_computed(dry_bulb, humidity_ratio, wet_bulb, relative_humidity, unit_switch);
-  memo.keep(key, {dry_bulb, wet_bulb, relative_humidity, 0.0f});
 }
 
 }  // namespace kvz

@@ -41,7 +41,7 @@ class RoutineMemo {
   }
 
   void keep(const Key& key, const Result& result) {
-    if (slots_.empty() || 2 * (used_ + 1) > slots_.size()) grow();
+    if (slots_.empty() || 4 * (used_ + 1) > 3 * slots_.size()) grow();
     std::size_t i = hash(key) & mask();
     while (slots_[i].used && !same(slots_[i].key, key)) i = (i + 1) & mask();
     if (!slots_[i].used) ++used_;
