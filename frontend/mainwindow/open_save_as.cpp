@@ -195,6 +195,13 @@ void open_save_as::closeEvent(QCloseEvent* event) {
 }
 
 open_save_as* show_open_save_as(QWidget* main_window, std::function<void()> call_back) {
+  // The window exists once: showing it again while it is open only brings it forward.
+  static QPointer<open_save_as> shown;
+  if (shown && shown->isVisible()) {
+    shown->raise();
+    shown->activateWindow();
+    return shown;
+  }
   const SharedState& st = shared_state();
   OpenSaveAsRequest request;
   request.program_folder = st.program_folder;
@@ -211,5 +218,6 @@ open_save_as* show_open_save_as(QWidget* main_window, std::function<void()> call
       },
       std::move(call_back));
   dialog->load();
+  shown = dialog;
   return dialog;
 }
