@@ -65,11 +65,14 @@ void open_save_as::build_controls() {
   setTabOrder(Command4, Command2);
   setTabOrder(Command2, Command3);
 
-  connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
+  // A click, or a move of the selection by key, offers the file's name.
+  auto pick = [this](int row) {
     if (row < 0 || row >= model_->files().size()) return;
     model_->select(model_->files()[row]);
     Text1->setText(model_->name_box());
-  });
+  };
+  connect(File1, &QListWidget::currentRowChanged, this, pick);
+  connect(File1, &QListWidget::itemClicked, this, [this, pick](QListWidgetItem* item) { pick(File1->row(item)); });
   connect(File1, &QListWidget::itemDoubleClicked, this, [this] { ok_click(); });
   connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) { model_->set_name_box(t); });
   connect(Command1, &QPushButton::clicked, this, [this] { ok_click(); });
