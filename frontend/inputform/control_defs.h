@@ -47,6 +47,7 @@ struct ControlDef {
   bool word_wrap = false;
   bool blue = false;     // caption drawn in blue
   bool grey = false;     // caption drawn in grey
+  bool read_only = false;  // file-name inputs: only the chooser and the reader fill them
 };
 
 struct FrameDef {

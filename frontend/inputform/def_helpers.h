@@ -58,3 +58,9 @@ inline ControlDef disabled(ControlDef c) {
   c.enabled = false;
   return c;
 }
+
+// A file-name input: read-only, filled by the library chooser and the zone file reader.
+inline ControlDef file_input(ControlDef c) {
+  c.read_only = true;
+  return c;
+}

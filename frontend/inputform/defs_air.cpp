@@ -1,5 +1,6 @@
 #include "inputform/catalogue_tags.h"
 #include "inputform/control_defs.h"
+#include "inputform/def_helpers.h"
 
 // Ventilation, duct heat gain, duct leakage and safety factor.
 namespace {
@@ -37,8 +38,8 @@ std::vector<ControlDef> air_frame_defs() {
        catalogue_tag("1,0,area,SI,0", ventilation_table, &VentilationEntry::base_rate), D::pass,
        P::general, L::blank_restore},
       caption("Label21_24", "Fr_outdoor", 5500, 1400, "Profile Filename"),
-      {"Combo40", W::text_combo, "Fr_outdoor", 5500, in_top, 1400, "default.ven", {}, "0,0,0,0,0",
-       D::discard_all, P::file_name, L::none},
+      file_input({"Combo40", W::text_combo, "Fr_outdoor", 5500, in_top, 1400, "default.ven", {},
+                  "0,0,0,0,0", D::discard_all, P::file_name, L::none}),
       {"callfilename6", W::button, "Fr_outdoor", 6940, in_top, 360, "...."},
 
       // Fr_ductheat

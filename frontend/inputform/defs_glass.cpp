@@ -55,8 +55,8 @@ std::vector<ControlDef> glass_frame_defs() {
       disabled(row("Combo25", W::list_combo, 8630, 900, "Light", {"Light", "Medium", "Heavy"},
                    text_tag, D::discard_all, P::discard_all, L::blank_restore)),
       grey(column_caption("Label5", frame, 9590, 1100, "Shading Filename")),
-      disabled(row("Combo26", W::text_combo, 9590, 1100, "type1.win", {}, text_tag, D::discard_all,
-                   P::file_name, L::none)),
+      file_input(disabled(row("Combo26", W::text_combo, 9590, 1100, "type1.win", {}, text_tag, D::discard_all,
+                   P::file_name, L::none))),
       chooser,
   };
 }

@@ -34,6 +34,7 @@ std::vector<ControlDef> loads_frame_defs() {
   ControlDef lighting_profile{"Combo29_0", W::text_combo, "Fr_light", 6860, in_top, 720,
                               "default.lig", {}, text_tag, D::discard_all, P::discard_all, L::none};
   lighting_profile.focus = Focus::scroll_only;
+  lighting_profile.read_only = true;
   return {
       // Fr_light: one caption spans the frame; its blanks set the columns apart.
       caption("Label21_9", "Fr_light", 120, 7700,
@@ -72,8 +73,8 @@ std::vector<ControlDef> loads_frame_defs() {
        catalogue_tag("1,0,lh,SI,140", activity_table, &ActivityEntry::latent), D::pass,
        P::general, L::keep_value, 32},
       caption("Label21_18", "Fr_people", 8440, 1600, "Profile Filename"),
-      {"Combo33", W::text_combo, "Fr_people", 8440, in_top, 1600, "default.occ", {}, text_tag,
-       D::discard_all, P::file_name, L::none},
+      file_input({"Combo33", W::text_combo, "Fr_people", 8440, in_top, 1600, "default.occ", {},
+                  text_tag, D::discard_all, P::file_name, L::none}),
       {"callfilename4", W::button, "Fr_people", 10080, in_top, 360, "...."},
 
       // Fr_equip: a count combo and one row per equipment type.
@@ -95,8 +96,8 @@ std::vector<ControlDef> loads_frame_defs() {
                 catalogue_tag("1,0,lh,IP,0", equipment_table, &EquipmentEntry::latent), D::pass,
                 P::general, L::keep_value, 35),
       column_caption("Label21_22", "Fr_equip", 6900, 900, "Profile Filename"),
-      equip_row("Combo36", W::text_combo, 6900, 900, "default.eqp", {}, text_tag, D::discard_all,
-                P::file_name, L::none),
+      file_input(equip_row("Combo36", W::text_combo, 6900, 900, "default.eqp", {}, text_tag, D::discard_all,
+                P::file_name, L::none)),
       in_rows({"callfilename5", W::button, "Fr_equip", 7830, row_first_top, 300, "...."}),
 
       // Fr_heatgain

@@ -1,5 +1,6 @@
 #include "inputform/catalogue_tags.h"
 #include "inputform/control_defs.h"
+#include "inputform/def_helpers.h"
 
 // Project information, units and U-value library, location and outside
 // design condition, inside design condition, basic dimension.
@@ -33,8 +34,8 @@ std::vector<ControlDef> project_frame_defs() {
       {"Combo47", W::list_combo, "Frame9", 120, in_top, 1300, "SI Unit",
        {"SI Unit", "I-P Unit", "Customize"}, "0,0,0,0,0,", D::discard_all, P::discard_all, L::none},
       {"Label14", W::label, "Frame9", 1560, cap_top, 2200, "Library of U-Value"},
-      {"Text12", W::text_box, "Frame9", 1560, in_top, 2200, "default.uta", {}, "",
-       D::pass, P::file_name, L::none},
+      file_input({"Text12", W::text_box, "Frame9", 1560, in_top, 2200, "default.uta", {}, "",
+                  D::pass, P::file_name, L::none}),
       {"callfilename1", W::button, "Frame9", 3840, in_top, 420, "...."},
 
       // Frame8: station and its four values.

@@ -63,7 +63,7 @@ QWidget* Form1::build_control(const ControlDef& def, QWidget* parent) {
     case Widget::text_box: {
       auto* t = new TextBox(parent);
       t->setText(def.text);
-      t->setReadOnly(def.key_press == KeyPress::file_name);
+      t->setReadOnly(def.read_only);
       t->setCursorPosition(0);
       w = t;
       break;
@@ -73,7 +73,7 @@ QWidget* Form1::build_control(const ControlDef& def, QWidget* parent) {
       auto* c = new ComboBox(parent);
       c->addItems(def.items);
       c->set_text(def.text);
-      c->lineEdit()->setReadOnly(def.key_press == KeyPress::file_name);
+      c->lineEdit()->setReadOnly(def.read_only);
       if (def.widget == Widget::text_combo) c->installEventFilter(this);
       c->lineEdit()->setCursorPosition(0);
       w = c;
@@ -106,7 +106,7 @@ void Form1::register_array(const ControlDef& def, QWidget* element0) {
     case Widget::text_combo: {
       auto a = std::make_unique<ControlArray<ComboBox>>(def.name, static_cast<ComboBox*>(element0));
       a->set_on_load([this, &def](ComboBox* c, int row) {
-        c->lineEdit()->setReadOnly(def.key_press == KeyPress::file_name);
+        c->lineEdit()->setReadOnly(def.read_only);
         if (def.widget == Widget::text_combo) c->installEventFilter(this);
         attach_chain(def, c, row);
       });

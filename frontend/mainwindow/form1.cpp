@@ -44,8 +44,11 @@ const ToolbarButton toolbar_buttons[] = {
 };
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+Form1::Form1(const QString& program_folder, QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
+  if (!program_folder.isEmpty()) shared_state().program_folder = program_folder;
+  else if (shared_state().program_folder.isEmpty())
+    shared_state().program_folder = QCoreApplication::applicationDirPath();
   setWindowTitle("KVZ-LD1 ");
   QFont font("Arial");
   font.setPointSizeF(8.25);

@@ -44,7 +44,9 @@ struct InputHooks {
 class Form1 : public QMainWindow {
   Q_OBJECT
  public:
-  explicit Form1(QWidget* parent = nullptr);
+  // program_folder: where project/ and data/ lie (tests pass their own);
+  // empty keeps the shared one, or takes the folder of the executable.
+  explicit Form1(const QString& program_folder = {}, QWidget* parent = nullptr);
   ~Form1() override;
 
   // Any control of the window by its name ("Text1", "Combo6_0", "Fr_roof").

@@ -76,3 +76,12 @@ TEST(ControlDefs, UnitBearingInputsAreNumbered) {
   }
   EXPECT_EQ(found, static_cast<int>(std::size(numbers)));
 }
+
+TEST(ControlDefs, FileNameInputsAreReadOnly) {
+  QStringList read_only;
+  for (const auto& c : control_defs())
+    if (c.read_only) read_only << c.name;
+  EXPECT_EQ(read_only.size(), 6);
+  for (const char* name : {"Text12", "Combo26", "Combo29_0", "Combo33", "Combo36", "Combo40"})
+    EXPECT_TRUE(read_only.contains(name)) << name;
+}

@@ -164,6 +164,15 @@ class InputFormTest : public QObject {
     QCOMPARE(scroll_bar()->maximum(), 18590 + 360);
   }
 
+  void tallerWindowScalesTheStacking() {
+    form->resize(form->width(), form->height() * 2);
+    QCOMPARE(form->scl_h(), 2.0f);
+    form->move_frame_update();
+    QCOMPARE(top_twips(form->frame("Fr_roof")), 5880.0);
+    QCOMPARE(top_twips(form->frame("Fr_wall")), 5880.0 + 2 * (1935 + 225));
+    QCOMPARE(height_twips(form->frame("Fr_light")), 1095.0);
+  }
+
   void leaveStoresTheValueInSi() {
     show_form();
     set_tag(form->text_box("Text1"), "1,0,area,IP,32");
