@@ -16,11 +16,4 @@ std::optional<double> multiply_rate(const Form1& form);
 void keep_tag_rate(Form1& form, const QString& keep_value, const QString& type_1,
                    const QString& type2, const QString& my_text1, const QString& type4,
                    const QString& type5, const QString& my_text2);
-// Selects the ventilation application whose trimmed text equals my_txt trimmed,
-// else "Theater movie"; the application's click follows.
-void combo59_active(Form1& form, const QString& my_txt);
 
-// Whether the window is being filled at start-up (picks then move no focus).
-// Set by the start-up code through set_form_loading.
-bool form_loading(const Form1& form);
-void set_form_loading(Form1& form, bool loading);

@@ -4,6 +4,7 @@
 #include "inputform/air_and_tools.h"
 #include "inputform/rate_factor.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form1_host.h"
 #include "units/number_format.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
@@ -31,6 +32,9 @@ int list_index_of(const Form1& form, const char* name) {
 double catalogue_number(const Form1& form, const char* name, int q) {
   return shown_number(tag_field(tag(form.control(name)), 5 + q));
 }
+
+// While the window is filled at start-up, picks move no focus.
+bool form_loading(Form1& form) { return main_window_state(form).form_loading; }
 
 // Shows the catalogue rate of the chosen application in the chosen unit.
 void show_catalogue_rate(Form1& form) {
@@ -65,9 +69,6 @@ void rate_leave(Form1& form) {
 }
 }  // namespace
 
-bool form_loading(const Form1& form) { return form.property("form_loading").toBool(); }
-void set_form_loading(Form1& form, bool loading) { form.setProperty("form_loading", loading); }
-
 std::optional<double> multiply_rate(const Form1& form) {
   const QString units = unit_settings_of(form);
   RateFactorInputs in;
@@ -91,17 +92,6 @@ void keep_tag_rate(Form1& form, const QString& keep_value, const QString&, const
                                        my_text2, factor, {tag(basis), tag(rate)});
   set_tag(basis, kept.basis_tag);
   set_tag(rate, kept.rate_tag);
-}
-
-void combo59_active(Form1& form, const QString& my_txt) {
-  auto* application = form.combo("Combo59");
-  if (!application) return;
-  for (int k = 0; k < application->count(); ++k)
-    if (application->itemText(k).trimmed() == my_txt.trimmed()) {
-      application->set_list_index(k);
-      return;
-    }
-  application->set_list_index(0);
 }
 
 void install_outdoor_air_rate(Form1& form) {

@@ -14,6 +14,7 @@
 #include "inputform/station_list.h"
 #include "inputform/u_value_popup.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form1_host.h"
 #include "mainwindow/toolbar_commands.h"
 #include "platform/fake_services.h"
 #include "platform/text_files.h"
@@ -98,11 +99,11 @@ class AirAndToolsTest : public QObject {
 
     // While the form loads, picks move no focus.
     form->text_box("Text23")->setFocus();
-    set_form_loading(*form, true);
+    main_window_state(*form).form_loading = true;
     combo("Combo59")->set_list_index(11);
     combo("Combo53")->set_list_index(2);
     QVERIFY(form->text_box("Text23")->hasFocus());
-    set_form_loading(*form, false);
+    main_window_state(*form).form_loading = false;
   }
 
   void leavingTheRateKeepsTheBaseRate() {
@@ -135,9 +136,13 @@ class AirAndToolsTest : public QObject {
     QCOMPARE(tag(combo("Combo53")), QString("1,0,rate,IP,0"));
     QCOMPARE(tag(combo("Combo38")).section(',', 0, 4), QString("1,0,area,SI,0"));
 
-    combo59_active(*form, "  Office ");
+    // The zone file reader's restore runs the application's click.
+    Form1Host host(*form);
+    combo("Combo53")->set_list_index(0);
+    host.combo59_active("  Office ");
     QCOMPARE(combo("Combo59")->list_index(), 3);
-    combo59_active(*form, "Library");
+    QCOMPARE(rate_text(), QString("9.44"));
+    host.combo59_active("Library");
     QCOMPARE(combo("Combo59")->list_index(), 0);
     QCOMPARE(combo("Combo59")->text(), QString("Theater movie"));
   }
