@@ -77,7 +77,7 @@ Target target_of(Form1& form, QObject* watched) {
 
 class DropFilter : public QObject {
  public:
-  DropFilter(Form1& form) : QObject(&form), form_(form) {}
+  explicit DropFilter(Form1& form) : QObject(&form), form_(form) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();

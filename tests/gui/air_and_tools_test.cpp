@@ -336,6 +336,16 @@ class AirAndToolsTest : public QObject {
     QVERIFY(drop.isAccepted());
     QCOMPARE(form->text_box("Text3")->text(), QString("20.00"));
 
+    // A row added at run time takes the drop on its own row.
+    ComboBox* second_wall = form->combo_array("Combo8")->load(1);
+    QDragEnterEvent row_enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(second_wall->lineEdit(), &row_enter);
+    QVERIFY(row_enter.isAccepted());
+    QDropEvent row_drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(second_wall->lineEdit(), &row_drop);
+    QCOMPARE(second_wall->text(), QString("20.00"));
+    QCOMPARE(form->combo_array("Combo8")->at(0)->text(), QString("10.0"));
+
     // A list-only input takes nothing.
     QWidget* unit_edit = combo("Combo53")->lineEdit();
     QDragEnterEvent refused(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
