@@ -8,8 +8,6 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/toolbar_commands.h"
 
-void install_outdoor_air_rate(Form1& form);  // reactions_air.cpp
-
 void install_air_and_tools(Form1& form) {
   install_outdoor_air_rate(form);
   install_u_value_popup(form);
