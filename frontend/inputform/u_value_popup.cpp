@@ -140,7 +140,8 @@ void show_u_value(Form1& form, const QString& u_library_name, double reference_t
   set_line_font(msg1);
   set_line_font(msg2);
   // The panel only reports: an unreadable file, entry or field shows nothing.
-  const QString u_file = shared_state().project_folder + "/" + form.text_box("Text12")->text().trimmed();
+  const TextBox* library = form.text_box("Text12");
+  const QString u_file = shared_state().project_folder + "/" + (library ? library->text().trimmed() : QString());
   bool read = false;
   const QStringList file_lines = read_text_lines(resolve_path(u_file), &read);
   const auto fields = read ? find_u_entry(file_lines, u_library_name) : std::nullopt;

@@ -104,6 +104,17 @@ class AirAndToolsTest : public QObject {
     combo("Combo53")->set_list_index(2);
     QVERIFY(form->text_box("Text23")->hasFocus());
     main_window_state(*form).form_loading = false;
+
+    // With another window active (the calculator) the rate keeps no focus.
+    form->text_box("Text23")->setFocus();
+    QTRY_VERIFY(form->text_box("Text23")->hasFocus());
+    QVERIFY(toolbar_commands().show_calculator());
+    auto* calc = form->findChild<CalculatorWindow*>("Calculator");
+    QApplication::setActiveWindow(calc);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(calc));
+    combo("Combo53")->set_list_index(1);
+    QVERIFY(!combo("Combo38")->hasFocus());
+    calc->close();
   }
 
   void leavingTheRateKeepsTheBaseRate() {
