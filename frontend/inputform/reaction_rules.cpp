@@ -46,23 +46,11 @@ std::optional<LightingShown> lighting_shown(const QString& watts_per_sqft, const
   return shown;
 }
 
-QString low_resource_message() {
-  return QStringLiteral("Low System Resource! Please try again with a smaller number") + QChar(10) +
-         "or try to lower the number of wall, window,...etc. at some other locations.";
-}
-
-int fan_motor_catalogue_item(const QString& text, const QStringList& items) {
-  const QString t = text.trimmed();
-  for (int k = 0; k + 1 < items.size(); ++k)
-    if (items[k] == t) return k;
-  return -1;
-}
-
 QString fan_motor_caption(bool catalogue_item, const QString& unit_settings) {
-  if (catalogue_item)
-    return unit_setting(unit_settings, ue_motor_power) == "IP" ? "Power (hp)" : "Power (kW) ";
-  return unit_setting(unit_settings, ue_heat) == "IP" ? "Heat Gain from Motor (Btu/h)"
-                                                      : "Heat Gain from Motor (W) ";
+  const QString system = unit_setting(unit_settings, catalogue_item ? ue_motor_power : ue_heat);
+  if (system != "SI" && system != "IP") return {};
+  if (catalogue_item) return system == "SI" ? "Power (kW) " : "Power (hp)";
+  return system == "SI" ? "Heat Gain from Motor (W) " : "Heat Gain from Motor (Btu/h)";
 }
 
 QString fan_motor_shown(double heat_btuh, const QString& fan_motor_unit) {

@@ -35,13 +35,10 @@ struct LightingShown {
 };
 std::optional<LightingShown> lighting_shown(const QString& watts_per_sqft, const QString& area_unit,
                                             bool user_input);
-// The refusal of the look-up above the row budget: two lines joined by a LF.
-QString low_resource_message();
 
-// Fan motor. The first item of items[0 .. n-2] equal to the trimmed text, or -1.
-int fan_motor_catalogue_item(const QString& text, const QStringList& items);
 // Caption above the fan motor: motor power (unit_settings entry 5) while a catalogue
-// item is shown, heat gain (entry 3) while a typed value is shown.
+// item is shown, heat gain (entry 3) while a typed value is shown; empty (the caption
+// stays) for a system other than "SI" and "IP".
 QString fan_motor_caption(bool catalogue_item, const QString& unit_settings);
 // The typed heat gain (Btu/h) as shown in `fan_motor_unit`: "#,##0.00", W for "SI".
 QString fan_motor_shown(double heat_btuh, const QString& fan_motor_unit);

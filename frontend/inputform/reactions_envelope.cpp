@@ -1,6 +1,6 @@
 #include "inputform/frame_reactions.h"
-#include "inputform/reaction_state.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form1_host.h"
 #include "units/number_format.h"
 #include "units/shared_state.h"
 #include "units/value_tag.h"
@@ -22,7 +22,7 @@ void write_area(Form1& form, int input_number, const QString& text) {
 }  // namespace
 
 void set_equal_base_area(Form1& form, const QString& base_area_value) {
-  ReactionState& state = reaction_state(form);
+  MainWindowState& state = main_window_state(form);
   // A toolbar command's focus move neither copies nor closes the link.
   if (shared_state().skip_scroll_3 || !state.base_area_link) return;
   // The floor area may not be zero; the first-row areas take any value.

@@ -2,10 +2,11 @@
 
 #include "inputform/frame_reactions.h"
 #include "inputform/reaction_rules.h"
-#include "inputform/reaction_state.h"
+#include "mainwindow/form1_host.h"
 #include "mainwindow/form1.h"
 #include "units/input_helpers.h"
 #include "units/shared_state.h"
+#include "units/unit_caption_texts.h"
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
 
@@ -26,7 +27,7 @@ struct FanMotor {
     return is_catalogue_position(combo()->list_index(), combo()->count());
   }
   bool shows_catalogue_item() const {
-    return fan_motor_catalogue_item(combo()->text(), items_of(combo())) >= 0;
+    return units::catalogue_item_index(combo()->text(), items_of(combo())) >= 0;
   }
 
   void key_press(int& key) const {
@@ -46,16 +47,17 @@ struct FanMotor {
   }
 
   void click() const {
-    ReactionState& state = reaction_state(form);
+    MainWindowState& state = main_window_state(form);
     const bool catalogue = shows_catalogue_item();
-    form.label("Label21_25")->setText(fan_motor_caption(catalogue, tag(form.control("main_area"))));
+    const QString caption = fan_motor_caption(catalogue, tag(form.control("main_area")));
+    if (!caption.isEmpty()) form.label("Label21_25")->setText(caption);
     // "User Input ": the last typed value comes back, and the typed mode with it.
     if (!catalogue) combo()->set_text(fan_motor_shown(state.fan_motor_heat, state.fan_motor_unit));
   }
 
   void leave() const {
     if (shows_catalogue_item()) return;
-    ReactionState& state = reaction_state(form);
+    MainWindowState& state = main_window_state(form);
     if (auto heat = fan_motor_stored(combo()->text(), state.fan_motor_unit)) state.fan_motor_heat = *heat;
   }
 };

@@ -1,13 +1,13 @@
 #include <QApplication>
 #include <QLabel>
-#include <cmath>
 #include <utility>
 
 #include "inputform/frame_reactions.h"
 #include "inputform/reaction_rules.h"
-#include "inputform/reaction_state.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form1_host.h"
 #include "platform/services.h"
+#include "rows/row_procedures.h"
 #include "units/number_format.h"
 #include "units/shared_state.h"
 #include "units/value_tag.h"
@@ -26,20 +26,11 @@ bool has_focus(const QWidget* control) {
   return f && (f == control || f->parentWidget() == control);
 }
 
-// The weighted number of rows, from the texts of the seven count combos.
-int row_budget(const Form1& form) {
-  const std::pair<const char*, int> weights[] = {{"Combo10", 4}, {"Combo9", 4}, {"Combo48", 3},
-                                                 {"Combo49", 3}, {"Combo50", 3}, {"Combo51", 8},
-                                                 {"Combo58", 5}};
-  double sum = 0;
-  for (const auto& [name, weight] : weights) sum += weight * shown_number(form.combo(name)->text());
-  return static_cast<int>(std::lround(sum));
-}
-
 void lighting_lookup(Form1& form) {
   ComboBox* application = form.combo("Combo56");
-  if (row_budget(form) > 78) {
-    services().message_box(low_resource_message());
+  Form1Host host(form);
+  if (!rows::budget_allows(rows::shown_counts(host))) {
+    services().message_box(rows::low_resource_message());
     // The list shows again what it showed when it got the focus.
     if (has_focus(application)) application->set_text(shared_state().saved_focus_text);
     return;
@@ -52,7 +43,7 @@ void lighting_lookup(Form1& form) {
   if (!shown) return;
   power->set_text(shown->text);
   form.label("Label21_2")->setText(shown->caption);
-  if (user_input && !reaction_state(form).form_loading) power->setFocus(Qt::OtherFocusReason);
+  if (user_input && !main_window_state(form).form_loading) power->setFocus(Qt::OtherFocusReason);
 }
 
 void activity_lookup(Form1& form) {
@@ -66,7 +57,7 @@ void activity_lookup(Form1& form) {
     form.keep_text_tag("value", n, kind, "SI", QString::number(watts, 'g', 17), 0);
     form.display_unit(n, tag(heat), 0);
   }
-  if (k == activity->count() - 1 && !reaction_state(form).form_loading)
+  if (k == activity->count() - 1 && !main_window_state(form).form_loading)
     people->setFocus(Qt::OtherFocusReason);
 }
 
@@ -80,7 +71,7 @@ void equipment_lookup(Form1& form, int row) {
     form.keep_text_tag("value", n, kind, "IP", tag_field(tag(heat), 5 + k).trimmed(), row);
     form.display_unit(n, tag(heat), row);
   }
-  if (reaction_state(form).form_loading) return;
+  if (main_window_state(form).form_loading) return;
   if (TextBox* units = (*form.text_array("Text5"))[row]) units->setFocus(Qt::OtherFocusReason);
 }
 }  // namespace

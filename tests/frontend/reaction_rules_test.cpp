@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "inputform/catalogue_tags.h"
 #include "inputform/reaction_rules.h"
 
 TEST(ReactionRules, CataloguePositionExcludesUserInputAndNone) {
@@ -53,19 +52,9 @@ TEST(ReactionRules, LightingShown) {
     EXPECT_EQ(shown->caption, c.caption) << c.d << c.unit;
   }
   EXPECT_FALSE(lighting_shown("2.0", "", false));
-  EXPECT_EQ(low_resource_message(),
-            "Low System Resource! Please try again with a smaller number\n"
-            "or try to lower the number of wall, window,...etc. at some other locations.");
 }
 
-TEST(ReactionRules, FanMotorCatalogueAndCaption) {
-  const QStringList items = catalogue_items(fan_motor_table);
-  struct Case { const char* text; int item; };
-  const Case cases[] = {{"Automatic", 0}, {"  0.25 hp/0.19 kW ", 5}, {"5.00 hp/3.70 kW", 13},
-                        {"User Input ", -1}, {"User Input", -1}, {"automatic", -1},
-                        {"1,500.00", -1}, {"", -1}};
-  for (const auto& c : cases) EXPECT_EQ(fan_motor_catalogue_item(c.text, items), c.item) << c.text;
-
+TEST(ReactionRules, FanMotorCaption) {
   const QString si = "SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI";
   const QString ip = "IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP";
   const QString heat_ip_only = "SI,SI,SI,IP,IP,SI,SI,SI,SI,SI,SI,SI,SI,SI";
@@ -75,6 +64,7 @@ TEST(ReactionRules, FanMotorCatalogueAndCaption) {
   EXPECT_EQ(fan_motor_caption(false, ip), "Heat Gain from Motor (Btu/h)");
   EXPECT_EQ(fan_motor_caption(true, heat_ip_only), "Power (kW) ");
   EXPECT_EQ(fan_motor_caption(false, heat_ip_only), "Heat Gain from Motor (Btu/h)");
+  EXPECT_EQ(fan_motor_caption(true, ""), "");
 }
 
 TEST(ReactionRules, FanMotorTypedValueRoundTrip) {
