@@ -211,6 +211,18 @@ class FrameReactionsTest : public QObject {
     QVERIFY(has_focus("Text23"));
   }
 
+  void restoredActivityKeepsTheNumberOfPeople() {
+    combo("Combo30")->set_text("17");
+    Form1Host(*form).combo54_active("  Seated light work typing / Office ");
+    QCOMPARE(combo("Combo54")->list_index(), 3);
+    QCOMPARE(combo("Combo30")->text(), QString("17"));
+    QCOMPARE(combo("Combo31")->text(), QString("74.74"));
+    Form1Host(*form).combo54_active("No such activity");
+    QCOMPARE(combo("Combo54")->list_index(), 0);
+    QCOMPARE(combo("Combo30")->text(), QString("17"));
+    QCOMPARE(combo("Combo31")->text(), QString("61.55"));
+  }
+
   void lightingLookup() {
     focus("Text23");
     combo("Combo56")->set_list_index(3);  // Office
@@ -316,6 +328,20 @@ class FrameReactionsTest : public QObject {
     type("Combo18_0", "70");
     focus("Text2");
     QCOMPARE(text("Text1")->text(), QString("60"));
+  }
+
+  void glassRowsReadTheirShadeTextsCaseBlind() {
+    combo("Combo51")->set_list_index(2);
+    ComboBox* ext1 = form->combo_array("Combo20")->at(1);
+    ext1->set_text("YES");
+    form->enable_shading_filename(1);
+    QVERIFY(combo("Combo26_1")->isEnabled());
+    QCOMPARE(form->label("Label5")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // An empty text keeps the row's state and counts as no "yes".
+    ext1->set_text("");
+    form->enable_shading_filename(1);
+    QVERIFY(combo("Combo26_1")->isEnabled());
+    QCOMPARE(form->label("Label5")->palette().color(QPalette::WindowText), QColor(128, 128, 128));
   }
 
   void fanMotorModes() {
