@@ -2,15 +2,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QScrollBar>
 #include <QWidget>
 
 #include "platform/services.h"
 #include "platform/text_files.h"
-#include "rows/layout.h"
 #include "units/file_names.h"
 #include "units/shared_state.h"
-#include "widgets/twips.h"
 #include "zonefile/zone_file_reader.h"
 #include "zonefile/zone_file_writer.h"
 
@@ -78,13 +75,6 @@ void choose_background_color(QWidget& form) {
   // Failures of the colour choice are passed over, as the window always did.
   if (answer == MsgAnswer::Yes) write_file_atomic(color_file_path(), color_file_text(*color).toLatin1());
   else if (answer == MsgAnswer::Cancel) remove_file(color_file_path());
-}
-
-void resize_scroll_range(QWidget& form) {
-  QWidget* area = main_area(form);
-  auto* bar = form.findChild<QScrollBar*>("VScroll1");
-  if (!area || !bar) return;
-  bar->setMaximum(scroll_max(static_cast<float>(height_twips(area)), static_cast<float>(height_twips(bar))));
 }
 
 void start_up(MainWindowHost& host) {

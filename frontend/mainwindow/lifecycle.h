@@ -35,6 +35,3 @@ void restore_color(QWidget& form);
 // Double-click on the input area: choose a colour and ask whether to keep it.
 void choose_background_color(QWidget& form);
 
-// VScroll1's range after a resize: main_area's height less the bar's.
-void resize_scroll_range(QWidget& form);
-

@@ -137,7 +137,7 @@ std::optional<ZoneFileRecord> gather_zone_record(QWidget& form, double fan_motor
   }
 }
 
-bool save_data(ZoneFormHost& host, const QString& my_filename) {
+FileResult save_zone_file(ZoneFormHost& host, const QString& my_filename) {
   QWidget& form = host.form();
   const QList<int> progress = writer_progress_values(my_filename);
   const QList<int> after = {kReferences, kRoof, kExternalGlass, kCeiling, kSolarGlass, kEquipment, kSafety};
@@ -147,15 +147,15 @@ bool save_data(ZoneFormHost& host, const QString& my_filename) {
   });
   if (!record) {
     set_progress(form, progress.last());
-    services().message_box("The zone could not be saved: " + problem, MsgIcon::Critical);
-    return false;
+    return FileResult::failure("The zone could not be saved: " + problem);
   }
-  const FileResult written = write_file_atomic(my_filename, zone_file_text(*record));
-  if (!written) {
-    services().message_box(written.error, MsgIcon::Critical);
-    return false;
-  }
-  return true;
+  return write_file_atomic(my_filename, zone_file_text(*record));
+}
+
+bool save_data(ZoneFormHost& host, const QString& my_filename) {
+  const FileResult written = save_zone_file(host, my_filename);
+  if (!written) services().message_box(written.error, MsgIcon::Critical);
+  return written.ok;
 }
 
 }  // namespace zonefile

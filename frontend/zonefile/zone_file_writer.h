@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/text_files.h"
 #include "zonefile/zone_file_text.h"
 
 class QWidget;
@@ -19,8 +20,10 @@ std::optional<ZoneFileRecord> gather_zone_record(QWidget& form, double fan_motor
                                                  const std::function<void(int)>& after_section = {});
 
 // Writes the whole form as a zone file to `my_filename` (atomically) and moves
-// ProgressBar2. A failure is shown in a message box, the old file stays, and the
-// result is false, so that callers keep their change baseline.
+// ProgressBar2. On a failure the old file stays and the result says why.
+FileResult save_zone_file(ZoneFormHost& host, const QString& my_filename);
+// The same, with a failure shown in a message box; false then, so that callers
+// keep their change baseline.
 bool save_data(ZoneFormHost& host, const QString& my_filename);
 
 }  // namespace zonefile
