@@ -98,6 +98,14 @@ class ToolbarCommandsTest : public QObject {
     QTest::keyClick(area, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(kept, QString("50"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(area));
+
+    // A combo box's edit field: an emptied safety factor gets its text back on leaving.
+    ComboBox* safety = form->combo("Combo45");
+    const QString before = safety->text();
+    safety->setFocus();
+    safety->lineEdit()->clear();
+    QTest::keyClick(safety->lineEdit(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(safety->text(), before);
   }
 
   void resultCommandsActOnlyWithBothResultFiles() {
