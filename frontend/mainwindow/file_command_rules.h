@@ -35,7 +35,7 @@ QString bare_name_problem(const QString& name);
 // Whether a listed file name matches the pattern's extension, letter case ignored.
 bool matches_file_pattern(const QString& file_name, const QString& pattern);
 
-// Base name shown in the rename input box: every "."-piece but the last, joined again.
+// Base name shown in the rename input box: all "."-separated parts but the last, joined again.
 QString rename_base_name(const QString& old_name);
 
 // The new name of a rename: trimmed answer & "." & old extension. Empty when there is

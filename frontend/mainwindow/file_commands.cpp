@@ -12,13 +12,13 @@
 #include <exception>
 
 #include "mainwindow/file_command_rules.h"
+#include "mainwindow/lifecycle.h"
 #include "mainwindow/open_save_as.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "units/file_names.h"
 #include "units/number_format.h"
 #include "units/shared_state.h"
-#include "mainwindow/lifecycle.h"
 #include "zonefile/zone_file_reader.h"
 #include "zonefile/zone_file_writer.h"
 

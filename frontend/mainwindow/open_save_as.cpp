@@ -65,11 +65,14 @@ void open_save_as::build_controls() {
   setTabOrder(Command4, Command2);
   setTabOrder(Command2, Command3);
 
-  connect(File1, &QListWidget::currentRowChanged, this, [this](int row) {
+  // A click, or a move of the selection by key, offers the file's name.
+  auto pick = [this](int row) {
     if (row < 0 || row >= model_->files().size()) return;
     model_->select(model_->files()[row]);
     Text1->setText(model_->name_box());
-  });
+  };
+  connect(File1, &QListWidget::currentRowChanged, this, pick);
+  connect(File1, &QListWidget::itemClicked, this, [this, pick](QListWidgetItem* item) { pick(File1->row(item)); });
   connect(File1, &QListWidget::itemDoubleClicked, this, [this] { ok_click(); });
   connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) { model_->set_name_box(t); });
   connect(Command1, &QPushButton::clicked, this, [this] { ok_click(); });
@@ -195,6 +198,13 @@ void open_save_as::closeEvent(QCloseEvent* event) {
 }
 
 open_save_as* show_open_save_as(QWidget* main_window, std::function<void()> call_back) {
+  // The window exists once: showing it again while it is open only brings it forward.
+  static QPointer<open_save_as> shown;
+  if (shown && shown->isVisible()) {
+    shown->raise();
+    shown->activateWindow();
+    return shown;
+  }
   const SharedState& st = shared_state();
   OpenSaveAsRequest request;
   request.program_folder = st.program_folder;
@@ -211,5 +221,6 @@ open_save_as* show_open_save_as(QWidget* main_window, std::function<void()> call
       },
       std::move(call_back));
   dialog->load();
+  shown = dialog;
   return dialog;
 }

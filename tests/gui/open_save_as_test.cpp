@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 
 #include "mainwindow/open_save_as.h"
+#include "mainwindow/form1.h"
 #include "platform/fake_services.h"
+#include "units/shared_state.h"
 
 // The dialog as a window: layout, Esc, the main window's enabled state and the order of
 // closing and calling back. Its rules are tested through its model elsewhere.
@@ -180,6 +182,30 @@ class OpenSaveAsTest : public QObject {
     d->close();
     QVERIFY(main_window.isEnabled());
     QCOMPARE(call_backs, 0);
+  }
+
+  void onTheMainWindowOnceAtATime() {
+    Form1 form;
+    form.show();
+    reset_shared_state();
+    shared_state().program_folder = dir.path();
+    shared_state().file_dialog_open_mode = false;
+    shared_state().file_dialog_caller = "shade";
+    shared_state().library_file_path = dir.path() + "/project/old.win";
+    open_save_as* d = show_open_save_as(&form, [this] { ++call_backs; });
+    QCOMPARE(show_open_save_as(&form, [] {}), d);  // a second Save As brings the same one forward
+    QVERIFY(!form.isEnabled());
+    form.close();  // ignored while the dialog is open
+    QVERIFY(form.isVisible());
+    auto* name = d->findChild<QLineEdit*>("Text1");
+    QCOMPARE(name->text(), QString("old.win"));
+    focus(name);
+    name->setText("plan.txt");
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(call_backs, 1);
+    QVERIFY(form.isEnabled());
+    QCOMPARE(shared_state().chosen_file_path, dir.path() + "/project/plan.win");
+    QCOMPARE(shared_state().chosen_file_name, QString("plan.win"));
   }
 
  private:
