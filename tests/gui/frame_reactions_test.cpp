@@ -312,8 +312,12 @@ class FrameReactionsTest : public QObject {
     main_window_state(*form).base_area_link = true;
     type("Combo8_0", "33");  // a wall
     focus("Text2");
-    combo("Combo58")->set_list_index(2);
+    combo("Combo10")->set_list_index(2);
+    form->combo_array("Combo6")->at(1)->show();
+    type("Combo6_1", "40");  // the second roof
+    focus("Text2");
     QVERIFY(main_window_state(*form).base_area_link);
+    QCOMPARE(combo("Combo15_0")->text(), QString("10.00"));
     QCOMPARE(text("Text1")->text(), QString("32.00"));
     // A toolbar command's focus move stores without copying.
     type("Text1", "60");
