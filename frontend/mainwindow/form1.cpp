@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "inputform/air_and_tools.h"
+#include "inputform/frame_reactions.h"
 #include "mainwindow/form1_host.h"
 #include "rows/layout.h"
 #include "units/shared_state.h"
@@ -59,6 +60,7 @@ Form1::Form1(const QString& program_folder, QWidget* parent) : QMainWindow(paren
   build_input_area();
   move_frame_update();
   install_row_and_colour_handling(*this);
+  install_frame_reactions(*this);
   install_air_and_tools(*this);
 }
 

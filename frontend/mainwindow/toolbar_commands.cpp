@@ -9,6 +9,7 @@
 #include "mainwindow/engine_run.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form1_host.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "units/run_checks.h"
@@ -236,20 +237,24 @@ void install_toolbar_commands(Form1& form) {
     }
   };
   attach_key_preview(&form, preview);
+
+  auto host = std::make_shared<Form1Host>(form);
+  const auto form_loading = [&form] { return main_window_state(form).form_loading; };
+  use_file_commands(std::make_shared<FileCommands>(&form, zone_file_hooks(*host, form_loading)), host);
 }
 
-void use_file_commands(FileCommands& file_commands, zonefile::ZoneFormHost& host) {
+void use_file_commands(std::shared_ptr<FileCommands> file_commands, std::shared_ptr<zonefile::ZoneFormHost> host) {
   ToolbarCommands& c = toolbar_commands();
-  c.new_file = [&file_commands] { file_commands.new_file(); };
-  c.open_command = [&file_commands] { file_commands.open_command(); };
-  c.save_only = [&file_commands] { return file_commands.save_only(); };
-  c.save_as_command = [&file_commands] { file_commands.save_as_command(); };
-  c.save_data_check_2 = [&host] { zonefile::save_data(host, shared_state().program_folder + "/check_2"); };
+  c.new_file = [file_commands] { file_commands->new_file(); };
+  c.open_command = [file_commands] { file_commands->open_command(); };
+  c.save_only = [file_commands] { return file_commands->save_only(); };
+  c.save_as_command = [file_commands] { file_commands->save_as_command(); };
+  c.save_data_check_2 = [host] { zonefile::save_data(*host, shared_state().program_folder + "/check_2"); };
   c.check_change = [] {
     const QString folder = shared_state().program_folder;
     return check_change(folder + "/check_1", folder + "/check_2");
   };
-  c.carry_fan_motor_heat = [&host] {
-    carry_fan_motor_heat(host.form(), host.fan_motor_heat(), host.fan_motor_unit());
+  c.carry_fan_motor_heat = [host] {
+    carry_fan_motor_heat(host->form(), host->fan_motor_heat(), host->fan_motor_unit());
   };
 }

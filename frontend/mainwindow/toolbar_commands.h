@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class FileCommands;
 class Form1;
@@ -45,11 +46,11 @@ struct ToolbarCommands {
 };
 ToolbarCommands& toolbar_commands();
 
-// Sets the window's toolbar handler and its Ctrl shortcuts.
+// Sets the window's toolbar handler and its Ctrl shortcuts, and points the
+// zone file commands, the unsaved-change check and the Run command's fan-motor
+// carry-over at the window's own zone procedures.
 void install_toolbar_commands(Form1& form);
-// Points the zone file commands, the unsaved-change check and the fan-motor
-// carry-over of the Run command at the window's file commands and form host.
-void use_file_commands(FileCommands& file_commands, zonefile::ZoneFormHost& host);
+void use_file_commands(std::shared_ptr<FileCommands> file_commands, std::shared_ptr<zonefile::ZoneFormHost> host);
 // The toolbar's ButtonClick: runs the command of button 1 to 11.
 void toolbar_button_click(Form1& form, int button);
 // Exit with its save question; leaves shared_state().exit_cancelled true when the user cancels.

@@ -179,6 +179,42 @@ double engine_reads(const QString& field, int width) {
   return point ? v : v / 100;
 }
 
+// Every data line against the reader: its field count, and every number read
+// back from its field width as written (0: a text field; -7, -13: read whole).
+void expect_engine_reads_back(const QString& text) {
+  const std::vector<std::vector<int>> widths = {
+      {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {7, 7, 7, 7, 7, 7}, {0, 0, 2, 0}, {7, 7}, {7, 7, 0, 13}, {7, 0, 0, 13},
+      {0, 13}, {0, 13, 7}, {0, 13, 7}, {0, 13, 7}, {0, 0, 13, 7, 0, 0, 0}, {13, 7, 0}, {10, 7, 7, 0},
+      {7, 7, 0}, {-13}, {7, 0, 0}, {7, 7}, {7, 7}, {-7}};
+  const QStringList lines = text.split("\r\n");
+  int section = -1;
+  for (const QString& line : lines) {
+    if (line.isEmpty()) continue;
+    if (line.startsWith('[')) {
+      ++section;
+      continue;
+    }
+    ASSERT_LT(section, 20);
+    const auto& w = widths[section];
+    const QStringList fields = w.size() == 1 ? QStringList{line} : line.split(',');
+    ASSERT_EQ(fields.size(), static_cast<qsizetype>(w.size())) << line.toStdString();
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+      const int width = std::abs(w[k]);
+      if (width == 0 || width == 2) continue;
+      if (width == 10) {  // an integer field
+        bool whole = false;
+        fields[k].toInt(&whole);
+        EXPECT_TRUE(whole) << line.toStdString();
+      } else {
+        EXPECT_DOUBLE_EQ(engine_reads(fields[k], width), fields[k].toDouble())
+            << "section " << section + 1 << ": " << line.toStdString();
+      }
+      EXPECT_LE(fields[k].size(), width) << line.toStdString();
+    }
+  }
+  EXPECT_EQ(section, 19);
+}
+
 TEST(EngineInputText, LargeValuesAreFittedToTheEngineFieldWidths) {
   FormSnapshot f = small_zone();
   f.set("Combo34_0", "", si_tag("sh", "2930"));  // 2 x 2930 W = 19993.18 Btu/h
@@ -199,6 +235,8 @@ TEST(EngineInputText, LargeValuesAreFittedToTheEngineFieldWidths) {
     EXPECT_EQ(written.toStdString(), fd.text) << fd.header;
     EXPECT_DOUBLE_EQ(engine_reads(written, fd.width), written.toDouble()) << fd.header;
   }
+  expect_engine_reads_back(out.text);
+  expect_engine_reads_back(build(small_zone()).text);
 }
 
 TEST(EngineInputText, RefusesWhatTheEngineCannotRead) {

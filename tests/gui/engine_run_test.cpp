@@ -9,13 +9,14 @@
 
 #include "mainwindow/engine_run.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/form1_host.h"
 #include "mainwindow/toolbar_commands.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
 #include "widgets/text_box.h"
 
-// The Run command on the main window's design zone with the real engine,
+// The Run command on the main window's zone with the real engine,
 // started by the scripted services and run to its end before the first wait.
 class EngineRunTest : public QObject {
   Q_OBJECT
@@ -57,16 +58,21 @@ class EngineRunTest : public QObject {
   }
   void cleanup() { scoped.reset(); }
 
-  void designZoneRunsThroughTheEngine() {
+  void defaultZoneRunsThroughTheEngine() {
+    QDir(dir->path()).mkpath("data/default");
+    for (const QString& name : QDir(KVZ_SOURCE_DIR "/data/default").entryList(QDir::Files)) {
+      QFile::copy(KVZ_SOURCE_DIR "/data/default/" + name, dir->path() + "/data/default/" + name);
+    }
     Form1 form;
     install_toolbar_commands(form);
-    form.combo("Combo38")->set_text("10.00");  // the design text is empty
+    start_up(form);
     form.button_click(tb_run);
     QCOMPARE(fake->engine_starts.size(), size_t{1});
     QCOMPARE(fake->last_message(), QString("KVZ-LD1 has successfully completed the calculations."));
     QVERIFY(read(system + "/example.txt").startsWith("[PROJECT INFO = PROJECT NAME, DATE,  CALCULATED BY]\r\n"));
     QCOMPARE(read(system + "/kvzpath.in"), (system + "/\r\n").toLocal8Bit());
     QVERIFY(!engine_run_waiting());
+    QVERIFY(result_files_exist(system));  // the result commands act from now on
   }
 
   void missingLibraryFileStopsTheRun() {

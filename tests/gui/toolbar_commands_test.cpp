@@ -9,9 +9,11 @@
 #include <stdexcept>
 
 #include "mainwindow/form1.h"
+#include "mainwindow/form1_host.h"
 #include "mainwindow/toolbar_commands.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
+#include "widgets/combo_box.h"
 #include "widgets/text_box.h"
 
 namespace {
@@ -52,12 +54,12 @@ class ToolbarCommandsTest : public QObject {
     fake = std::make_unique<FakeServices>();
     scoped = std::make_unique<ScopedServices>(*fake);
     toolbar_commands() = ToolbarCommands{};
+    form = std::make_unique<Form1>();
+    install_toolbar_commands(*form);
     saves = 0;
     ends = 0;
     toolbar_commands().save_only = [this] { return ++saves, true; };
     toolbar_commands().end_program = [this] { ++ends; };
-    form = std::make_unique<Form1>();
-    install_toolbar_commands(*form);
   }
   void cleanup() {
     form.reset();
@@ -96,6 +98,14 @@ class ToolbarCommandsTest : public QObject {
     QTest::keyClick(area, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(kept, QString("50"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(area));
+
+    // A combo box's edit field: an emptied safety factor gets its text back on leaving.
+    ComboBox* safety = form->combo("Combo45");
+    const QString before = safety->text();
+    safety->setFocus();
+    safety->lineEdit()->clear();
+    QTest::keyClick(safety->lineEdit(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(safety->text(), before);
   }
 
   void resultCommandsActOnlyWithBothResultFiles() {
@@ -214,6 +224,34 @@ class ToolbarCommandsTest : public QObject {
     QVERIFY(calculator && calculator->isVisible());
     QVERIFY(form->isEnabled());
     QVERIFY(fake->messages.empty());
+  }
+
+  void exitAfterStartUpAsksOnlyAfterAnEdit() {
+    QDir(folder()).mkpath("data/default");
+    for (const QString& name : QDir(KVZ_SOURCE_DIR "/data/default").entryList(QDir::Files)) {
+      QFile::copy(KVZ_SOURCE_DIR "/data/default/" + name, folder() + "/data/default/" + name);
+    }
+    start_up(*form);
+    fake->messages.clear();
+    TextBox* name = form->text_box("Text23");
+    const QString before = name->text();
+    name->setText(before + "X");
+    fake->message_answers = {MsgAnswer::Cancel};
+    exit_command(*form);
+    QCOMPARE(fake->messages.size(), size_t{1});
+    QVERIFY(shared_state().exit_cancelled);
+    name->setText(before);
+    exit_command(*form);
+    QCOMPARE(fake->messages.size(), size_t{1});
+    QCOMPARE(ends, 1);
+  }
+
+  void runCarriesTheTypedFanMotorHeatOver() {
+    form->combo("Combo37")->set_text("586.2");
+    main_window_state(*form).fan_motor_unit = "SI";
+    form->button_click(tb_run);  // stops at the missing library files
+    QVERIFY(fake->last_message().startsWith(" !!! Can not find filename in list below. !!! \r"));
+    QCOMPARE(main_window_state(*form).fan_motor_heat, 586.2 / 0.2931);
   }
 
   void calculatorThatCannotBeShown() {
