@@ -298,6 +298,13 @@ class AirAndToolsTest : public QObject {
     QCOMPARE(tag(second), QString("1,0,area,SI,12.5"));
     QCOMPARE(walls.at(0)->text(), QString("10.0"));
 
+    // The floor area's change handling runs: the number of people follows it.
+    combo("Combo54")->set_list_index(3);
+    const QString people = combo("Combo30")->text();
+    shared_state().calc_drag_value = "320";
+    QVERIFY(drop_calculator_value(*form, "Text1", 0));
+    QVERIFY(combo("Combo30")->text() != people);
+
     // Shown in I-P, the value_tag keeps square metres.
     set_tag(form->control("Text1"), "1,0,area,IP,32.0");
     shared_state().calc_drag_value = "100";
