@@ -10,7 +10,7 @@ const QString data = QString(KVZ_TEST_DATA) + "/results/";
 
 QString item_line(const QString& label, const std::array<double, 24>& v) {
   QString line = label.leftJustified(21);
-  for (double x : v) line += QString::number(x).rightJustified(8);
+  for (double x : v) line += QString::number(static_cast<long long>(x)).rightJustified(8);
   return line;
 }
 
