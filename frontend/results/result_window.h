@@ -16,6 +16,8 @@ class ResultWindow : public QWidget {
                double client_height_twips, WindowPlacement& record);
 
   QSize design_size() const;   // client size of the design, pixels
+  // True from the start of closing on (the window is then on its way out).
+  bool is_unloaded() const { return unloaded_; }
 
  protected:
   // Applies the placement record (call first in the window's load).

@@ -81,7 +81,7 @@ view_text::view_text(Form1* main_form)
   form_load();
 }
 
-view_text* view_text::instance() { return open_window; }
+view_text* view_text::instance() { return open_window && !open_window->is_unloaded() ? open_window.data() : nullptr; }
 
 TextBox* view_text::caption_box(int row) const { return row >= 0 && row < 44 ? captions_[row] : nullptr; }
 TextBox* view_text::value_box(int row) const { return row >= 0 && row < 44 ? values_[row] : nullptr; }
@@ -172,7 +172,10 @@ bool results_present() {
 void show_summary(Form1& form) {
   if (!results_present()) return;
   view_text* w = view_text::instance();
-  if (!w) w = new view_text(&form);
+  if (w) {
+    w->raise();
+    return;
+  }
+  w = new view_text(&form);
   w->show();
-  w->raise();
 }
