@@ -1,8 +1,10 @@
 #include "results/print_command.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <vector>
 
 #include "mainwindow/form1.h"
 #include "platform/services.h"
@@ -53,23 +55,33 @@ void print_file(Form1& form) {
   printer.setPageOrientation(QPageLayout::Portrait);
   printer.setCopyCount(1);   // the copies are pages of the one job
 
+  // Every page is drawn before anything goes to the printer, so that a failure
+  // ends the job with nothing sent.
+  std::vector<QPicture> pages(std::max(copies, 1));
+  for (QPicture& page : pages) {
+    FileResult r = save_data_print(form);
+    if (r) {
+      QPainter painter(&page);
+      r = print_result(painter, recording_setup(page, printer), text_of(form, "Text23"), text_of(form, "Text25"),
+                       text_of(form, "Text26"), text_of(form, "Text24"), tag(form.control("main_area")));
+    }
+    if (!r) {
+      services().message_box(r.error);
+      return;
+    }
+  }
   QPainter painter;
   if (!painter.begin(&printer)) {
     services().message_box("The printer can not be started.");
     return;
   }
-  for (int copy = 1; copy <= copies; ++copy) {
-    FileResult r = save_data_print(form);
-    if (r)
-      r = print_result(painter, printer_setup(printer), text_of(form, "Text23"), text_of(form, "Text25"),
-                       text_of(form, "Text26"), text_of(form, "Text24"), tag(form.control("main_area")));
-    if (!r) {
-      services().message_box(r.error);
-      printer.abort();
-      painter.end();
-      return;
-    }
-    if (copy < copies) printer.newPage();
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) printer.newPage();
+    painter.save();
+    painter.scale(static_cast<double>(printer.logicalDpiX()) / pages[i].logicalDpiX(),
+                  static_cast<double>(printer.logicalDpiY()) / pages[i].logicalDpiY());
+    painter.drawPicture(0, 0, pages[i]);
+    painter.restore();
   }
   painter.end();
 }

@@ -38,11 +38,11 @@ class Page {
     if (log_) log_->push_back({t, x, y});
   }
   void line(double x1, double y1, double x2, double y2, int pen_dots) {
-    p_.setPen(QPen(Qt::black, pen_dots));
+    p_.setPen(QPen(Qt::black, pen_dots * s_.units_per_dot));
     p_.drawLine(at(x1, y1), at(x2, y2));
   }
   void box(double x1, double y1, double x2, double y2, int pen_dots) {
-    p_.setPen(QPen(Qt::black, pen_dots));
+    p_.setPen(QPen(Qt::black, pen_dots * s_.units_per_dot));
     p_.setBrush(Qt::NoBrush);
     p_.drawRect(QRectF(at(x1, y1), at(x2, y2)));
   }
@@ -131,6 +131,15 @@ PageSetup printer_setup(const QPrinter& printer) {
   PageSetup s;
   s.dots_per_cm_x = printer.logicalDpiX() / 2.54;
   s.dots_per_cm_y = printer.logicalDpiY() / 2.54;
+  printer_margin(printer, s.offset_x, s.offset_y);
+  return s;
+}
+
+PageSetup recording_setup(const QPaintDevice& device, const QPrinter& printer) {
+  PageSetup s;
+  s.dots_per_cm_x = device.logicalDpiX() / 2.54;
+  s.dots_per_cm_y = device.logicalDpiY() / 2.54;
+  s.units_per_dot = static_cast<double>(device.logicalDpiX()) / printer.logicalDpiX();
   printer_margin(printer, s.offset_x, s.offset_y);
   return s;
 }

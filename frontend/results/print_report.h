@@ -5,6 +5,7 @@
 
 #include "platform/text_files.h"
 
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -14,9 +15,12 @@ struct PageSetup {
   double dots_per_cm_y = 0;
   float offset_x = 0;   // printable area's distance from the sheet's left edge, cm
   float offset_y = 0;   // and from its top edge
+  double units_per_dot = 1;   // device units of one printer dot (pen widths)
 };
 // The setup of a printer (its resolution and the offsets of its printable area).
 PageSetup printer_setup(const QPrinter& printer);
+// The setup for recording a page on `device` that is later played on `printer`.
+PageSetup recording_setup(const QPaintDevice& device, const QPrinter& printer);
 // Offsets of the printable area in cm (printer_margin).
 void printer_margin(const QPrinter& printer, float& my_margin_x, float& my_margin_y);
 

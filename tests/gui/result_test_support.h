@@ -16,30 +16,33 @@
 #include "widgets/text_box.h"
 
 struct ResultFixture {
-  QTemporaryDir dir;
+  std::unique_ptr<QTemporaryDir> tmp;
   FakeServices fake;
   std::unique_ptr<ScopedServices> scope;
   std::unique_ptr<Form1> form;
 
-  QString system() const { return dir.path() + "/data/system"; }
+  QString path() const { return tmp->path(); }
+  QString system() const { return path() + "/data/system"; }
 
   void start(const QStringList& files = {"g.out", "viewtxt.out", "temp.out", "kvz-ld1.ai3", "kvz-ld1.ai4",
                                          "kvz-ld1.ai6"}) {
+    tmp = std::make_unique<QTemporaryDir>();
     reset_shared_state();
     reset_result_windows_state();
     fake = FakeServices();
     QDir().mkpath(system());
-    QDir().mkpath(dir.path() + "/project");
-    QDir().mkpath(dir.path() + "/data/default");
+    QDir().mkpath(path() + "/project");
+    QDir().mkpath(path() + "/data/default");
     for (const QString& f : files) QFile::copy(QString(KVZ_TEST_DATA) + "/results/" + f, system() + "/" + f);
     scope = std::make_unique<ScopedServices>(fake);
-    form = std::make_unique<Form1>(dir.path());
-    shared_state().project_folder = dir.path() + "/project";
-    shared_state().zone_file_path = dir.path() + "/project/Room3.zon";
+    form = std::make_unique<Form1>(path());
+    shared_state().project_folder = path() + "/project";
+    shared_state().zone_file_path = path() + "/project/Room3.zon";
   }
   void stop() {
     form.reset();
     scope.reset();
+    tmp.reset();
   }
   void set_text(const char* name, const QString& text) {
     if (TextBox* t = form->text_box(name)) t->set_text(text);

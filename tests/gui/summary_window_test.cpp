@@ -45,7 +45,7 @@ class SummaryWindowTest : public QObject {
     QCOMPARE(w->value_box(40)->text(), QString("11.15"));   // 120 sq.ft. in sq.m.
     QCOMPARE(w->findChild<QPushButton*>("Command5")->text(), QString("Load Component in Watt"));
     QVERIFY(!fx.form->isEnabled());
-    QVERIFY(!QFile::exists(fx.dir.path() + "/project/Room3.zon"));   // nothing left behind
+    QVERIFY(!QFile::exists(fx.path() + "/project/Room3.zon"));   // nothing left behind
     w->close();
     QVERIFY(fx.form->isEnabled());
     QVERIFY(!view_text::instance());
