@@ -29,11 +29,16 @@ void ResultWindow::apply_placement_record() { apply_placement(*this, record_, fi
 
 void ResultWindow::close_on_escape(QWidget* w) { w->installEventFilter(this); }
 
+void ResultWindow::ignore_escape(QWidget* w) {
+  escape_ignored_ << w;
+  w->installEventFilter(this);
+}
+
 bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape || key->text() == QString(QChar(27))) {
-      close();
+      if (!escape_ignored_.contains(watched)) close();
       return true;
     }
   }

@@ -28,6 +28,8 @@ class ResultWindow : public QWidget {
   virtual void unload() {}
   // Esc (character 27) pressed on `w` closes the window by its close path.
   void close_on_escape(QWidget* w);
+  // Esc on `w` does nothing (it would otherwise reach the window).
+  void ignore_escape(QWidget* w);
 
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +38,7 @@ class ResultWindow : public QWidget {
   QSize design_;
   WindowPlacement& record_;
   bool unloaded_ = false;
+  QList<QObject*> escape_ignored_;
 };
 
 // Enables the window (when it still exists) and gives it the focus.
