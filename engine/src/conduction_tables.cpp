@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine_errors.h"
+#include "routine_memo.h"
 #include "table_access.h"
 
 namespace kvz {
@@ -71,17 +72,17 @@ int wall_group_number(char group) {
 int wall_orientation_column(std::string_view code) {
   constexpr std::string_view kCodes[8] = {"n ", "ne", "e ", "se", "s ", "sw", "w ", "nw"};
   for (int i = 0; i < 8; ++i)
-    if (code == kCodes[i]) return i + 1;
+    if (same_code(code, kCodes[i])) return i + 1;
   throw EngineFault("WCLTD: unknown wall orientation '" + std::string(code) + "'");
 }
 
 int lm_column(std::string_view code) {
-  if (code == "n ") return 1;
-  if (code == "ne" || code == "nw") return 2;
-  if (code == "e " || code == "w ") return 3;
-  if (code == "se" || code == "sw") return 4;
-  if (code == "s ") return 5;
-  if (code == "h ") return 6;
+  if (same_code(code, "n ")) return 1;
+  if (same_code(code, "ne") || same_code(code, "nw")) return 2;
+  if (same_code(code, "e ") || same_code(code, "w ")) return 3;
+  if (same_code(code, "se") || same_code(code, "sw")) return 4;
+  if (same_code(code, "s ")) return 5;
+  if (same_code(code, "h ")) return 6;
   throw EngineFault("CLTDC: unknown orientation '" + std::string(code) + "'");
 }
 
@@ -138,8 +139,10 @@ float GCLTD(int hour, float inside_temp, float mean_outdoor_temp) {
          outdoor_correction(mean_outdoor_temp);
 }
 
-float WCLTD(char wall_group, std::string_view orientation, int hour, float colour_factor,
-            float inside_temp, float mean_outdoor_temp, float latitude, int month) {
+namespace {
+
+float wall_cltd(char wall_group, std::string_view orientation, int hour, float colour_factor,
+                float inside_temp, float mean_outdoor_temp, float latitude, int month) {
   int group = wall_group_number(wall_group);
   int column = wall_orientation_column(orientation);
   float lm = CLTDC(latitude, month, orientation);
@@ -148,13 +151,51 @@ float WCLTD(char wall_group, std::string_view orientation, int hour, float colou
          outdoor_correction(mean_outdoor_temp);
 }
 
-float RCLTD(int roof_type, int hour, float colour_factor, float inside_temp,
-            float mean_outdoor_temp, float latitude, int month, float attic_factor) {
+float roof_cltd(int roof_type, int hour, float colour_factor, float inside_temp,
+               float mean_outdoor_temp, float latitude, int month, float attic_factor) {
   float lm = CLTDC(latitude, month, "h ");
   float table = static_cast<float>(roof_cltd_table(roof_type, hour));
   return ((table + lm) * colour_factor + inside_correction(inside_temp) +
           outdoor_correction(mean_outdoor_temp)) *
          attic_factor;
+}
+
+using CltdMemo = RoutineMemo<8, float>;
+
+}  // namespace
+
+// Every pass works out the same differences for the same walls and roofs
+// (month by hour), so the results are kept.
+float WCLTD(char wall_group, std::string_view orientation, int hour, float colour_factor,
+            float inside_temp, float mean_outdoor_temp, float latitude, int month) {
+  if (orientation.size() > 3)
+    return wall_cltd(wall_group, orientation, hour, colour_factor, inside_temp, mean_outdoor_temp,
+                     latitude, month);
+  static CltdMemo memo;
+  const CltdMemo::Key key{CltdMemo::word(static_cast<int>(static_cast<unsigned char>(wall_group))),
+                          CltdMemo::word(orientation), CltdMemo::word(hour),
+                          CltdMemo::word(colour_factor), CltdMemo::word(inside_temp),
+                          CltdMemo::word(mean_outdoor_temp), CltdMemo::word(latitude),
+                          CltdMemo::word(month)};
+  if (const float* found = memo.find(key)) return *found;
+  const float cltd = wall_cltd(wall_group, orientation, hour, colour_factor, inside_temp,
+                               mean_outdoor_temp, latitude, month);
+  memo.keep(key, cltd);
+  return cltd;
+}
+
+float RCLTD(int roof_type, int hour, float colour_factor, float inside_temp,
+            float mean_outdoor_temp, float latitude, int month, float attic_factor) {
+  static CltdMemo memo;
+  const CltdMemo::Key key{CltdMemo::word(roof_type),         CltdMemo::word(hour),
+                          CltdMemo::word(colour_factor),     CltdMemo::word(inside_temp),
+                          CltdMemo::word(mean_outdoor_temp), CltdMemo::word(latitude),
+                          CltdMemo::word(month),             CltdMemo::word(attic_factor)};
+  if (const float* found = memo.find(key)) return *found;
+  const float cltd = roof_cltd(roof_type, hour, colour_factor, inside_temp, mean_outdoor_temp,
+                               latitude, month, attic_factor);
+  memo.keep(key, cltd);
+  return cltd;
 }
 
 float CLTDC(float latitude, int month, std::string_view orientation) {

@@ -21,8 +21,15 @@ constexpr int kCategories = 81;
 constexpr int kZonePass = 82;
 constexpr int kShadingValues = 14;
 
+// Throws EngineFault naming the table; kept out of line so that the checks
+// below stay small enough to inline in every table access.
+[[noreturn]] void subscript_fault(const char* table, int index, int size);
+
 // Throws EngineFault naming the table when index is outside 1..size.
-void check_subscript(const char* table, int index, int size);
+inline void check_subscript(const char* table, int index, int size) {
+  if (index < 1 || index > size) [[unlikely]]
+    subscript_fault(table, index, size);
+}
 
 // A fixed table indexed 1..N.
 template <typename T, int N>
@@ -56,7 +63,12 @@ class HourlyLoads {
   void clear() { v_.fill(0.0f); }
 
  private:
-  static std::size_t offset(int hour, int item, int month);
+  static std::size_t offset(int hour, int item, int month) {
+    check_subscript("load table hour", hour, kHours);
+    check_subscript("load table item", item, kLoadItems);
+    check_subscript("load table month", month, kMonths);
+    return static_cast<std::size_t>(((month - 1) * kLoadItems + (item - 1)) * kHours + (hour - 1));
+  }
   std::array<float, kHours * kLoadItems * kMonths> v_{};
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine_errors.h"
+#include "routine_memo.h"
 
 namespace kvz {
 namespace {
@@ -21,8 +22,20 @@ float from_kelvin(float t_k, int unit_switch) {
 }
 
 // Psychrometer equation: vapour pressure from dry and wet bulb in K.
+// The bisection's trial wet bulbs are midpoints of one fixed interval, so the
+// same temperatures come back on every call: their pressures are kept.
+float trial_saturation_pressure(float wet_k) {
+  using Memo = RoutineMemo<1, float>;
+  static Memo memo;
+  const Memo::Key key{Memo::word(wet_k)};
+  if (const float* found = memo.find(key)) return *found;
+  const float p = saturation_pressure(wet_k);
+  memo.keep(key, p);
+  return p;
+}
+
 float psychrometer_pressure(float dry_k, float wet_k) {
-  return saturation_pressure(wet_k) - (dry_k - wet_k) * 674.82446f / 10000.0f;
+  return trial_saturation_pressure(wet_k) - (dry_k - wet_k) * 674.82446f / 10000.0f;
 }
 
 float ratio_from_pressure(float p) { return kMolarRatio * p / (kTotalPressure - p); }
@@ -49,7 +62,9 @@ float wet_bulb_by_bisection(float dry_k, float target_kpa, int trial_fault_code)
   }
 }
 
-void FWBW(float& dry_bulb, float relative_humidity, float& wet_bulb, float& humidity_ratio,
+namespace {
+
+void FWBW_computed(float& dry_bulb, float relative_humidity, float& wet_bulb, float& humidity_ratio,
           int unit_switch) {
   dry_bulb = to_kelvin(dry_bulb, unit_switch);
   if (dry_bulb <= 0.0f) throw EngineStatus(134);
@@ -59,7 +74,7 @@ void FWBW(float& dry_bulb, float relative_humidity, float& wet_bulb, float& humi
   dry_bulb = from_kelvin(dry_bulb, unit_switch);
 }
 
-void FRHW(float& dry_bulb, float& wet_bulb, float& relative_humidity, float& humidity_ratio,
+void FRHW_computed(float& dry_bulb, float& wet_bulb, float& relative_humidity, float& humidity_ratio,
           int unit_switch) {
   dry_bulb = to_kelvin(dry_bulb, unit_switch);
   wet_bulb = to_kelvin(wet_bulb, unit_switch);
@@ -73,7 +88,7 @@ void FRHW(float& dry_bulb, float& wet_bulb, float& relative_humidity, float& hum
   wet_bulb = from_kelvin(wet_bulb, unit_switch);
 }
 
-void FWBRH(float& dry_bulb, float humidity_ratio, float& wet_bulb, float& relative_humidity,
+void FWBRH_computed(float& dry_bulb, float humidity_ratio, float& wet_bulb, float& relative_humidity,
            int unit_switch) {
   dry_bulb = to_kelvin(dry_bulb, unit_switch);
   if (dry_bulb <= 0.0f) throw EngineStatus(132);
@@ -81,6 +96,56 @@ void FWBRH(float& dry_bulb, float humidity_ratio, float& wet_bulb, float& relati
   relative_humidity = p * 100.0f / saturation_pressure(dry_bulb);
   wet_bulb = from_kelvin(wet_bulb_by_bisection(dry_bulb, p, 133), unit_switch);
   dry_bulb = from_kelvin(dry_bulb, unit_switch);
+}
+
+}  // namespace
+
+// The air handler asks for the same states over and over (every hour of
+// every pass bisects over the same temperatures), so each routine keeps the
+// results of the inputs it has seen.
+namespace {
+struct FourValues {
+  float a, b, c, d;
+};
+using PsychrometricMemo = RoutineMemo<3, FourValues>;
+PsychrometricMemo::Key key_of(float x, float y, int unit_switch) {
+  return {PsychrometricMemo::word(x), PsychrometricMemo::word(y), PsychrometricMemo::word(unit_switch)};
+}
+}  // namespace
+
+void FWBW(float& dry_bulb, float relative_humidity, float& wet_bulb, float& humidity_ratio,
+          int unit_switch) {
+  static PsychrometricMemo memo;
+  const auto key = key_of(dry_bulb, relative_humidity, unit_switch);
+  if (const auto* r = memo.find(key)) {
+    humidity_ratio = r->c;  // in the order the routine last writes them
+    wet_bulb = r->b;
+    dry_bulb = r->a;
+    return;
+  }
+  FWBW_computed(dry_bulb, relative_humidity, wet_bulb, humidity_ratio, unit_switch);
+  memo.keep(key, {dry_bulb, wet_bulb, humidity_ratio, 0.0f});
+}
+
+void FRHW(float& dry_bulb, float& wet_bulb, float& relative_humidity, float& humidity_ratio,
+          int unit_switch) {
+  static PsychrometricMemo memo;
+  const auto key = key_of(dry_bulb, wet_bulb, unit_switch);
+  if (const auto* r = memo.find(key)) {
+    relative_humidity = r->c;
+    humidity_ratio = r->d;
+    dry_bulb = r->a;
+    wet_bulb = r->b;
+    return;
+  }
+  FRHW_computed(dry_bulb, wet_bulb, relative_humidity, humidity_ratio, unit_switch);
+  memo.keep(key, {dry_bulb, wet_bulb, relative_humidity, humidity_ratio});
+}
+
+// Not kept: the air handler's coil entering states differ from hour to hour.
+void FWBRH(float& dry_bulb, float humidity_ratio, float& wet_bulb, float& relative_humidity,
+           int unit_switch) {
+  FWBRH_computed(dry_bulb, humidity_ratio, wet_bulb, relative_humidity, unit_switch);
 }
 
 }  // namespace kvz

@@ -11,11 +11,13 @@
 #include "peak_totals.h"
 #include "result_files.h"
 #include "run_status.h"
+#include "text_files.h"
 
 namespace kvz {
 namespace {
 
 void run_engine(EngineState& s) {
+  const FileCacheScope cache;
   create_comparison_files();
   for (int pass = 1; pass <= kPasses; ++pass) {
     s.pass_number = pass;
@@ -51,7 +53,11 @@ void run_pass(EngineState& s) {
   s.peak_round = 1;
   read_input_file(s);
   complete_pass(s);
-  write_result_files(s);
+  // Each pass replaces the result files of the one before, so passes 2 to 81
+  // would write what nobody reads. Pass 1 writes them (a file that cannot be
+  // written stops the run there, and a failed run removes them) and the zone
+  // pass leaves its own.
+  if (s.pass_number == 1 || s.pass_number == kZonePass) write_result_files(s);
   choose_standard_size(s);
 }
 

@@ -1,5 +1,6 @@
 #include "solar_tables.h"
 
+#include <array>
 #include <string>
 
 #include "engine_errors.h"
@@ -50,9 +51,24 @@ int construction_number(char construction) {
 
 }  // namespace
 
+// The codes packed into one word each: one comparison per code.
+constexpr unsigned packed_code(std::string_view c) {
+  return static_cast<unsigned>(static_cast<unsigned char>(c[0])) |
+         static_cast<unsigned>(static_cast<unsigned char>(c[1])) << 8 |
+         static_cast<unsigned>(static_cast<unsigned char>(c[2])) << 16;
+}
+
 int clf_column(std::string_view orientation) {
-  for (int i = 0; i < 17; ++i)
-    if (orientation == kGlassCodes[i]) return i + 1;
+  static constexpr auto kPacked = [] {
+    std::array<unsigned, 17> words{};
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = packed_code(kGlassCodes[i]);
+    return words;
+  }();
+  if (orientation.size() == 3) {
+    const unsigned word = packed_code(orientation);
+    for (int i = 0; i < 17; ++i)
+      if (word == kPacked[static_cast<std::size_t>(i)]) return i + 1;
+  }
   throw EngineFault("unknown glass orientation '" + std::string(orientation) + "'");
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "engine_errors.h"
@@ -51,7 +53,44 @@ std::vector<std::string> split_record(const std::string& line) {
   return tokens;
 }
 
+// The whole file, or null when it is not a regular file or cannot be read.
+std::shared_ptr<const std::string> load_file(const std::string& path) {
+  std::error_code ec;
+  const std::string real = resolve_case_blind(path);
+  if (!fs::is_regular_file(real, ec)) return nullptr;
+  std::FILE* f = std::fopen(real.c_str(), "rb");
+  if (!f) return nullptr;
+  auto text = std::make_shared<std::string>();
+  char chunk[8192];
+  std::size_t n = 0;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text->append(chunk, n);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return nullptr;
+  return text;
+}
+
+// Files read during the current run, by the name they were asked for.
+int g_cache_scopes = 0;
+unsigned long g_cache_generation = 0;
+std::map<std::string, std::shared_ptr<const std::string>> g_cached_files;
+
 }  // namespace
+
+FileCacheScope::FileCacheScope() { ++g_cache_scopes; }
+
+FileCacheScope::~FileCacheScope() {
+  if (--g_cache_scopes == 0) forget_cached_files();
+}
+
+void forget_cached_files() {
+  g_cached_files.clear();
+  ++g_cache_generation;
+}
+
+bool file_cache_active() { return g_cache_scopes > 0; }
+
+unsigned long file_cache_generation() { return g_cache_generation; }
 
 std::string resolve_case_blind(const std::string& path) {
   std::error_code ec;
@@ -71,13 +110,25 @@ std::string resolve_case_blind(const std::string& path) {
 }
 
 LineFile::LineFile(const std::string& path) {
-  std::error_code ec;
-  const std::string real = resolve_case_blind(path);
-  if (fs::is_regular_file(real, ec)) in_.open(real, std::ios::binary);
+  if (g_cache_scopes == 0) {
+    text_ = load_file(path);
+    return;
+  }
+  auto it = g_cached_files.find(path);
+  if (it != g_cached_files.end()) {
+    text_ = it->second;
+    return;
+  }
+  text_ = load_file(path);
+  if (text_) g_cached_files.emplace(path, text_);  // a missing file is looked for again
 }
 
 bool LineFile::read_line(std::string& line) {
-  if (!in_.is_open() || !std::getline(in_, line)) return false;
+  if (!text_ || pos_ >= text_->size()) return false;
+  const std::size_t end = text_->find('\n', pos_);
+  const std::size_t stop = end == std::string::npos ? text_->size() : end;
+  line.assign(*text_, pos_, stop - pos_);
+  pos_ = end == std::string::npos ? text_->size() : end + 1;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "mainwindow/form1_host.h"
 #include "rows/layout.h"
 #include "units/shared_state.h"
 #include "units/value_tag.h"
@@ -56,6 +57,7 @@ Form1::Form1(const QString& program_folder, QWidget* parent) : QMainWindow(paren
   build_window();
   build_input_area();
   move_frame_update();
+  install_row_and_colour_handling(*this);
 }
 
 Form1::~Form1() {
