@@ -6,6 +6,9 @@
 #include "result_test_support.h"
 #include "results/result_colours.h"
 #include "results/view_text.h"
+#include "mainwindow/toolbar_commands.h"
+#include "results/view_ai.h"
+#include "results/view_graph.h"
 
 class SummaryWindowTest : public QObject {
   Q_OBJECT
@@ -75,6 +78,21 @@ class SummaryWindowTest : public QObject {
     QCOMPARE(fx.fake.messages.size(), size_t(1));
     QCOMPARE(w->value_box(2)->text(), QString(" "));
     QVERIFY(!w->value_box(0)->text().trimmed().isEmpty());
+  }
+
+  void toolbarButtonsOpenTheResultWindows() {
+    install_toolbar_commands(*fx.form);
+    fx.form->button_click(tb_summary);
+    QVERIFY(view_text::instance());
+    view_text::instance()->close();
+    fx.form->button_click(tb_graph);
+    QVERIFY(view_Graph::instance());
+    view_Graph::instance()->close();
+    fx.form->button_click(tb_ai);
+    QVERIFY(view_AI::instance());
+    view_AI::instance()->close();
+    QVERIFY(fx.form->isEnabled());
+    QVERIFY(fx.fake.messages.empty());
   }
 
   void withoutResultFilesNothingOpens() {
