@@ -77,11 +77,7 @@ void print_file(Form1& form) {
   }
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) printer.newPage();
-    painter.save();
-    painter.scale(static_cast<double>(printer.logicalDpiX()) / pages[i].logicalDpiX(),
-                  static_cast<double>(printer.logicalDpiY()) / pages[i].logicalDpiY());
-    painter.drawPicture(0, 0, pages[i]);
-    painter.restore();
+    painter.drawPicture(0, 0, pages[i]);   // played at the printer's resolution
   }
   painter.end();
 }
