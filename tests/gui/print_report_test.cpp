@@ -61,6 +61,7 @@ class PrintReportTest : public QObject {
     print_file(*fx.form);
     QVERIFY(fx.fake.messages.empty());
     QCOMPARE(pdf_pages(pdf()), 3);
+    QVERIFY(QFileInfo(pdf()).size() > 20000);   // the pages carry their drawing, not blank sheets
     if (qEnvironmentVariableIsSet("KVZ_KEEP_PDF")) QFile::copy(pdf(), qEnvironmentVariable("KVZ_KEEP_PDF"));
     QVERIFY(QFile::exists(fx.system() + "/printtxt.out"));
     QCOMPARE(current_printer().pageLayout().pageSize().id(), QPageSize::A4);
