@@ -56,11 +56,20 @@ std::string fixed_text(std::string_view text, int width) {
   return out;
 }
 
-std::string free_int(long long value) { return " " + std::to_string(value); }
+namespace {
+// One blank, then the number.
+std::string after_blank(const std::string& number) {
+  std::string out(1, ' ');
+  out.append(number);
+  return out;
+}
+}  // namespace
+
+std::string free_int(long long value) { return after_blank(std::to_string(value)); }
 
 std::string free_whole(float value) {
   if (!std::isfinite(value)) return free_real(value);
-  return " " + whole_text(rounded(value));
+  return after_blank(whole_text(rounded(value)));
 }
 
 std::string free_real(float value) {

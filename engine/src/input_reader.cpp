@@ -228,9 +228,9 @@ class InputReader {
   void lights() {
     extract();
     float watts = real13(1);
+    if (watts / s_.floor_area > 900.0f) ERRKVZ(112);
     float ballast = real7(2);
     const std::string profile = text(3, kFileNameWidth);
-    if (watts / s_.floor_area > 900.0f) ERRKVZ(112);
     if (watts < 0.0f) watts = std::fabs(watts * s_.floor_area);  // watts per m2
     read_profile_fractions(profile);
     if (s_.pass_number == kZonePass) s_.user_lpd = ballast * watts / s_.floor_area;
@@ -241,12 +241,12 @@ class InputReader {
   void people() {
     extract();
     s_.people_count = read_int10(field(1));
-    s_.people_sensible = real7(2);
-    s_.people_latent = real7(3);
-    const std::string profile = text(4, kFileNameWidth);
     if (static_cast<float>(s_.people_count) / s_.floor_area > 9.0f) ERRKVZ(113);
+    s_.people_sensible = real7(2);
     if (s_.people_sensible > 2000.0f) ERRKVZ(114);
+    s_.people_latent = real7(3);
     if (s_.people_latent > 2000.0f) ERRKVZ(115);
+    const std::string profile = text(4, kFileNameWidth);
     read_profile_fractions(profile);
     override_people(s_);
     add_people_load(s_);
@@ -255,10 +255,10 @@ class InputReader {
   void equipment() {
     extract();
     float sensible = real7(1);
-    const float latent = real7(2);
-    const std::string profile = text(3, kFileNameWidth);
     if (sensible > 1000000.0f) ERRKVZ(116);
+    const float latent = real7(2);
     if (latent > 1000000.0f) ERRKVZ(117);
+    const std::string profile = text(3, kFileNameWidth);
     read_profile_fractions(profile);
     if (s_.pass_number == kZonePass) s_.user_ppd = sensible / (s_.floor_area * kBtuhPerWatt);
     override_equipment(s_, sensible);
@@ -294,16 +294,16 @@ class InputReader {
   void duct_heat_gain() {
     extract();
     s_.supply_duct_pct = real7(1);
-    s_.return_duct_pct = real7(2);
     if (s_.supply_duct_pct > 5.0f) ERRKVZ(120);
+    s_.return_duct_pct = real7(2);
     if (s_.return_duct_pct > 5.0f) ERRKVZ(121);
   }
 
   void duct_leakage() {
     extract();
     s_.supply_leak_pct = real7(1);
-    s_.return_leak_pct = real7(2);
     if (s_.supply_leak_pct > 5.0f) ERRKVZ(122);
+    s_.return_leak_pct = real7(2);
     if (s_.return_leak_pct > 5.0f) ERRKVZ(123);
   }
 

@@ -126,3 +126,20 @@ TEST(ConductionTables, UnknownCodesAndSubscriptsAreFaults) {
   EXPECT_THROW(GCLTD(25, 78, 85), EngineFault);
   EXPECT_THROW(OCLTD(0, 78, 85, 20), EngineFault);
 }
+
+// Every product and sum is rounded to single precision on its own: a build
+// that fused a multiply and an add would give other last digits.
+TEST(ConductionTables, LmRoundsEachStepInSinglePrecision) {
+  for (int i = 0; i <= 1800; ++i) {
+    const float latitude = 5.0f + 0.01f * static_cast<float>(i);
+    const int lower = latitude <= 8.0f ? 0 : latitude <= 16.0f ? 8 : 16;
+    const float low = static_cast<float>(lm_table(lower / 8 + 1, 1, 5));
+    const float high = static_cast<float>(lm_table(lower / 8 + 2, 1, 5));
+    volatile float d = latitude - static_cast<float>(lower);
+    volatile float share = d / 8.0f;
+    volatile float low_part = low * (1.0f - share);
+    volatile float high_part = high * share;
+    volatile float expected = low_part + high_part;
+    ASSERT_EQ(CLTDC(latitude, 12, "s "), expected) << latitude;
+  }
+}

@@ -125,6 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"return_duct", "1.50,1.50", "1.50,5.01", 121},
         StatusCase{"supply_leak", "3.00,0.00", "5.01,0.00", 122},
         StatusCase{"return_leak", "3.00,0.00", "3.00,5.01", 123},
+        // A check runs as soon as its own field is read, before a later field is converted.
+        StatusCase{"lights_before_ballast", "1200.00,1.25,default.lig", "90001.00,x,default.lig", 112},
+        StatusCase{"people_before_sensible", "10,250.00,200.00,default.occ", "901,x,x,default.occ", 113},
+        StatusCase{"sensible_before_latent", "10,250.00,200.00,default.occ", "10,2000.01,x,default.occ", 114},
+        StatusCase{"equipment_before_latent", "3410.00,0.00,default.eqp", "2.0E+06,x,default.eqp", 116},
+        StatusCase{"supply_duct_before_return", "1.50,1.50", "5.01,x", 120},
+        StatusCase{"supply_leak_before_return", "3.00,0.00", "5.01,x", 122},
         StatusCase{"u_table_missing", "default.uta,g.out,0,screw1.in", "nofile.uta,g.out,0,screw1.in", 200},
         StatusCase{"shading_missing", "y,w,2.00,0.60,n,m,default.win", "y,w,2.00,0.60,n,m,nofile.win", 200},
         StatusCase{"profile_missing", "10,250.00,200.00,default.occ", "10,250.00,200.00,nofile.occ", 200},

@@ -169,3 +169,25 @@ TEST(Benchmark, EnvelopeOverridesOnBenchmarkPassesOnly) {
   EXPECT_EQ(space_category(81).people_per_m2, 0.7f);
   EXPECT_THROW(space_category(82), EngineFault);
 }
+
+TEST(Benchmark, CategoryTableRowsAsPublished) {
+  struct Row { int k; const char* name; float v[8]; };
+  const Row rows[] = {
+      {1, "My Bed Room", {5, 0.06f, 0, 0.05f, 6.46f, 2.7f, 245, 155}},
+      {3, "No Internal Load", {0, 0, 0, 0, 0, 0, 0, 0}},
+      {10, "Classrooms (ages 5\x96" "8)", {10, 0.12f, 0, 0.25f, 13.34f, 5.4f, 245, 155}},
+      {46, "Freezer and refrigerated spaces (<50F)", {10, 0, 0, 0, 13.88f, 10.8f, 275, 475}},
+      {61, "Museums (children\x92" "s)", {7.5f, 0.12f, 0, 0.4f, 11.3f, 2.7f, 250, 200}},
+      {72, "Gym/sports arena (play area)", {20, 0.18f, 0.5f, 0.07f, 12.91f, 1.1f, 710, 1090}},
+      {74, "Swimming (pool & deck)", {0, 0.48f, 0, 0, 12.91f, 1.1f, 250, 200}},
+      {81, "Stages/studios", {10, 0.06f, 0, 0.7f, 17.11f, 5.4f, 305, 545}},
+  };
+  for (const Row& r : rows) {
+    const SpaceCategory& c = space_category(r.k);
+    EXPECT_STREQ(c.name, r.name) << r.k;
+    const float got[8] = {c.cfm_per_person, c.cfm_per_ft2,   c.exhaust_cfm_per_ft2, c.people_per_m2,
+                          c.lighting_w_m2,  c.plug_w_m2,     c.sensible_per_person, c.latent_per_person};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(got[i], r.v[i]) << "category " << r.k << " column " << i + 1;
+  }
+  EXPECT_STREQ(space_category(47).group, "Miscellaneous Spaces");
+}
