@@ -10,6 +10,8 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   setFocusPolicy(Qt::StrongFocus);  // the wheel gives no focus either
+  // With a placeholder, the first items added do not select item 0: a new list has no choice.
+  setPlaceholderText(" ");
   connect(this, &QComboBox::activated, this, &ComboBox::on_activated);
   connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::on_text_edited);
 }

@@ -7,8 +7,10 @@
 //   when i was already selected; a pick from the list by the user takes the same path;
 // - set_text(t) shows t, selects no item and emits changed() but not clicked();
 // - typing a text equal to an item selects that item without clicked();
-// - Enter selects nothing; no auto-completion, and the mouse wheel is left to the parent (no value change).
-// Use list_index()/text() to read; list_index() is -1 while no item is selected.
+// - adding items selects none; Enter selects nothing; no auto-completion;
+// - the mouse wheel is left to the parent (the choice never changes by it).
+// Read with list_index()/text(); list_index() is -1 while no item is selected.
+// Write only through set_list_index()/set_text() (not setCurrentIndex/setEditText).
 class ComboBox : public QComboBox {
   Q_OBJECT
  public:
@@ -22,7 +24,7 @@ class ComboBox : public QComboBox {
 
  signals:
   void clicked();   // the Click handling
-  void changed();   // the Change handling: text changed by the user or by code
+  void changed();   // the Change handling: text typed or set_text (not a list selection)
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

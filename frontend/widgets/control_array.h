@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -30,20 +31,20 @@ class ControlArray {
   // Called for every loaded element (not element 0) after it is made.
   void set_on_load(std::function<void(T*, int)> hook) { on_load_ = std::move(hook); }
 
-  T* operator[](int i) const { auto it = elements_.find(i); return it == elements_.end() ? nullptr : it->second; }
+  T* operator[](int i) const { auto it = elements_.find(i); return it == elements_.end() ? nullptr : it->second.data(); }
   T* at(int i) const {
     T* w = (*this)[i];
     if (!w) throw ControlArrayError("Control array element '" + (name_ + "_" + QString::number(i)).toStdString() + "' doesn't exist");
     return w;
   }
-  bool exists(int i) const { return elements_.count(i) != 0; }
-  int ubound() const { return elements_.rbegin()->first; }
-  int count() const { return static_cast<int>(elements_.size()); }
+  bool exists(int i) const { return (*this)[i] != nullptr; }
+  int ubound() const { prune(); return elements_.empty() ? -1 : elements_.rbegin()->first; }
+  int count() const { prune(); return static_cast<int>(elements_.size()); }
   const QString& name() const { return name_; }
 
   T* load(int i) {
     if (i <= 0 || exists(i)) throw ControlArrayError("Object already loaded: " + (name_ + "_" + QString::number(i)).toStdString());
-    T* first = elements_.at(0);
+    T* first = at(0);
     T* w = new T(first->parentWidget());
     w->setObjectName(name_ + "_" + QString::number(i));
     copy_element_settings(first, w);
@@ -55,8 +56,8 @@ class ControlArray {
   void unload(int i) {
     if (i == 0) throw ControlArrayError("Can't unload element 0 of " + name_.toStdString());
     auto it = elements_.find(i);
-    if (it == elements_.end()) throw ControlArrayError("Control array element '" + (name_ + "_" + QString::number(i)).toStdString() + "' doesn't exist");
-    QWidget* w = it->second;
+    if (it == elements_.end() || !it->second) throw ControlArrayError("Control array element '" + (name_ + "_" + QString::number(i)).toStdString() + "' doesn't exist");
+    QWidget* w = it->second.data();
     elements_.erase(it);
     w->hide();
     w->setParent(nullptr);
@@ -64,7 +65,11 @@ class ControlArray {
   }
 
  private:
+  // Elements deleted with their window drop out.
+  void prune() const {
+    std::erase_if(elements_, [](const auto& e) { return e.second.isNull(); });
+  }
   QString name_;
-  std::map<int, T*> elements_;
+  mutable std::map<int, QPointer<T>> elements_;
   std::function<void(T*, int)> on_load_;
 };

@@ -60,30 +60,42 @@ class Dispatcher : public QObject {
 
  private:
   bool reinjecting_ = false;
-  const QEvent* last_focus_event_ = nullptr;
-  QEvent::Type last_focus_type_ = QEvent::None;
-  const QObject* last_focus_control_ = nullptr;
+
+  // Per window, the control whose focus handling ran and whose leave has not: window
+  // activation and popups come back to the same control and raise nothing.
+  QHash<const QObject*, QPointer<QWidget>> holder_;
 
   void focus_event(QObject* obj, QFocusEvent* fe) {
     const Qt::FocusReason r = fe->reason();
-    if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason) return;
     QWidget* control = control_of(obj);
     if (!control) return;
-    // A combo box passes its focus events on to its edit field: one call per change.
-    if (fe == last_focus_event_ && fe->type() == last_focus_type_ && control == last_focus_control_) return;
-    last_focus_event_ = fe;
-    last_focus_type_ = fe->type();
-    last_focus_control_ = control;
-    auto it = controls.constFind(control);
-    if (it == controls.constEnd()) return;
+    QPointer<QWidget>& holder = holder_[control->window()];
     if (fe->type() == QEvent::FocusOut) {
-      if (auto h = it->lost_focus) h();
+      if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason) return;
+      if (holder != control) return;
+      holder = nullptr;
+      run_lost_focus(control);
       return;
     }
-    if (auto h = it->got_focus) {
-      h();
-      if (r == Qt::MouseFocusReason) keep_selection_after_click(control);
+    if (holder == control) return;
+    // The focus moved while the window was inactive: the old control leaves first.
+    if (QPointer<QWidget> old = holder) {
+      holder = nullptr;
+      run_lost_focus(old);
     }
+    holder_[control->window()] = control;
+    auto it = controls.constFind(control);
+    if (it == controls.constEnd() || !it->got_focus) return;
+    const auto handler = it->got_focus;
+    handler();
+    if (r == Qt::MouseFocusReason) keep_selection_after_click(control);
+  }
+
+  void run_lost_focus(QWidget* control) {
+    auto it = controls.constFind(control);
+    if (it == controls.constEnd() || !it->lost_focus) return;
+    const auto handler = it->lost_focus;
+    handler();
   }
 
   // The click that gave the focus would move the caret and drop a selection that the

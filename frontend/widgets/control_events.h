@@ -7,7 +7,8 @@ class QWidget;
 
 // Event handlers of one control, in the order they run:
 // got_focus / lost_focus (the leave of the old control runs before the focus of
-// the new one; window activation and popups raise neither); key_down with a key
+// the new one; window activation and popups raise neither, but the first control
+// focused when a window shows gets its got_focus); key_down with a key
 // code and the shift mask (1 Shift, 2 Ctrl, 4 Alt), 0 cancels the key; then
 // key_press with the character code, 0 cancels the character, another code
 // replaces it; key_up. Key codes are the classic virtual-key numbers
@@ -15,11 +16,11 @@ class QWidget;
 // Down 40, Delete 46, "0"-"9" 48-57, "A"-"Z" 65-90, F1 112). Tab and Shift+Tab
 // move the focus and raise no key events.
 struct ControlEvents {
-  std::function<void()> got_focus;
-  std::function<void()> lost_focus;
-  std::function<void(int& key_code, int shift)> key_down;
-  std::function<void(int& key_ascii)> key_press;
-  std::function<void(int& key_code, int shift)> key_up;
+  std::function<void()> got_focus = {};
+  std::function<void()> lost_focus = {};
+  std::function<void(int& key_code, int shift)> key_down = {};
+  std::function<void(int& key_ascii)> key_press = {};
+  std::function<void(int& key_code, int shift)> key_up = {};
 };
 
 // Attaches handlers to a control (replacing earlier ones). For a combo box the

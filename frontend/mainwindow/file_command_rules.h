@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Pure rules of the zone file commands and of the open / save-as dialog:
+// names, extensions, question texts and the snapshot comparison.
+
+// File pattern and forced extension of one use of the dialog.
+struct DialogFileKind {
+  QString pattern;    // "*.zon", "*.uta", ...; empty for an unknown caller
+  QString extension;  // ".zon", ".uta", ...; empty in open mode and for an unknown caller
+};
+
+// Open mode lists zone files and forces no extension; save-as mode picks the kind by
+// the caller word (trimmed, case-blind) and, for "profile", by the profile kind (exact).
+DialogFileKind dialog_file_kind(bool open_mode, const QString& caller, const QString& profile_kind);
+
+// True when the trimmed, lower-cased caller word is "form1".
+bool is_zone_caller(const QString& caller);
+
+// The name the save-as box first offers: the zone file name for the zone, else the last
+// element of the library file's path.
+QString first_offered_name(const QString& caller, const QString& zone_file_name,
+                           const QString& library_file_path);
+
+// Trim; an empty text stays empty; else drop the last "." and what follows, then append
+// the extension ("a.b.c" -> "a.b.zon", "abc" -> "abc.zon", "abc." -> "abc.zon").
+QString apply_extension_rule(const QString& text, const QString& extension);
+
+// Empty when the typed name is a bare file name; else the message that refuses it
+// (a folder separator, "..", a control character or a comma).
+QString bare_name_problem(const QString& name);
+
+// Whether a listed file name matches the pattern's extension, letter case ignored.
+bool matches_file_pattern(const QString& file_name, const QString& pattern);
+
+// Base name shown in the rename input box: all "."-separated parts but the last, joined again.
+QString rename_base_name(const QString& old_name);
+
+// The new name of a rename: trimmed answer & "." & old extension. Empty when there is
+// nothing to do: an empty answer, or the same name as before (letter case ignored).
+QString rename_target(const QString& old_name, const QString& answer);
+
+// The unsaved-change comparison: true when some line of the first list differs from the
+// second list's line at that place, or the second list ends earlier. Lines of the second
+// list beyond the first list's end are not compared.
+bool lines_differ(const QStringList& first, const QStringList& second);
+
+// Question and message texts.
+QString continue_loading_question(bool zone_file_exists, const QString& zone_file_name);
+QString template_missing_message(const QString& project_folder);
+QString overwrite_question(const QString& name_box_text);
+QString delete_question(const QString& file_name);
+QString copy_library_question(const QString& target_path);

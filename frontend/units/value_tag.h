@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The value_tag record of a unit-bearing input and the unit_settings list.
+// value_tag fields: 0 numeric flag, 1 minus flag, 2 quantity kind,
+// 3 unit system of the shown text ("SI"/"IP"), 4 value in SI, 5.. catalogue.
+
+inline constexpr int unit_settings_count = 14;
+inline const QString initial_unit_settings = "SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI";
+
+// Entries of unit_settings.
+enum UnitEntry {
+  ue_temperature = 0, ue_length = 1, ue_area = 2, ue_heat = 3, ue_fan_heat = 4,
+  ue_motor_power = 5, ue_ventilation = 6, ue_u_value = 7, ue_out_load = 8,
+  ue_out_supply_air = 9, ue_out_temperature = 10, ue_out_length = 11,
+  ue_out_area = 12, ue_out_ventilation = 13
+};
+
+// Entry k of a unit_settings text ("" when the list is shorter).
+QString unit_setting(const QString& unit_settings, int entry);
+// All 14 entries set to one system ("SI Unit" / "I-P Unit" of the selector).
+QString uniform_unit_settings(const QString& system);
+
+QString tag_field(const QString& tag, int field);
+QString unit_1(const QString& tag);  // quantity kind
+QString unit_2(const QString& tag);  // unit system of the shown text
+QString unit_3(const QString& tag);  // value in SI
+// The unit selector's record: fields 0 to 4 of its tag, then my_string.
+QString keep_tag_unit(const QString& selector_tag, const QString& my_string);
+
+// Inputs 9, 13, 16 and 19 carry "temperature" but are differences.
+bool is_temperature_difference(int input_number);
+
+// SI value of a shown number and the reverse; an unknown kind gives 0.
+double shown_to_si(double shown, const QString& kind, int input_number);
+double si_to_shown(double si, const QString& kind, int input_number);
+
+// The text display_unit writes for an input from its record.
+QString display_text(int input_number, const QString& tag);
+
+// The record keep_text_tag writes: mode "value", "type" or "both".
+// An unknown mode leaves the record unchanged.
+QString kept_tag(const QString& keep_value, int input_number, const QString& my_type,
+                 const QString& unit_type, const QString& my_text, const QString& current_tag);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+class QWidget;
+
+// Reading and writing the main form's controls by objectName.
+namespace zonefile {
+
+struct MissingControl : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+QString element(const QString& array, int row);  // "Combo6", 1 -> "Combo6_1"
+
+// The control named so; throws MissingControl when the form has none.
+QWidget* control(QWidget& form, const QString& name);
+
+// The text a text box, combo box or label shows.
+QString shown_text(QWidget& form, const QString& name);
+QString control_tag(QWidget& form, const QString& name);
+// Items of a combo box.
+QStringList list_items(QWidget& form, const QString& name);
+int list_index(QWidget& form, const QString& name);
+
+// Shows a text: a combo box selects no item and runs no click handling; a text box
+// runs its change handling.
+void set_shown_text(QWidget& form, const QString& name, const QString& text);
+// Selects an item, running the combo box's click handling.
+void select_item(QWidget& form, const QString& name, int index);
+
+// Name of the control that a control number addresses, in row `row`.
+QString numbered_control(int number, int row);
+
+}  // namespace zonefile

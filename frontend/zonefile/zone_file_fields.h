@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How the zone file writer turns a shown text or a value_tag into its field.
+namespace zonefile {
+
+inline const QString kEmptyMark = QStringLiteral("~~~");
+
+// A free text (project, date, calculated by, zone, station): the empty mark when
+// empty; a comma, which would shift every later field, is written as ";".
+QString free_text_field(const QString& shown);
+// A text written as is, except that a comma would shift the fields after it.
+QString plain_text_field(const QString& shown);
+
+// "###0.00" of the number the text begins with ("0.5  (Light Color)" gives "0.50").
+QString two_decimal_field(const QString& shown);
+// "###0" of the number the text begins with.
+QString whole_field(const QString& shown);
+// Fields 2, 3 and 4 of a value_tag, unchanged.
+QStringList value_triple(const QString& tag);
+
+// "y" for "Yes", "n" for "No"; anything else gives an empty field.
+QString shade_code(const QString& shown);
+// "l", "m", "h" for "Light", "Medium", "Heavy".
+QString construction_code(const QString& shown);
+
+// Total lighting watts: the shown total for "User Input", else density times floor area.
+QString lighting_total_field(const QString& application, const QString& lighting,
+                             const QString& floor_area);
+
+// The catalogue item's trimmed text, or the kept heat gain in Btu/h with two decimals.
+QString fan_motor_field(const QString& shown, const QStringList& items, double fan_motor_heat);
+
+// Progress values after sections 4, 6, 8, 10, 12, 15 and 20; a file whose own name
+// begins with "check" (any case) is a change snapshot and gets the later values.
+QList<int> writer_progress_values(const QString& path);
+
+}  // namespace zonefile

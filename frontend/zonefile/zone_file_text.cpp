@@ -1,0 +1,174 @@
+#include "zonefile/zone_file_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rows/row_budget.h"
+#include "units/number_format.h"
+#include "units/value_tag.h"
+
+namespace zonefile {
+
+namespace {
+
+const char* const kHeaders[kSectionCount] = {
+    "[PROJECT INFO = PROJECT NAME, DATE,CALCULATED BY]",
+    "[ZONE = ROOM NAME]",
+    "[DESIGN COND =  STATION LAT, DBF RANGE, OUTSIDE DBF-WBF, INSIDE DBF-RHF]",
+    "[REFERENCES = U-TABLE-FILE.OUTPUT-FILE.UNIT<BTUH=0,TON=1>.CHILLER-FILE]",
+    "[BASIC DIMENSION = FLOOR AREA(sq.m).HEIGHT(m)]",
+    "[[CONDUCTION-ROOF = COLOR<1.0,0.5>.ATTIC FAN<1.0,0.75>.U.A(sq.m)]",
+    "[[CONDUCTION-WALL = COLOR<1.0,0.83,0.65>.ORIENTATION.U.A(sq.m)]",
+    "[[CONDUCTION-EXTERNAL GLASS = U.A(sq.m)]",
+    "[[CONDUCTION-PARTITION = U.A(sq.m).DELTA-TEMPERATURE]",
+    "[[CONDUCTION-CEILING = U.A(sq.m).DELTA-TEMPERATURE]",
+    "[[CONDUCTION-FLOOR = U.A(sq.m).DELTA-TEMPERATURE]",
+    "[[SOLAR-GLASS = EXT-SHADED<Y,N>.ORIEN.A(sq.m).SC.IN-SHADED<Y,N>.RM-CONST.PATTRN]",
+    "[[LIGHTS = WATT TOTAL(minus for auto).BALLAST ALLOWANCE.PATTERN FILE]",
+    "[[PEOPLE = MAX NUMBER OF PEOPLE.BTUH/PERSON-SENSIBLE,LATENT.PATTERN FILE]",
+    "[[EQUIPMENTS/MISC. = BTHU MAXIMUM-SENSIBLE,LATENT.PATTERN FILE]",
+    "[[HEAT GAIN FROM AHU FAN MOTOR IN BTUH<550 TO 1100 BTUH/TON>(minus for auto)]",
+    "[[OUTDOOR AIR = MAXIMUM CFM.DAILY VARIATION<Y/N>.PATTERN FILE]",
+    "[DUCT HEAT GAIN IN % OF RSH = SUPPLY DUCT.RETURN DUCT,(ie=1.5,1.5)]",
+    "[DUCT LEAKAGE LOSS IN % OF TOTAL AIR SUPPLY = SUPPLY DUCT.RETURN DUCT,(3.0,0.0)]",
+    "[SAFETY FACTOR = % LOSS DUE TO EQUIPMENT ACTUAL COOLING CAPACITY]",
+};
+
+// Fields each line of a section must hold at least.
+const int kMinFields[kSectionCount] = {19, 1, 15, 2, 6, 6, 6, 4, 7, 7, 7, 6, 4, 9, 9, 1, 4, 2, 2, 1};
+
+// Most rows a row section may hold (its count list); 0 for fixed sections.
+int max_rows(int section) {
+  switch (section) {
+    case kWall: case kExternalGlass: case kSolarGlass: return 8;
+    case kRoof: case kPartition: case kCeiling: case kFloor: case kEquipment: return 2;
+    default: return 0;
+  }
+}
+
+class LineReader {
+ public:
+  explicit LineReader(const QByteArray& bytes) {
+    QList<QByteArray> raw = bytes.split('\n');
+    if (!raw.isEmpty() && raw.last().isEmpty()) raw.removeLast();
+    for (QByteArray& l : raw) {
+      if (l.endsWith('\r')) l.chop(1);
+      lines_.append(QString::fromLatin1(l));
+    }
+  }
+  bool at_end() const { return pos_ >= lines_.size(); }
+  const QString& next() { return lines_[pos_++]; }
+  int line_number() const { return pos_; }  // 1-based number of the line last read
+
+ private:
+  QStringList lines_;
+  int pos_ = 0;
+};
+
+QString too_short(int section, int line) {
+  return QStringLiteral("Section %1 (line %2) has too few fields.").arg(section).arg(line);
+}
+
+}  // namespace
+
+QString section_header(int section) { return QString::fromLatin1(kHeaders[section - 1]); }
+
+bool is_row_section(int section) { return max_rows(section) > 0; }
+
+QStringList split_fields(const QString& line) {
+  if (line.isEmpty()) return {};
+  return line.split(',');
+}
+
+double shown_floor_area(const QStringList& dimension_line) {
+  if (dimension_line.size() < 3) return 0.0;
+  const QString tag = "1,0,area," + dimension_line[1] + "," + dimension_line[2];
+  return shown_number(display_text(1, tag));
+}
+
+QByteArray zone_file_text(const ZoneFileRecord& record) {
+  QByteArray out;
+  for (int s = 1; s <= kSectionCount; ++s) {
+    out += kHeaders[s - 1];
+    out += "\r\n";
+    for (const QStringList& line : record[s]) {
+      out += line.join(',').toLatin1();
+      out += "\r\n";
+    }
+  }
+  return out;
+}
+
+ZoneFileParse parse_zone_file(const QByteArray& bytes) {
+  LineReader in(bytes);
+  ZoneFileRecord record;
+
+  auto header = [&](int section) -> QString {
+    if (in.at_end()) return QStringLiteral("The file ends before section %1.").arg(section);
+    if (!in.next().startsWith('[')) return QStringLiteral("Section %1 is missing.").arg(section);
+    return {};
+  };
+  auto data_line = [&](int section) -> QString {
+    if (in.at_end()) return QStringLiteral("The file ends inside section %1.").arg(section);
+    const QStringList fields = split_fields(in.next());
+    if (fields.size() < kMinFields[section - 1]) return too_short(section, in.line_number());
+    record[section].push_back(fields);
+    return {};
+  };
+  auto row_loop = [&](int section) -> QString {
+    for (;;) {
+      if (in.at_end()) return QStringLiteral("The file ends inside section %1.").arg(section);
+      const QString& line = in.next();
+      if (line.startsWith('[')) {
+        return {};
+      }
+      const QStringList fields = split_fields(line);
+      if (fields.size() < kMinFields[section - 1]) return too_short(section, in.line_number());
+      if (static_cast<int>(record[section].size()) >= max_rows(section))
+        return QStringLiteral("Section %1 has more rows than its list allows.").arg(section);
+      if (section == kSolarGlass && record[section].size() >= record[kExternalGlass].size())
+        return QStringLiteral("Section 12 has more rows than there are windows.");
+      record[section].push_back(fields);
+    }
+  };
+
+  for (int s = 1; s <= kSectionCount; ++s) {
+    // Sections 7 to 13 and 16 begin with the header that ended the rows before.
+    const bool header_read_before = (s >= kWall && s <= kLights) || s == kFanMotor;
+    if (!header_read_before) {
+      if (QString p = header(s); !p.isEmpty()) return {std::nullopt, p};
+    }
+    const QString p = is_row_section(s) ? row_loop(s) : data_line(s);
+    if (!p.isEmpty()) return {std::nullopt, p};
+  }
+
+  const double basis = std::lround(shown_number(record[kOutdoorAir][0][1]));
+  if (basis < 0 || basis > 3)
+    return {std::nullopt, QStringLiteral("Section 17 names no rate basis.")};
+
+  const QStringList& lights = record[kLights][0];
+  if (lights[0].trimmed() != "User Input") {
+    bool ok = false;
+    lights[1].trimmed().toDouble(&ok);
+    if (!ok) return {std::nullopt, QStringLiteral("Section 13 holds no lighting total.")};
+    if (shown_floor_area(record[kDimension][0]) == 0.0)
+      return {std::nullopt, QStringLiteral("The floor area is zero.")};
+  }
+
+  rows::RowCounts counts;
+  counts.roof = record[kRoof].size();
+  counts.wall = record[kWall].size();
+  counts.partition = record[kPartition].size();
+  counts.ceiling = record[kCeiling].size();
+  counts.floor = record[kFloor].size();
+  // The window count shows the external glass rows before the solar rows set it again.
+  counts.glass = std::max(record[kExternalGlass].size(), record[kSolarGlass].size());
+  counts.equipment = record[kEquipment].size();
+  if (!rows::budget_allows(counts))
+    return {std::nullopt, QStringLiteral("The zone has more rows than the form can hold (%1 of %2).")
+                              .arg(rows::row_budget(counts))
+                              .arg(rows::kRowBudgetLimit)};
+  return {record, {}};
+}
+
+}  // namespace zonefile

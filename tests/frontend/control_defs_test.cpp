@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include "inputform/control_defs.h"
+
+namespace {
+QString tag_of(const char* name) {
+  const ControlDef* c = find_control_def(name);
+  return c ? c->tag : QString("missing");
+}
+int items_of(const char* name) {
+  const ControlDef* c = find_control_def(name);
+  return c ? static_cast<int>(c->items.size()) : -1;
+}
+}  // namespace
+
+TEST(ControlDefs, NamesAreUniqueAndFramesExist) {
+  QSet<QString> names;
+  for (const auto& c : control_defs()) {
+    EXPECT_FALSE(names.contains(c.name)) << c.name.toStdString();
+    names.insert(c.name);
+    EXPECT_NE(find_frame_def(c.frame), nullptr) << c.name.toStdString();
+  }
+  EXPECT_EQ(frame_defs().size(), 19u);
+}
+
+TEST(ControlDefs, EveryInputTagHasFiveFields) {
+  for (const auto& c : control_defs()) {
+    if (c.widget == Widget::label || c.widget == Widget::button || c.name == "Text12") continue;
+    EXPECT_GE(c.tag.split(',').size(), 5) << c.name.toStdString();
+    EXPECT_EQ(c.tag.split(',').value(1), "0") << c.name.toStdString();
+  }
+  EXPECT_EQ(tag_of("Text12"), "");
+}
+
+TEST(ControlDefs, CatalogueTagsCarryOneFieldPerListItem) {
+  struct Case { const char* dependent; const char* list; };
+  const Case cases[] = {{"Combo46", "Combo55"}, {"Text9", "Combo55"},   {"Text3", "Combo55"},
+                        {"Text4", "Combo55"},   {"Combo27_0", "Combo56"}, {"Combo30", "Combo54"},
+                        {"Combo31", "Combo54"}, {"Combo32", "Combo54"}, {"Combo34", "Combo57"},
+                        {"Combo35", "Combo57"}, {"Combo38", "Combo59"}, {"Combo37", "Combo37"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(tag_of(c.dependent).split(',').size(), 5 + items_of(c.list)) << c.dependent;
+  EXPECT_EQ(items_of("Combo55"), 59);
+}
+
+TEST(ControlDefs, SampleTags) {
+  EXPECT_EQ(tag_of("Combo31"), "1,0,sh,SI,210,210,230,255,255,315,345,345,345,405,565,635,");
+  EXPECT_EQ(tag_of("Combo32"), "1,0,lh,SI,140,140,190,325,255,325,435,695,615,875,1035,1165,");
+  EXPECT_EQ(tag_of("Combo30"), "1,0,0,0,0,150,7,70,7,20,7,7,70,100,5,30,0.0");
+  EXPECT_EQ(tag_of("Combo27_0"), "1,0,0,0,1.0,1.0,2.0,1.5,2.0,3.5,3.0,9.0,2.0,4.0,15.0,1.5,0.0");
+  EXPECT_EQ(tag_of("Combo38"), "1,0,area,SI,0,15,20,20,20,10,20,20,25,25,50,20,");
+  EXPECT_EQ(tag_of("Combo34"),
+            "1,0,sh,IP,0,2300,2120,2650,3390,4960,6440,9430,15500,22700,29900,44400,58500,0");
+  EXPECT_EQ(tag_of("Combo35"), "1,0,lh,IP,0,400,0,0,0,0,0,0,0,0,0,0,0,0");
+  EXPECT_EQ(tag_of("Combo37"),
+            "1,0,heat,SI,0,-1000,360,580,900,1160,1180,1500,2120,2650,3390,4960,6440,9430,15500,0");
+  EXPECT_TRUE(tag_of("Text9").startsWith("1,0,temperature,SI,7.1,7.1,9.8,11.1,10.7,"));
+  EXPECT_TRUE(tag_of("Text3").endsWith(",38.9,35.7"));
+  EXPECT_TRUE(tag_of("Combo46").startsWith("1,0,0,0,0,13.73,13.7,17.25,"));
+  EXPECT_EQ(tag_of("Combo47"), "0,0,0,0,0,");
+  EXPECT_EQ(tag_of("Combo53"), "1,0,rate,SI,0");
+  EXPECT_EQ(tag_of("Combo56"), "0,0,0,0,0,43");
+}
+
+TEST(ControlDefs, UnitBearingInputsAreNumbered) {
+  const int numbers[] = {1, 2, 3, 4, 6, 8, 9, 10, 12, 13, 15, 16, 18, 19, 22, 31, 32, 34, 35};
+  int found = 0;
+  for (const auto& c : control_defs()) {
+    if (c.input_number == 0) continue;
+    ++found;
+    EXPECT_TRUE(c.name.endsWith(QString::number(c.input_number))) << c.name.toStdString();
+    EXPECT_EQ(c.leave, Leave::keep_value);
+    EXPECT_NE(c.tag.split(',').value(2), "0");
+  }
+  EXPECT_EQ(found, static_cast<int>(std::size(numbers)));
+}
+
+TEST(ControlDefs, FileNameInputsAreReadOnly) {
+  QStringList read_only;
+  for (const auto& c : control_defs())
+    if (c.read_only) read_only << c.name;
+  EXPECT_EQ(read_only.size(), 6);
+  for (const char* name : {"Text12", "Combo26", "Combo29_0", "Combo33", "Combo36", "Combo40"})
+    EXPECT_TRUE(read_only.contains(name)) << name;
+}

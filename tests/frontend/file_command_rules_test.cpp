@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "mainwindow/file_command_rules.h"
+
+TEST(ExtensionRule, TrimsDropsLastDotPartAndAppends) {
+  struct Case { const char* typed; const char* ext; const char* out; };
+  const Case cases[] = {
+      {"  Office  ", ".zon", "Office.zon"}, {"a.b.c", ".uta", "a.b.uta"},
+      {"abc", ".zon", "abc.zon"},           {"abc.", ".zon", "abc.zon"},
+      {"plan.txt", ".win", "plan.win"},     {"   ", ".zon", ""},
+      {"", ".zon", ""},                     {"Room1.zon", ".zon", "Room1.zon"},
+      {"x", "", "x"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(apply_extension_rule(c.typed, c.ext), QString(c.out)) << c.typed;
+}
+
+TEST(DialogFileKind, ByModeCallerAndProfileKind) {
+  struct Case { bool open; const char* caller; const char* kind; const char* pattern; const char* ext; };
+  const Case cases[] = {
+      {true, "shade", "", "*.zon", ""},       {false, " Form1 ", "", "*.zon", ".zon"},
+      {false, "u_form", "", "*.uta", ".uta"}, {false, "SHADE", "", "*.win", ".win"},
+      {false, "profile", "e", "*.eqp", ".eqp"}, {false, "profile", "l", "*.lig", ".lig"},
+      {false, "profile", "o", "*.occ", ".occ"}, {false, "profile", "v", "*.ven", ".ven"},
+      {false, "profile", "V", "", ""},          {false, "nobody", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    const DialogFileKind k = dialog_file_kind(c.open, c.caller, c.kind);
+    EXPECT_EQ(k.pattern, QString(c.pattern)) << c.caller << c.kind;
+    EXPECT_EQ(k.extension, QString(c.ext)) << c.caller << c.kind;
+  }
+}
+
+TEST(FirstOfferedName, ZoneNameOrLastPathElement) {
+  EXPECT_EQ(first_offered_name("form1", "Room3.zon", "/p/x.uta"), QString("Room3.zon"));
+  EXPECT_EQ(first_offered_name("u_form", "Room3.zon", "/p/project/my.uta"), QString("my.uta"));
+}
+
+TEST(BareName, RefusesPathsCommasAndControls) {
+  const char* refused[] = {"../x", "a/b", "/etc/passwd", "a\\b", "..", "x..y", "a,b", "a\tb", "a\nb"};
+  for (const char* n : refused) EXPECT_FALSE(bare_name_problem(n).isEmpty()) << n;
+  const char* accepted[] = {"Office", "a.b.c", "Room 1.zon", "x.zon", "plan-2_b"};
+  for (const char* n : accepted) EXPECT_TRUE(bare_name_problem(n).isEmpty()) << n;
+}
+
+TEST(FilePattern, ExtensionCaseBlind) {
+  EXPECT_TRUE(matches_file_pattern("Room1.zon", "*.zon"));
+  EXPECT_TRUE(matches_file_pattern("ROOM1.ZON", "*.zon"));
+  EXPECT_FALSE(matches_file_pattern("Room1.zon.bak", "*.zon"));
+  EXPECT_FALSE(matches_file_pattern("zon", "*.zon"));
+  EXPECT_FALSE(matches_file_pattern("a.uta", ""));
+}
+
+TEST(Rename, BaseNameAndTarget) {
+  EXPECT_EQ(rename_base_name("Room1.zon"), QString("Room1"));
+  EXPECT_EQ(rename_base_name("a.b.zon"), QString("a.b"));
+  EXPECT_EQ(rename_base_name("plain"), QString("plain"));
+  struct Case { const char* old_name; const char* answer; const char* out; };
+  const Case cases[] = {
+      {"Room1.zon", "Hall", "Hall.zon"}, {"Room1.zon", " room1 ", ""}, {"Room1.zon", "", ""},
+      {"Room1.zon", "x.zon", "x.zon.zon"}, {"a.b.zon", "c", "c.zon"}, {"plain", "other", "other"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(rename_target(c.old_name, c.answer), QString(c.out)) << c.old_name << "/" << c.answer;
+}
+
+TEST(SnapshotComparison, LineByLineWithinFirst) {
+  struct Case { QStringList first, second; bool differ; };
+  const Case cases[] = {
+      {{"a", "b"}, {"a", "b"}, false},
+      {{"a", "b"}, {"a", "B"}, true},           // letter case counts
+      {{"a", "b"}, {"a", "b "}, true},          // length counts
+      {{"a", "b"}, {"a"}, true},                // second ends earlier
+      {{"a"}, {"a", "extra"}, false},           // beyond the first's end: not compared
+      {{}, {"x"}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lines_differ(c.first, c.second), c.differ) << c.first.join("|").toStdString();
+}
+
+TEST(Texts, QuestionsAndMessages) {
+  EXPECT_EQ(continue_loading_question(false, "Room1.zon"),
+            QString("The content has been changed!\rDo you still want to continue loading?"));
+  EXPECT_EQ(continue_loading_question(true, "Room1.zon"),
+            QString("The content of 'Room1.zon' has been changed!\rDo you still want to continue loading?"));
+  EXPECT_EQ(template_missing_message("/opt/k/project"), QString("TEMPLATE.ZON not found in \" /opt/k/project \""));
+  EXPECT_EQ(overwrite_question("template.zon"),
+            QString("TEMPLATE.ZON already exist, Do you still want to replace it?"));
+  EXPECT_EQ(overwrite_question("Template.zon"), QString("File already exist, Do you still want to replace it?"));
+  EXPECT_EQ(delete_question("Room1.zon"), QString("Are you sure you want to delete ' Room1.zon '  ? "));
+  EXPECT_EQ(copy_library_question("/p/default.uta"),
+            QString("File  \" /p/default.uta \" already exist! \nDo you still want to overwrite it?"));
+}

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "units/value_tag.h"
+
+TEST(ValueTag, Accessors) {
+  EXPECT_EQ(unit_1("1,0,area,SI,32.00"), "area");
+  EXPECT_EQ(unit_2("1,0,area,SI,32.00"), "SI");
+  EXPECT_EQ(unit_3("1,0,area,SI,32.00"), "32.00");
+  // A trailing comma is an empty last field of its own.
+  EXPECT_EQ(tag_field("1,0,sh,SI,210,635,", 6), "");
+  EXPECT_EQ(QString("1,0,sh,SI,210,635,").split(',').size(), 7);
+}
+
+TEST(ValueTag, KeepTagUnitReplacesFieldFive) {
+  const QString once = keep_tag_unit("0,0,0,0,0,", "I-P Unit");
+  EXPECT_EQ(once, "0,0,0,0,0,I-P Unit");
+  EXPECT_EQ(keep_tag_unit(once, "SI Unit"), "0,0,0,0,0,SI Unit");
+}
+
+TEST(ValueTag, UnitSettings) {
+  EXPECT_EQ(uniform_unit_settings("IP").split(',').size(), 14);
+  EXPECT_EQ(unit_setting(initial_unit_settings, ue_u_value), "SI");
+  EXPECT_EQ(unit_setting("SI,SI,SI,IP,IP,SI,SI,SI,SI,SI,SI,SI,SI,SI", ue_heat), "IP");
+}
+
+TEST(ValueTag, DisplayText) {
+  struct Case { int input; const char* tag; const char* shown; };
+  const Case cases[] = {
+      {1, "1,0,area,IP,32", "344.46"},          {1, "1,0,area,SI,32", "32.00"},
+      {10, "1,0,temperature,IP,23.8", "74.84"}, {9, "1,0,temperature,IP,7.1", "12.78"},
+      {2, "1,0,length,IP,2.7", "8.86"},         {31, "1,0,sh,IP,74.7405", "255.00"},
+      {6, "1,0,unknown,IP,5", "0.00"},          {3, "1,0,temperature,IP,37.7", "99.86"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(display_text(c.input, c.tag), c.shown) << c.tag;
+}
+
+TEST(ValueTag, KeepTextTag) {
+  struct Case { const char* mode; int input; const char* kind; const char* unit;
+                const char* text; const char* tag; const char* result; };
+  const Case cases[] = {
+      {"value", 2, "length", "IP", "10", "1,0,length,IP,2.7", "1,0,length,IP,3.048"},
+      {"value", 3, "temperature", "IP", "95", "1,0,temperature,IP,0", "1,0,temperature,IP,35"},
+      {"value", 9, "temperature", "IP", "27", "1,0,temperature,IP,0", "1,0,temperature,IP,15"},
+      {"value", 3, "temperature", "IP", "100", "1,0,temperature,IP,0,1,2",
+       "1,0,temperature,IP,37.77778,1,2"},
+      {"value", 8, "area", "IP", "100", "1,0,area,IP,10.0", "1,0,area,IP,9.29"},
+      {"value", 8, "area", "SI", "100", "1,0,area,SI,10.0", "1,0,area,SI,100"},
+      {"value", 1, "area", "IP", "344.46", "1,0,area,IP,32", "1,0,area,IP,32.00034"},
+      {"value", 1, "area", "SI", "", "1,0,area,SI,32", "1,0,area,SI,0"},
+      {"value", 13, "temperature", "SI", "User Input", "1,0,temperature,SI,15", "1,0,temperature,SI,0"},
+      {"value", 34, "sh", "IP", "3390", "1,0,sh,IP,0,2300,", "1,0,sh,IP,993.609,2300,"},
+      {"type", 1, "area", "IP", " ", "1,0,area,SI,32", "1,0,area,IP,32"},
+      {"both", 1, "area", "IP", "32.00", "1,0,area,SI,5,7", "1,0,area,IP,32,7"},
+      {"other", 1, "area", "IP", "32.00", "1,0,area,SI,5", "1,0,area,SI,5"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(kept_tag(c.mode, c.input, c.kind, c.unit, c.text, c.tag), c.result) << c.text;
+}
+
+// Keeping a shown value and showing it again gives the same text both ways.
+TEST(ValueTag, KeepDisplayRoundTrip) {
+  struct Case { int input; const char* kind; const char* shown; };
+  const Case cases[] = {{1, "area", "344.46"}, {2, "length", "8.86"},
+                        {3, "temperature", "96.26"}, {13, "temperature", "12.06"},
+                        {31, "sh", "255.00"}, {35, "lh", "1365.00"}};
+  for (const char* unit : {"SI", "IP"}) {
+    for (const auto& c : cases) {
+      const QString tag = QString("1,0,%1,%2,0,9").arg(c.kind, unit);
+      const QString kept = kept_tag("value", c.input, c.kind, unit, c.shown, tag);
+      EXPECT_EQ(display_text(c.input, kept), c.shown) << c.kind << unit;
+      EXPECT_TRUE(kept.endsWith(",9"));
+    }
+  }
+}

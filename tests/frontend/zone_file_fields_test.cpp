@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "zonefile/zone_file_fields.h"
+
+using namespace zonefile;
+
+TEST(ZoneFileFields, ShownTextsBecomeFields) {
+  struct Case { QString got, want; };
+  const Case cases[] = {
+      {free_text_field(""), "~~~"},
+      {free_text_field(" "), " "},
+      {free_text_field("Office, 2nd floor"), "Office; 2nd floor"},
+      {two_decimal_field("0.5  (Light Color)"), "0.50"},
+      {two_decimal_field("0.75 (Positive Ventilation)"), "0.75"},
+      {two_decimal_field("1.0   (No Attic Fan)"), "1.00"},
+      {two_decimal_field("User Input"), "0.00"},
+      {two_decimal_field(""), "0.00"},
+      {two_decimal_field("13.735"), "13.74"},
+      {whole_field("2.5"), "3"},
+      {whole_field("49"), "49"},
+      {whole_field(""), "0"},
+      {shade_code("Yes"), "y"},
+      {shade_code("No"), "n"},
+      {shade_code("yes"), ""},
+      {construction_code("Medium"), "m"},
+      {construction_code("Heavy"), "h"},
+      {lighting_total_field("Office", "10.00", "32.00"), "320.00"},
+      {lighting_total_field(" User Input ", "1500", "32.00"), "1500.00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.want.toStdString();
+  EXPECT_EQ(value_triple("1,0,area,SI,32.00,7"), QStringList({"area", "SI", "32.00"}));
+}
+
+TEST(ZoneFileFields, FanMotorWritesItemOrKeptHeat) {
+  const QStringList items = {"Automatic", "0.50 hp/0.37 kW", "User Input "};
+  EXPECT_EQ(fan_motor_field("Automatic", items, 0), "Automatic");
+  EXPECT_EQ(fan_motor_field("0.50 hp/0.37 kW ", items, 0), "0.50 hp/0.37 kW");
+  EXPECT_EQ(fan_motor_field("1,500.00", items, 5117.708), "5117.71");
+  EXPECT_EQ(fan_motor_field("User Input ", items, 0), "0.00");
+}
+
+TEST(ZoneFileFields, SnapshotsGetTheLaterProgressValues) {
+  EXPECT_EQ(writer_progress_values("/p/project/Room1.zon"), QList<int>({15, 20, 25, 30, 35, 40, 45}));
+  EXPECT_EQ(writer_progress_values("/p/check_1"), QList<int>({55, 60, 65, 70, 75, 80, 85}));
+  EXPECT_EQ(writer_progress_values("/p/CHECK_2"), QList<int>({55, 60, 65, 70, 75, 80, 85}));
+  EXPECT_EQ(writer_progress_values("/check/zone.zon").last(), 45);
+}

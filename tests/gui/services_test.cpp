@@ -1,0 +1,82 @@
+#include <QtTest>
+
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "platform/fake_services.h"
+#include "platform/services.h"
+
+class ServicesTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void messageBoxKeepsLineBreaksAndDefaultButton() {
+    QString shown;
+    bool cancel_is_default = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      shown = box->text();
+      cancel_is_default = box->defaultButton() == box->button(QMessageBox::Cancel);
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    const MsgAnswer a = services().message_box(" !!  Floor Area can not be zero !! \rPlease re-enter\r\nnow\nhere",
+                                               MsgIcon::Critical, MsgButtons::OkCancel, MsgAnswer::Cancel);
+    QCOMPARE(shown, QString(" !!  Floor Area can not be zero !! \nPlease re-enter\nnow\nhere"));
+    QVERIFY(cancel_is_default);
+    QCOMPARE(a, MsgAnswer::Cancel);
+  }
+
+  void escapeAnswersCancelOrNo() {
+    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    QCOMPARE(services().message_box("q", MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::Yes), MsgAnswer::No);
+  }
+
+  void engineStartsDetachedInItsFolder() {
+    QTemporaryDir dir;
+    const QString program = dir.filePath("engine.sh");
+    QFile script(program);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\npwd > where.tmp && mv where.tmp where.txt\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QString error;
+    const auto pid = services().start_engine(program, dir.path(), &error);
+    QVERIFY2(pid && *pid > 0, qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("where.txt")), 10000);
+    QFile where(dir.filePath("where.txt"));
+    QVERIFY(where.open(QIODevice::ReadOnly));
+    QCOMPARE(QString(where.readAll()).trimmed(), QDir(dir.path()).canonicalPath());
+
+    QVERIFY(!services().start_engine(dir.filePath("missing"), dir.path(), &error));
+    QVERIFY(!error.isEmpty());
+  }
+
+  void fakeAnswersInTurnThenTheDefault() {
+    FakeServices fake;
+    {
+      ScopedServices use(fake);
+      fake.message_answers = {MsgAnswer::No};
+      QCOMPARE(services().message_box("a", MsgIcon::Question, MsgButtons::YesNoCancel, MsgAnswer::Yes), MsgAnswer::No);
+      QCOMPARE(services().message_box("b", MsgIcon::Question, MsgButtons::YesNoCancel, MsgAnswer::Cancel),
+               MsgAnswer::Cancel);
+      QVERIFY(!services().input_box("name?"));
+      int seen = 0;
+      fake.on_wait = [&](int n) { seen = n; };
+      services().wait_one_second();
+      services().wait_one_second();
+      QCOMPARE(services().ticks_ms(), 2000);
+      QCOMPARE(seen, 2);
+      QCOMPARE(services().start_engine("/x/kvz-ld2", "/x", nullptr), std::optional<qint64>(4242));
+    }
+    QCOMPARE(int(fake.messages.size()), 2);
+    QCOMPARE(fake.last_message(), QString("b"));
+    QCOMPARE(fake.engine_starts.at(0).working_dir, QString("/x"));
+    QVERIFY(&services() != &fake);   // the real services are back
+  }
+};
+
+QTEST_MAIN(ServicesTest)
+#include "services_test.moc"
