@@ -92,14 +92,23 @@ void selectfile::build_controls() {
 
 void selectfile::attach_keys() {
   ControlEvents esc;
-  esc.key_press = [this](int& key_ascii) {
-    if (key_ascii != 27) return;
-    key_ascii = 0;
-    cancel_action();
-  };
-  // Delete has no key handler of its own.
-  for (QWidget* w : std::initializer_list<QWidget*>{this, Text1, Drive1, Dir1, File1, Command1, Command3, Command4})
+  esc.key_press = [this](int& key_ascii) { esc_close(key_ascii); };
+  for (QWidget* w : std::initializer_list<QWidget*>{Text1, Drive1, Dir1, File1, Command1, Command3, Command4})
     attach_events(w, esc);
+  // The window itself, when none of its controls has the focus; Delete has no key handler.
+  ControlEvents window;
+  window.key_press = [this](int& key_ascii) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != this) return;
+    esc_close(key_ascii);
+  };
+  attach_key_preview(this, window);
+}
+
+void selectfile::esc_close(int& key_ascii) {
+  if (key_ascii != 27) return;
+  key_ascii = 0;
+  cancel_action();
 }
 
 void selectfile::load() {

@@ -49,6 +49,7 @@ class selectfile : public QWidget {
  private:
   void build_controls();
   void attach_keys();
+  void esc_close(int& key_ascii);
   void drive_change();
   QString selected_file() const;
 

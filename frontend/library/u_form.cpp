@@ -82,6 +82,14 @@ u_form::u_form(Form1& form) : LibraryEditor(form) {
     place_twips(h, headings[k].second[0], top, headings[k].second[1], k == 2 ? 330 : (k < 2 || k == 5 ? 690 : 390));
   }
   for (int row = 0; row < u_row_count; ++row) build_row(row, row_top + row * row_step);
+  // Keys that reach the window itself close it on Esc only, as its lists and boxes do.
+  ControlEvents window;
+  window.key_press = [this](int& key) {
+    if (key != 27) return;
+    key = 0;
+    close();
+  };
+  attach_key_preview(this, window);
   place_buttons(row_top + 14 * row_step + 180, 120, 3600);
 }
 

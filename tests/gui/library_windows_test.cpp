@@ -147,6 +147,24 @@ class LibraryWindowsTest : public QObject {
     QVERIFY(form->isEnabled());
   }
 
+  void escAndTheCloseBoxLeaveTheChooser() {
+    selectfile* chooser = press("callfilename6");
+    QVERIFY(chooser);
+    QVERIFY(activate(chooser));
+    chooser->File1->setFocus();
+    QTest::keyClick(chooser->File1, Qt::Key_Escape);
+    flush();
+    QVERIFY(!top_level<selectfile>("selectfile"));
+    QVERIFY(shared_state().library_selector.isEmpty());
+    QVERIFY(form->isEnabled());
+
+    chooser = press("callfilename6");
+    chooser->close();
+    flush();
+    QVERIFY(form->isEnabled());
+    QCOMPARE(shared_state().library_selector, QString("6,0"));
+  }
+
   void deleteAsksAndRemovesOnlyTheFileShown() {
     write_all(project + "/old.occ", read_all(project + "/default.occ"));
     selectfile* chooser = press("callfilename4");
