@@ -379,6 +379,36 @@ class LibraryWindowsTest : public QObject {
     QVERIFY(form->isEnabled());
   }
 
+  void shadeWithoutTypeIsNotSavedAndShortFileNotOpened() {
+    write_all(project + "/none.win", "x,w\r\n[,type9,]\r\nopening hight and beam\r\n1.50 2.00\r\n");
+    selectfile* chooser = press("callfilename2_0");
+    view_edit(chooser, "none.win");
+    flush();
+    auto* editor = top_level<shade>("shade");
+    QVERIFY(editor);
+    QCOMPARE(editor->selected_type(), -1);
+    QVERIFY(!editor->Text1[1]->isEnabled());
+    QCOMPARE(editor->Text1[14]->text(), QString("2.00"));
+    editor->Text1[13]->setText("3");
+    editor->Command3->click();
+    QCOMPARE(fake.last_message(), QString("Please choose the type of the shading device before saving."));
+    QVERIFY(editor->contents_changed);
+    QVERIFY(!editor->file_saved);
+    QCOMPARE(read_all(project + "/none.win"), QByteArray("x,w\r\n[,type9,]\r\nopening hight and beam\r\n1.50 2.00\r\n"));
+    fake.message_answers = {MsgAnswer::No};
+    editor->Command1->click();
+    flush();
+    QVERIFY(form->isEnabled());
+
+    write_all(project + "/cut.win", "x,w\r\n[,type2,]\r\nopening hight and beam\r\n1.50 2.00\r\nt\r\n0.1 0.2 0.3\r\n");
+    chooser = press("callfilename2_0");
+    view_edit(chooser, "cut.win");
+    flush();
+    QVERIFY(!top_level<shade>("shade"));
+    QCOMPARE(fake.last_message(), QString("This is not the correct file or file may be corrupted!"));
+    QVERIFY(form->isEnabled());
+  }
+
   void shadeBoxRules() {
     selectfile* chooser = press("callfilename2_0");
     view_edit(chooser, "default.win");
