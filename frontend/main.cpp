@@ -2,12 +2,14 @@
 
 #include "mainwindow/form1.h"
 #include "mainwindow/form1_host.h"
+#include "mainwindow/toolbar_commands.h"
 #include "units/shared_state.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   shared_state().program_folder = QCoreApplication::applicationDirPath();
   Form1 window;
+  install_toolbar_commands(window);
   start_up(window);
   window.show();
   return app.exec();

@@ -36,7 +36,9 @@ MainWindowState& main_window_state(Form1& form) {
   return *state;
 }
 
-Form1Host::Form1Host(Form1& form) : f_(form), state_(main_window_state(form)) {}
+Form1Host::Form1Host(Form1& form) : f_(form), state_(main_window_state(form)) {
+  before_element_load = state_.before_element_load;
+}
 
 QWidget& Form1Host::form() { return f_; }
 void Form1Host::enable_shading_filename(int row) { f_.enable_shading_filename(row); }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "mainwindow/lifecycle.h"
 
@@ -17,6 +18,8 @@ struct MainWindowState : QObject {
   bool base_area_link = false;
   bool row_create_failed = false;
   bool row_cleanup_pending = false;
+  // Test hook for the row procedures: may throw to make an element's creation fail.
+  std::function<void(const QString& array, int index)> before_element_load;
 };
 MainWindowState& main_window_state(Form1& form);
 

@@ -1,5 +1,6 @@
 #include "mainwindow/lifecycle.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QWidget>
@@ -75,6 +76,11 @@ void choose_background_color(QWidget& form) {
   // Failures of the colour choice are passed over, as the window always did.
   if (answer == MsgAnswer::Yes) write_file_atomic(color_file_path(), color_file_text(*color).toLatin1());
   else if (answer == MsgAnswer::Cancel) remove_file(color_file_path());
+}
+
+void close_engine_window(QWidget& form) {
+  QCoreApplication::processEvents();
+  form.activateWindow();
 }
 
 void start_up(MainWindowHost& host) {

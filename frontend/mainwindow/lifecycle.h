@@ -32,6 +32,9 @@ std::optional<QColor> read_color_file(const QString& path);
 QString color_file_text(const QColor& color);  // " 12632319 " and CR LF
 // Gives main_area the colour of data/system/fcolor.in when that file holds one.
 void restore_color(QWidget& form);
+// After a run: the engine runs without a window of its own here, so only pending
+// window events run and the main window takes the focus back.
+void close_engine_window(QWidget& form);
 // Double-click on the input area: choose a colour and ask whether to keep it.
 void choose_background_color(QWidget& form);
 

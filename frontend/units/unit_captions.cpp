@@ -62,6 +62,20 @@ void change_caption_from_display_event(QWidget& form, const QString& my_type1,
   change_data_53(form, my_type7, my_type3);
 }
 
+void set_all_temperature_difference_lists(QWidget& form, const QString& system) {
+  const struct { const char* input; const char* group; } lists[] = {
+      {"Combo13", "partition"}, {"Combo16", "ceiling"}, {"Combo19", "floor"}};
+  for (const auto& l : lists) {
+    const QStringList items = units::temperature_difference_items(l.group, system);
+    if (items.isEmpty()) continue;
+    for (int k = 0;; ++k) {
+      auto* c = form.findChild<QComboBox*>(QString("%1_%2").arg(l.input).arg(k));
+      if (!c) break;
+      relist(c, items);
+    }
+  }
+}
+
 void change_data_53(QWidget& form, const QString& unit_type1, const QString& unit_type2) {
   auto* basis = form.findChild<ComboBox*>("Combo53");
   if (!basis) return;

@@ -13,6 +13,9 @@ void change_caption_from_display_event(QWidget& form, const QString& my_type1,
                                        const QString& my_type2, const QString& my_type3,
                                        const QString& my_type4, const QString& my_type5,
                                        const QString& my_type6, const QString& my_type7);
+// Gives every existing partition, ceiling and floor row (shown or not) the
+// temperature-difference list of `system`; rows made later copy row 1's list.
+void set_all_temperature_difference_lists(QWidget& form, const QString& system);
 // Refills the rate-basis list of Combo53 and selects its kept position again.
 void change_data_53(QWidget& form, const QString& unit_type1, const QString& unit_type2);
 // The U-value column captions from unit_settings entry 7.

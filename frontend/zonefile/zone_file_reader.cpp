@@ -153,6 +153,8 @@ class Reader {
     set_tag(control(f_, "main_area"), l.mid(5, 14).join(','));
     change_label_u(f_);
     change_caption_from_display_event(f_, l[5], l[6], l[7], l[8], l[9], l[10], l[11]);
+    // Rows not shown at this moment get the zone's own list too.
+    set_all_temperature_difference_lists(f_, l[5]);
   }
 
   void design_conditions() {

@@ -120,6 +120,10 @@ class ZoneFileTest : public QObject {
     QCOMPARE(h.combo("Combo37")->list_index(), h.combo("Combo37")->count() - 1);
     QCOMPARE(h.index_before_, 2);
     QCOMPARE(h.text_of("Label2"), QString("Zone Height (ft.)"));
+    QCOMPARE(h.combo("Combo19_0")->itemText(1), QString("12 (Upper Floor)"));
+    QCOMPARE(h.combo("Combo13_0")->count(), 2);
+    QCOMPARE(h.combo("Combo53")->itemText(1), QString("cfm/sq.ft."));
+    QCOMPARE(h.combo("Combo53")->list_index(), 0);
     QCOMPARE(h.text_of("Label23_0"), QString("U (Btu/(h.sq.ft.F))"));
     const QByteArray saved = gathered_text(h);
     QVERIFY(saved.contains("0.83,ne,U-Wall2,area,IP,9.29\r\n"));

@@ -118,6 +118,23 @@ class ZoneForm1Test : public QObject {
     QCOMPARE(form_text(form), before);
     QVERIFY(fake.last_message().startsWith("This is not the correct file or file may be corrupted!"));
   }
+
+  void a_failed_row_addition_is_reported_and_cleaned_up() {
+    Form1 form;
+    start_up(form);
+    main_window_state(form).before_element_load = [](const QString& array, int i) {
+      if (array == "Combo12" && i == 1) throw ControlArrayError("no resources");
+    };
+    form.combo("Combo48")->set_list_index(2);
+    QCOMPARE(fake.last_message(), QString("Maximum number is 1"));
+    QCOMPARE(form.combo("Combo48")->text(), QString("1"));
+    QVERIFY(main_window_state(form).row_cleanup_pending);
+    QCOMPARE(form.combo_array("Combo11")->count(), 2);  // the half-made row, hidden
+    Form1Host host(form);
+    rows::count_combo_leave(host, rows::RowGroupId::partition);
+    QCOMPARE(form.combo_array("Combo11")->count(), 1);
+    QVERIFY(!main_window_state(form).row_cleanup_pending);
+  }
 };
 
 QTEST_MAIN(ZoneForm1Test)

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+// The Run command: library check, engine input file, path file, engine start
+// and the wait for the status file, with the messages by status code.
+
+// What the run needs of the main window.
+class RunWindow {
+ public:
+  virtual ~RunWindow() = default;
+  virtual void let_events_run() = 0;
+  virtual void show_progress(int value) = 0;  // the bar shown at this value
+  virtual void end_progress() = 0;            // the bar hidden and reset to 0
+  virtual void carry_fan_motor_heat() = 0;
+  virtual QString missing_library_files() = 0;
+  // The refusal of the engine input writer, or empty once written; throws on failure.
+  virtual QString print_example_file() = 0;
+};
+
+enum class RunOutcome {
+  Ignored,          // a run is already waiting for the engine
+  MissingFiles,     // library files missing: nothing written
+  Refused,          // a value the engine input file cannot hold: nothing written
+  TimedOut,         // no status file after six waits
+  Success,          // 100
+  InputOutOfRange,  // 101 to 199
+  SystemFiles,      // 200 and above
+  NoKnownCode,      // below 100
+};
+
+// Runs the engine for the zone of `window`; `program_folder` holds data/system.
+// A failing step (a file that cannot be written, an engine that cannot be
+// started, a status file that cannot be read) throws std::runtime_error and
+// leaves the progress bar and the pointer to the caller's failure trap.
+RunOutcome run_engine(RunWindow& window, const QString& program_folder);
+
+// True from the start of a run until it ends (a second run is then ignored).
+bool engine_run_waiting();
+// The process id of the engine last started (0 before any start).
+qint64 engine_task_id();
+
+// The fan-motor heat gain in Btu/h that a typed value of Combo37 carries over,
+// or nothing when a catalogue item is shown, the value is unchanged or the unit
+// is neither "SI" nor "IP".
+std::optional<double> carried_fan_motor_heat(const QString& combo37_text, const QStringList& combo37_items,
+                                             double fan_motor_heat, const QString& fan_motor_unit);
+
+// The same for the main form's Combo37, stored into fan_motor_heat.
+void carry_fan_motor_heat(const QWidget& form, double& fan_motor_heat, const QString& fan_motor_unit);
+
+// The messages of a finished run by status code (empty below 100).
+QString status_code_message(int code);
+QString engine_timeout_message();

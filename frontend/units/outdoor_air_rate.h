@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What the outdoor-air factor depends on, as the form shows it.
+struct OutdoorAirBasis {
+  QString ventilation_system;  // unit_settings entry 6: "SI" (L/s) or "IP" (cfm)
+  QString area_system;         // unit_settings entry 2: "SI" (m2) or "IP" (ft2)
+  int rate_basis = -1;         // Combo53: 0 per person, 1 per area, 2 air changes, 3 total
+  double floor_area = 0;       // shown number of Text1
+  double height = 0;           // shown number of Text2
+};
+
+// The factor from the shown outdoor-air rate to cfm (per person for basis 0).
+float transfer_to_cfm(const OutdoorAirBasis& basis);
+
+// The same, read from the main form's main_area, Combo53, Text1 and Text2.
+float transfer_to_cfm(const QWidget& form);

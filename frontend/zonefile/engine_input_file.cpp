@@ -1,0 +1,30 @@
+#include "zonefile/engine_input_file.h"
+
+#include <stdexcept>
+
+#include "platform/engine_path.h"
+#include "platform/text_files.h"
+#include "units/shared_state.h"
+#include "zonefile/engine_input_text.h"
+
+QString write_engine_input_file(const FormSnapshot& form, const QString& project_folder,
+                                const QString& system_folder) {
+  const auto lookup = [&system_folder](const QString& full_path) {
+    if (!file_exists(full_path)) {
+      return LibraryPath{LibraryPath::Status::Missing, {}, "The file " + full_path + " was not found."};
+    }
+    const PathResult found = engine_path(full_path, system_folder);
+    if (!found.ok()) return LibraryPath{LibraryPath::Status::Refused, {}, found.error};
+    return LibraryPath{LibraryPath::Status::Found, found.path, {}};
+  };
+  const EngineInputText input = build_engine_input_text(form, project_folder, lookup);
+  if (!input.ok()) return input.refusal;
+  const FileResult written = write_file_atomic(system_folder + "/example.txt", input.text.toLatin1());
+  if (!written) throw std::runtime_error(written.error.toStdString());
+  return {};
+}
+
+QString Print_example_file(const QWidget& form) {
+  const SharedState& state = shared_state();
+  return write_engine_input_file(gather_form_snapshot(form), state.project_folder, state.system_folder());
+}

@@ -1,0 +1,281 @@
+#include "zonefile/engine_input_text.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+#include "units/conversions.h"
+#include "units/outdoor_air_rate.h"
+#include "units/number_format.h"
+#include "zonefile/engine_input_fields.h"
+
+using engine_input::kLongReal;
+using engine_input::kShortReal;
+
+namespace {
+
+constexpr double kWattsPerBtuh = 0.2931;
+
+// Collects lines; the first field that cannot be written stops the writing.
+class Writer {
+ public:
+  Writer(const FormSnapshot& form, QString folder, const LibraryPathLookup& lookup)
+      : form_(form), folder_(std::move(folder)), lookup_(lookup) {}
+
+  bool failed() const { return !refusal_.isEmpty(); }
+  const QString& refusal() const { return refusal_; }
+  const QString& text() const { return text_; }
+
+  void line(const QString& l) { text_ += l + "\r\n"; }
+
+  ControlValue control(const QString& name) const { return form_.value(name); }
+  QString shown(const QString& name) const { return form_.text(name); }
+  double number(const QString& name) const { return shown_number(form_.text(name)); }
+  // Field 4 of the value_tag: the value in SI units.
+  double si(const QString& name) const { return shown_number(form_.tag(name).split(',').value(4)); }
+  int rows(const QString& count_selector) const {
+    const double n = std::round(number(count_selector));
+    return n > 0 ? static_cast<int>(std::min(n, 1000.0)) : 0;
+  }
+
+  QString real(double value, int width, const QString& what, const QString& control) {
+    if (failed()) return {};
+    if (auto text = engine_input::fit_real(value, width)) return *text;
+    refuse(what, control, value);
+    return {};
+  }
+  QString whole(double value, const QString& what, const QString& control) {
+    if (failed()) return {};
+    if (auto text = engine_input::fit_integer(value)) return *text;
+    refuse(what, control, value);
+    return {};
+  }
+
+  // The path by which the engine opens the library file of a file field.
+  // `needed` false: the engine does not read it, so a missing file is written
+  // as its plain trimmed name.
+  QString library(const QString& control, bool needed = true) {
+    if (failed()) return {};
+    const QString name = shown(control).trimmed();
+    const LibraryPath found = lookup_(folder_ + "/" + name);
+    if (found.status == LibraryPath::Status::Found) return found.path;
+    if (found.status == LibraryPath::Status::Missing && !needed) return name;
+    refusal_ = found.message.isEmpty() ? "Can not find the file \"" + folder_ + "/" + name + "\"." : found.message;
+    return {};
+  }
+
+  void refuse_text(const QString& message) {
+    if (!failed()) refusal_ = message;
+  }
+
+ private:
+  void refuse(const QString& what, const QString& control, double value) {
+    refusal_ = "The " + what + " (" + control + ") cannot be passed to the calculation: the value " +
+               engine_input::fixed(value, 2) + " does not fit the engine input file.\n" +
+               "Please revise this input and try to run again.";
+  }
+
+  const FormSnapshot& form_;
+  QString folder_;
+  const LibraryPathLookup& lookup_;
+  QString text_;
+  QString refusal_;
+};
+
+QString row_label(const QString& what, int row) { return what + " of row " + QString::number(row + 1); }
+
+QString yes_no_code(const QString& text) {
+  if (text == "Yes") return "y";
+  if (text == "No") return "n";
+  return {};
+}
+
+QString construction_code(const QString& text) {
+  if (text == "Light") return "l";
+  if (text == "Medium") return "m";
+  if (text == "Heavy") return "h";
+  return {};
+}
+
+void write_design_conditions(Writer& w) {
+  w.line("[DESIGN COND = STATION,LAT, DBF RANGE, OUTSIDE DBF-WBF, INSIDE DBF-RHF]");
+  const QStringList fields = {
+      w.real(w.number("Combo46"), kShortReal, "latitude", "Combo46"),
+      w.real(w.si("Text9") * 9 / 5, kShortReal, "daily dry-bulb range", "Text9"),
+      w.real(c_to_f(static_cast<float>(w.si("Text3"))), kShortReal, "outside dry bulb", "Text3"),
+      w.real(c_to_f(static_cast<float>(w.si("Text4"))), kShortReal, "outside wet bulb", "Text4"),
+      w.real(c_to_f(static_cast<float>(w.si("Text10"))), kShortReal, "inside dry bulb", "Text10"),
+      w.real(w.number("Text11"), kShortReal, "inside relative humidity", "Text11"),
+  };
+  w.line(fields.join(','));
+}
+
+void write_roofs_and_walls(Writer& w) {
+  w.line("[[CONDUCTION-ROOF = COLOR<1.0,0.5>.ATTIC FAN<1.0,0.75>.U.A(sq.m)]");
+  for (int i = 0, n = w.rows("Combo10"); i < n && !w.failed(); ++i) {
+    auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
+    w.line(w.real(w.number(c("Combo1")), kShortReal, row_label("roof colour factor", i), c("Combo1")) + "," +
+           w.real(w.number(c("Combo2")), kShortReal, row_label("attic-fan factor", i), c("Combo2")) + "," +
+           w.shown(c("Combo5")) + "," +
+           w.real(w.si(c("Combo6")), kLongReal, row_label("roof area", i), c("Combo6")));
+  }
+  w.line("[[CONDUCTION-WALL = COLOR<1.0,0.83,0.65>.ORIENTATION.U.A(sq.m)]");
+  for (int i = 0, n = w.rows("Combo9"); i < n && !w.failed(); ++i) {
+    auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
+    w.line(w.real(w.number(c("Combo3")), kShortReal, row_label("wall colour factor", i), c("Combo3")) + "," +
+           w.shown(c("Combo4")).toLower() + "," + w.shown(c("Combo7")) + "," +
+           w.real(w.si(c("Combo8")), kLongReal, row_label("wall area", i), c("Combo8")));
+  }
+  w.line("[[CONDUCTION-EXTERNAL GLASS = U.A(sq.m)]");
+  for (int i = 0, n = w.rows("Combo51"); i < n && !w.failed(); ++i) {
+    auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
+    w.line(w.shown(c("Combo52")) + "," +
+           w.real(w.si(c("Combo22")), kLongReal, row_label("glass area", i), c("Combo22")));
+  }
+}
+
+// Partition, ceiling or floor: U entry, area, temperature difference.
+void write_inner_surfaces(Writer& w, const QString& header, const char* count, const char* u_entry,
+                          const char* area, const char* difference, const QString& what) {
+  w.line(header);
+  for (int i = 0, n = w.rows(count); i < n && !w.failed(); ++i) {
+    auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
+    w.line(w.shown(c(u_entry)) + "," +
+           w.real(w.si(c(area)), kLongReal, row_label(what + " area", i), c(area)) + "," +
+           w.real(delta_c_to_f(static_cast<float>(w.si(c(difference)))), kShortReal,
+                  row_label(what + " temperature difference", i), c(difference)));
+  }
+}
+
+void write_solar_glass(Writer& w) {
+  w.line("[[SOLAR-GLASS = EXT-SHADED<Y,N>.ORIEN.A(sq.m).SC.IN-SHADED<Y,N>.RM-CONST.PATTRN]");
+  for (int i = 0, n = w.rows("Combo51"); i < n && !w.failed(); ++i) {
+    auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
+    const QString shaded = yes_no_code(w.shown(c("Combo20")));
+    QStringList fields = {
+        shaded,
+        w.shown(c("Combo21")).toLower(),
+        w.real(w.si(c("Combo22")), kLongReal, row_label("glass area", i), c("Combo22")),
+        w.real(w.number(c("Combo23")), kShortReal, row_label("shading coefficient", i), c("Combo23")),
+        yes_no_code(w.shown(c("Combo24"))),
+        construction_code(w.shown(c("Combo25"))),
+    };
+    // The engine reads the shading file only for an externally shaded row.
+    fields << w.library(c("Combo26"), shaded == "y");
+    w.line(fields.join(','));
+  }
+}
+
+void write_internal_loads(Writer& w) {
+  w.line("[[LIGHTS = WATT TOTAL(minus for auto).BALLAST ALLOWANCE.PATTERN FILE]");
+  // Outside "User Input" Combo27(0) is a density per shown floor area unit.
+  const double watts = w.shown("Combo56").trimmed() == "User Input"
+                           ? w.number("Combo27_0")
+                           : w.number("Text1") * w.number("Combo27_0");
+  w.line(w.real(watts, kLongReal, "total lighting power", "Combo27") + "," +
+         w.real(w.number("Combo28_0"), kShortReal, "ballast factor", "Combo28") + "," +
+         w.library("Combo29_0"));
+
+  w.line("[[PEOPLE = MAX NUMBER OF PEOPLE.BTUH/PERSON-SENSIBLE,LATENT.PATTERN FILE]");
+  w.line(w.whole(w.number("Combo30"), "number of people", "Combo30") + "," +
+         w.real(w.si("Combo31") / kWattsPerBtuh, kShortReal, "sensible heat per person", "Combo31") + "," +
+         w.real(w.si("Combo32") / kWattsPerBtuh, kShortReal, "latent heat per person", "Combo32") + "," +
+         w.library("Combo33"));
+
+  w.line("[[EQUIPMENTS/MISC. = BTUH MAXIMUM-SENSIBLE,LATENT.PATTERN FILE]");
+  for (int i = 0, n = w.rows("Combo58"); i < n && !w.failed(); ++i) {
+    auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
+    const double units = w.number(c("Text5"));
+    w.line(w.real(w.si(c("Combo34")) * units / kWattsPerBtuh, kShortReal,
+                  row_label("equipment sensible heat", i), c("Combo34")) + "," +
+           w.real(w.si(c("Combo35")) * units / kWattsPerBtuh, kShortReal,
+                  row_label("equipment latent heat", i), c("Combo35")) + "," +
+           w.library(c("Combo36")));
+  }
+}
+
+// "-1000.00" asks the engine to size the fan heat; a catalogue motor gives its
+// value_tag entry; a typed heat gain (grouping allowed) is in W or Btu/h.
+void write_fan_motor(Writer& w, const QStringList& unit_settings) {
+  w.line("[[HEAT GAIN FROM AHU FAN MOTOR IN BTUH<550 TO 1100 BTUH/TON>(minus for auto)]");
+  const ControlValue fan = w.control("Combo37");
+  const QString shown = fan.text.trimmed();
+  // Catalogue items are all but the last ("User Input ").
+  int item = -1;
+  for (int k = 0; k + 1 < fan.items.size(); ++k) {
+    if (fan.items[k] == shown) {
+      item = k;
+      break;
+    }
+  }
+  double heat = 0;
+  if (item == 0) {
+    heat = -1000;
+  } else if (item > 0) {
+    heat = shown_number(fan.tag.split(',').value(5 + item));
+  } else {
+    QString typed = fan.text;
+    typed.remove(',');
+    heat = shown_number(typed);
+    if (unit_settings.value(3) == "SI") heat /= kWattsPerBtuh;
+  }
+  w.line(w.real(heat, kLongReal, "fan motor heat gain", "Combo37"));
+}
+
+void write_outdoor_air(Writer& w, const QStringList& unit_settings) {
+  w.line("[[OUTDOOR AIR = MAXIMUM CFM.DAILY VARIATION<Y/N>.PATTERN FILE]");
+  bool is_number = false;
+  const double rate = w.shown("Combo38").trimmed().toDouble(&is_number);
+  if (!is_number) {
+    w.refuse_text("The outdoor-air rate (Combo38) is not a number.\nPlease revise this input and try to run again.");
+    return;
+  }
+  const OutdoorAirBasis basis{unit_settings.value(6), unit_settings.value(2),
+                              w.control("Combo53").list_index, w.number("Text1"), w.number("Text2")};
+  double cfm = rate * static_cast<double>(transfer_to_cfm(basis));
+  // The per-person factor holds only the unit conversion.
+  if (basis.rate_basis == 0) cfm *= w.number("Combo30");
+  w.line(w.real(cfm, kShortReal, "outdoor air", "Combo38") + ",y," + w.library("Combo40"));
+}
+
+}  // namespace
+
+EngineInputText build_engine_input_text(const FormSnapshot& form, const QString& project_folder,
+                                        const LibraryPathLookup& short_path_of) {
+  Writer w(form, project_folder, short_path_of);
+  const QStringList units = form.tag("main_area").split(',');
+
+  w.line("[PROJECT INFO = PROJECT NAME, DATE,  CALCULATED BY]");
+  w.line(w.shown("Text23") + "," + w.shown("Text24") + ",1,1," + w.shown("Text26"));
+  w.line("[ZONE = ROOM NAME]");
+  w.line(w.shown("Text25") + ",0,0,0,0");
+  write_design_conditions(w);
+  w.line("[REFERENCES = U-TABLE-FILE.OUTPUT-FILE.UNIT<BTUH=0,TON=1>.CHILLER-FILE]");
+  w.line(w.library("Text12") + ",g.out,0,screw1.in");
+  w.line("[BASIC DIMENSION = FLOOR AREA(sq.m).HEIGHT(m)]");
+  w.line(w.real(w.si("Text1"), kShortReal, "floor area", "Text1") + "," +
+         w.real(w.si("Text2"), kShortReal, "zone height", "Text2"));
+  write_roofs_and_walls(w);
+  write_inner_surfaces(w, "[[CONDUCTION-PARTITION = U.A(sq.m).DELTA-TEMPERATURE]", "Combo48", "Combo11",
+                       "Combo12", "Combo13", "partition");
+  write_inner_surfaces(w, "[[CONDUCTION-CEILING = U.A(sq.m).DELTA-TEMPERATURE]", "Combo49", "Combo14",
+                       "Combo15", "Combo16", "ceiling");
+  write_inner_surfaces(w, "[[CONDUCTION-FLOOR = U.A(sq.m).DELTA-TEMPERATURE]", "Combo50", "Combo17",
+                       "Combo18", "Combo19", "floor");
+  write_solar_glass(w);
+  write_internal_loads(w);
+  write_fan_motor(w, units);
+  write_outdoor_air(w, units);
+  w.line("[DUCT HEAT GAIN IN % OF RSH = SUPPLY DUCT.RETURN DUCT,(ie=1.5,1.5)]");
+  w.line(w.real(w.number("Combo41"), kShortReal, "supply duct heat gain", "Combo41") + "," +
+         w.real(w.number("Combo42"), kShortReal, "return duct heat gain", "Combo42"));
+  w.line("[DUCT LEAKAGE LOSS IN % OF TOTAL AIR SUPPLY = SUPPLY DUCT.RETURN DUCT,(3.0,0.0)]");
+  w.line(w.real(w.number("Combo43"), kShortReal, "supply duct leakage", "Combo43") + "," +
+         w.real(w.number("Combo44"), kShortReal, "return duct leakage", "Combo44"));
+  w.line("[SAFETY FACTOR = % LOSS DUE TO EQUIPMENT ACTUAL COOLING CAPACITY]");
+  w.line(w.real(w.number("Combo45"), kShortReal, "safety factor", "Combo45"));
+
+  if (w.failed()) return {QString(), w.refusal()};
+  return {w.text(), QString()};
+}

@@ -1,0 +1,259 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <stdexcept>
+
+#include "mainwindow/form1.h"
+#include "mainwindow/form1_host.h"
+#include "mainwindow/toolbar_commands.h"
+#include "platform/fake_services.h"
+#include "units/shared_state.h"
+#include "widgets/combo_box.h"
+#include "widgets/text_box.h"
+
+namespace {
+
+void touch(const QString& path, const QByteArray& bytes = "x\r\n") {
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+}  // namespace
+
+class ToolbarCommandsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir;
+  std::unique_ptr<FakeServices> fake;
+  std::unique_ptr<ScopedServices> scoped;
+  std::unique_ptr<Form1> form;
+  int saves = 0;
+  int ends = 0;
+
+  QString folder() const { return dir->path(); }
+  void show_active() {
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  }
+
+ private slots:
+  void init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QDir(folder()).mkpath("data/system");
+    QDir(folder()).mkpath("project");
+    reset_shared_state();
+    shared_state().program_folder = folder();
+    shared_state().project_folder = folder() + "/project";
+    fake = std::make_unique<FakeServices>();
+    scoped = std::make_unique<ScopedServices>(*fake);
+    toolbar_commands() = ToolbarCommands{};
+    form = std::make_unique<Form1>();
+    install_toolbar_commands(*form);
+    saves = 0;
+    ends = 0;
+    toolbar_commands().save_only = [this] { return ++saves, true; };
+    toolbar_commands().end_program = [this] { ++ends; };
+  }
+  void cleanup() {
+    form.reset();
+    scoped.reset();
+  }
+
+  void shortcutsNeedExactlyCtrl() {
+    show_active();
+    TextBox* name = form->text_box("Text23");
+    name->setFocus();
+    name->setText("Plant");
+    QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(saves, 1);
+    QCOMPARE(name->text(), QString("Plant"));  // the key went no further
+    // The first input of the tab order commits forward and back.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(name));
+    // Other modifiers: no command; the key goes on to the input.
+    QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(saves, 1);
+    form->button_click(tb_save);
+    QCOMPARE(saves, 2);
+  }
+
+  void saveSeesTheValueJustTyped() {
+    show_active();
+    TextBox* area = form->text_box("Text1");
+    QString kept;
+    toolbar_commands().save_only = [&] {
+      kept = area->property("Tag").toString().split(',').value(4);
+      return true;
+    };
+    area->setFocus();
+    area->selectAll();
+    QTest::keyClicks(area, "50");
+    QTest::keyClick(area, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(kept, QString("50"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(area));
+
+    // A combo box's edit field: an emptied safety factor gets its text back on leaving.
+    ComboBox* safety = form->combo("Combo45");
+    const QString before = safety->text();
+    safety->setFocus();
+    safety->lineEdit()->clear();
+    QTest::keyClick(safety->lineEdit(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(safety->text(), before);
+  }
+
+  void resultCommandsActOnlyWithBothResultFiles() {
+    int graphs = 0, prints = 0;
+    toolbar_commands().show_graph = [&] { ++graphs; };
+    toolbar_commands().print_file = [&] { ++prints; };
+    form->button_click(tb_graph);
+    touch(folder() + "/data/system/g.out");
+    form->button_click(tb_graph);
+    form->button_click(tb_print);
+    QCOMPARE(graphs + prints, 0);
+    touch(folder() + "/data/system/viewtxt.out");  // the engine writes it in lower case
+    form->button_click(tb_graph);
+    form->button_click(tb_print);
+    form->button_click(tb_summary);  // no window yet: nothing happens
+    QCOMPARE(graphs, 1);
+    QCOMPARE(prints, 1);
+    QVERIFY(fake->messages.empty());
+  }
+
+  void exitAsksOnlyAboutChanges() {
+    const QString check_1 = folder() + "/check_1", check_2 = folder() + "/check_2";
+    bool changed = false;
+    toolbar_commands().save_data_check_2 = [&] { touch(check_2); };
+    toolbar_commands().check_change = [&] { return changed; };
+    touch(check_1);
+    exit_command(*form);
+    QVERIFY(fake->messages.empty());
+    QCOMPARE(ends, 1);
+    QVERIFY(!QFile::exists(check_1) && !QFile::exists(check_2));
+
+    // Changed, Cancel: the program stays, the baseline is kept.
+    touch(check_1);
+    changed = true;
+    fake->message_answers = {MsgAnswer::Cancel};
+    form->button_click(tb_exit);
+    QCOMPARE(fake->last_message(), QString("Do you want to save all the changes you have made before Exit?"));
+    QCOMPARE(fake->messages.back().buttons, MsgButtons::YesNoCancel);
+    QCOMPARE(fake->messages.back().default_button, MsgAnswer::Yes);
+    QCOMPARE(fake->messages.back().icon, MsgIcon::Information);
+    QVERIFY(shared_state().exit_cancelled);
+    QVERIFY(QFile::exists(check_1) && !QFile::exists(check_2));
+    QCOMPARE(ends, 1);
+
+    // Yes with a save that fails: cancelled too.
+    toolbar_commands().save_only = [] { return false; };
+    fake->message_answers = {MsgAnswer::Yes};
+    exit_command(*form);
+    QVERIFY(shared_state().exit_cancelled);
+    QCOMPARE(ends, 1);
+
+    // Yes and saved: ends.
+    toolbar_commands().save_only = [this] { return ++saves, true; };
+    fake->message_answers = {MsgAnswer::Yes};
+    exit_command(*form);
+    QCOMPARE(saves, 1);
+    QCOMPARE(ends, 2);
+  }
+
+  void closingTheWindowRunsExit() {
+    show_active();
+    toolbar_commands().check_change = [] { return true; };
+    fake->message_answers = {MsgAnswer::Cancel};
+    form->close();
+    QVERIFY(form->isVisible());
+    fake->message_answers = {MsgAnswer::No};
+    form->close();
+    QVERIFY(!form->isVisible());
+    QCOMPARE(ends, 1);
+  }
+
+  void failureTrapSendsTheCommandBackOnce() {
+    int calls = 0;
+    toolbar_commands().save_only = [&]() -> bool {
+      if (++calls == 1) throw std::runtime_error("disk busy");
+      return true;
+    };
+    form->button_click(tb_save);
+    QCOMPARE(calls, 2);
+    QVERIFY(fake->messages.empty());
+
+    // A second failure: one message with its cause; bar and pointer put back.
+    calls = 0;
+    toolbar_commands().save_only = [&]() -> bool {
+      ++calls;
+      fake->set_busy(true);
+      auto* bar = form->findChild<QProgressBar*>("ProgressBar2");
+      bar->show();
+      bar->setValue(50);
+      throw std::runtime_error("disk full");
+    };
+    form->button_click(tb_save);
+    QCOMPARE(calls, 2);
+    QCOMPARE(fake->messages.size(), size_t{1});
+    QVERIFY(fake->last_message().contains("disk full"));
+    QVERIFY(!fake->busy);
+    QVERIFY(form->findChild<QProgressBar*>("ProgressBar2")->isHidden());
+    QCOMPARE(form->findChild<QProgressBar*>("ProgressBar2")->value(), 0);
+
+    // Print arms no trap: one call, one message.
+    touch(folder() + "/data/system/g.out");
+    touch(folder() + "/data/system/Viewtxt.out");
+    int prints = 0;
+    toolbar_commands().print_file = [&] {
+      ++prints;
+      throw std::runtime_error("no printer");
+    };
+    form->button_click(tb_print);
+    QCOMPARE(prints, 1);
+    QCOMPARE(fake->messages.size(), size_t{2});
+  }
+
+  void exitAfterStartUpAsksOnlyAfterAnEdit() {
+    QDir(folder()).mkpath("data/default");
+    for (const QString& name : QDir(KVZ_SOURCE_DIR "/data/default").entryList(QDir::Files)) {
+      QFile::copy(KVZ_SOURCE_DIR "/data/default/" + name, folder() + "/data/default/" + name);
+    }
+    start_up(*form);
+    fake->messages.clear();
+    TextBox* name = form->text_box("Text23");
+    const QString before = name->text();
+    name->setText(before + "X");
+    fake->message_answers = {MsgAnswer::Cancel};
+    exit_command(*form);
+    QCOMPARE(fake->messages.size(), size_t{1});
+    QVERIFY(shared_state().exit_cancelled);
+    name->setText(before);
+    exit_command(*form);
+    QCOMPARE(fake->messages.size(), size_t{1});
+    QCOMPARE(ends, 1);
+  }
+
+  void runCarriesTheTypedFanMotorHeatOver() {
+    form->combo("Combo37")->set_text("586.2");
+    main_window_state(*form).fan_motor_unit = "SI";
+    form->button_click(tb_run);  // stops at the missing library files
+    QVERIFY(fake->last_message().startsWith(" !!! Can not find filename in list below. !!! \r"));
+    QCOMPARE(main_window_state(*form).fan_motor_heat, 586.2 / 0.2931);
+  }
+
+  void calculatorThatCannotBeShown() {
+    form->button_click(tb_calculator);
+    QCOMPARE(fake->last_message(),
+             QString("Low System Resource! Try to decrease the number of windows and wall, and then try again (You "
+                     "don't need to RUN again)."));
+    QCOMPARE(fake->messages.back().icon, MsgIcon::None);
+  }
+};
+
+QTEST_MAIN(ToolbarCommandsTest)
+#include "toolbar_commands_test.moc"
