@@ -49,10 +49,12 @@ void LibraryEditor::place_buttons(double top, double left, double bar_width) {
 }
 
 bool LibraryEditor::load() {
+  file_path_ = shared_state().library_file_path;
+  selector_ = shared_state().library_selector;
   before_load();
   setWindowTitle(caption_after_load());
   bool ok = false;
-  const QStringList lines = read_text_lines(shared_state().library_file_path, &ok);
+  const QStringList lines = read_text_lines(file_path_, &ok);
   if (!ok || !load_data(lines)) {
     services().message_box(corrupted_file_message, MsgIcon::Critical);
     contents_changed = false;
@@ -63,14 +65,14 @@ bool LibraryEditor::load() {
   return true;
 }
 
-QString LibraryEditor::name_save() {
-  const QString& path = shared_state().library_file_path;
+QString LibraryEditor::name_save() const {
+  const QString& path = file_path_;
   const qsizetype slash = path.lastIndexOf('/');
   return slash < 0 ? path : path.mid(slash + 1);
 }
 
-QString LibraryEditor::path_save() {
-  const QString& path = shared_state().library_file_path;
+QString LibraryEditor::path_save() const {
+  const QString& path = file_path_;
   const qsizetype slash = path.lastIndexOf('/');
   return slash < 0 ? QString() : path.left(slash);
 }
@@ -79,10 +81,10 @@ bool LibraryEditor::write_file(const QString& path) {
   if (!can_save()) return false;
   ProgressBar1->show();
   bool ok = false;
-  const QStringList old = read_text_lines(shared_state().library_file_path, &ok);
+  const QStringList old = read_text_lines(file_path_, &ok);
   FileResult result;
   if (!ok || old.size() < header_line_count())
-    result = FileResult::failure("Can not read the header of the file " + shared_state().library_file_path + ".");
+    result = FileResult::failure("Can not read the header of the file " + file_path_ + ".");
   else
     result = write_text_lines(path, old.mid(0, header_line_count()) + body_lines());
   ProgressBar1->setValue(0);
@@ -91,7 +93,7 @@ bool LibraryEditor::write_file(const QString& path) {
   return result.ok;
 }
 
-bool LibraryEditor::save_data() { return write_file(shared_state().library_file_path); }
+bool LibraryEditor::save_data() { return write_file(file_path_); }
 
 void LibraryEditor::save_click() {
   if (!contents_changed) return;
@@ -105,6 +107,8 @@ void LibraryEditor::save_as_click() {
   SharedState& st = shared_state();
   st.file_dialog_open_mode = false;
   st.file_dialog_caller = caller_name();
+  st.library_file_path = file_path_;
+  prepare_file_dialog();
   QPointer<LibraryEditor> self = this;
   show_open_save_as(form_, [self] {
     if (self) self->save_as();
@@ -116,13 +120,14 @@ void LibraryEditor::save_as() {
   if (!write_file(st.chosen_file_path)) return;
   contents_changed = false;
   file_saved = true;
-  st.library_file_path = st.chosen_file_path;
+  file_path_ = st.chosen_file_path;
+  st.library_file_path = file_path_;
   setWindowTitle(caption_after_save_as());
 }
 
 void LibraryEditor::hand_back() {
   if (!form_) return;
-  const auto request = parse_request(shared_state().library_selector);
+  const auto request = parse_request(selector_);
   QWidget* field = library_field(*form_, hand_back_kind(), request ? request->row : 0);
   // A row the field does not have (a file of another kind) names nothing.
   if (!field) return;

@@ -34,9 +34,10 @@ class LibraryEditor : public QWidget {
   // Rewrites library_file_path from the inputs; false (reported) when it failed.
   bool save_data();
 
-  // The file name and its folder in library_file_path.
-  static QString name_save();
-  static QString path_save();
+  // The file being edited, its name and its folder.
+  const QString& file_path() const { return file_path_; }
+  QString name_save() const;
+  QString path_save() const;
 
   QPushButton* Command1 = nullptr;  // Exit
   QPushButton* Command2 = nullptr;  // Save As
@@ -61,6 +62,8 @@ class LibraryEditor : public QWidget {
   // The editor's own refusal of a save (with its message), checked before writing.
   virtual bool can_save() { return true; }
   virtual void after_close() {}
+  // Shared state the file dialog reads, set again before it is shown.
+  virtual void prepare_file_dialog() {}
   // Runs the close protocol; Esc and the key handlers call it through close().
   void closeEvent(QCloseEvent* event) override;
 
@@ -71,6 +74,9 @@ class LibraryEditor : public QWidget {
   QPointer<Form1> form_;
 
  private:
+  // Kept by the window, so that a later chooser request cannot redirect its saves.
+  QString file_path_;
+  QString selector_;
   bool write_file(const QString& path);
   void hand_back();
 };

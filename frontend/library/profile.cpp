@@ -115,21 +115,22 @@ void profile::attach_box(int i) {
   attach_events(box, e);
 }
 
-int profile::hand_back_kind() const { return kind_of_profile(shared_state().profile_kind); }
+int profile::hand_back_kind() const { return kind_of_profile(kind_); }
 
 QString profile::caption_after_load() const {
-  const ProfileWords* w = words_of(shared_state().profile_kind);
-  return (w ? w->after_load : QString()) + "(" + shared_state().library_file_path + ")";
+  const ProfileWords* w = words_of(kind_);
+  return (w ? w->after_load : QString()) + "(" + file_path() + ")";
 }
 
 QString profile::caption_after_save_as() const {
-  const ProfileWords* w = words_of(shared_state().profile_kind);
-  return (w ? w->after_save_as : QString()) + "(" + shared_state().library_file_path + ")";
+  const ProfileWords* w = words_of(kind_);
+  return (w ? w->after_save_as : QString()) + "(" + file_path() + ")";
 }
 
 void profile::before_load() {
   ProgressBar1->setValue(0);
-  if (const ProfileWords* w = words_of(shared_state().profile_kind)) Label1[w->label]->show();
+  kind_ = shared_state().profile_kind;
+  if (const ProfileWords* w = words_of(kind_)) Label1[w->label]->show();
 }
 
 bool profile::load_data(const QStringList& lines) {
@@ -149,3 +150,5 @@ QStringList profile::body_lines() {
 }
 
 void profile::after_close() { shared_state().profile_kind.clear(); }
+
+void profile::prepare_file_dialog() { shared_state().profile_kind = kind_; }

@@ -28,7 +28,9 @@ class profile : public LibraryEditor {
   bool load_data(const QStringList& lines) override;
   QStringList body_lines() override;
   void after_close() override;
+  void prepare_file_dialog() override;
 
  private:
+  QString kind_;  // the profile kind the window was opened for
   void attach_box(int i);
 };

@@ -184,11 +184,11 @@ QString shade::length_setting() const {
 }
 
 QString shade::caption_after_load() const {
-  return "External Shading Devices (" + shared_state().library_file_path + ")";
+  return "External Shading Devices (" + file_path() + ")";
 }
 
 QString shade::caption_after_save_as() const {
-  return "External Shading Devices  (" + shared_state().library_file_path + ")";
+  return "External Shading Devices  (" + file_path() + ")";
 }
 
 void shade::before_load() {

@@ -259,7 +259,7 @@ void u_form::display_value(int row) {
 }
 
 QString u_form::caption_after_load() const {
-  return "Overall Heat Transfer Coefficient (U) (" + shared_state().library_file_path + ")";
+  return "Overall Heat Transfer Coefficient (U) (" + file_path() + ")";
 }
 
 void u_form::before_load() {

@@ -312,6 +312,30 @@ class LibraryWindowsTest : public QObject {
     QCOMPARE(text_of(form->control("Combo36_0")), QString("plant.eqp"));
   }
 
+  void aLaterChooserRequestDoesNotRedirectAnOpenEditor() {
+    write_all(project + "/Hall.occ", read_all(project + "/default.occ"));
+    selectfile* chooser = press("callfilename4");
+    view_edit(chooser, "Hall.occ");
+    flush();
+    auto* editor = top_level<profile>("profile");
+    QVERIFY(editor);
+    // The form is usable again after a Save As dialog; another request comes in.
+    form->setEnabled(true);
+    chooser = press("callfilename1");
+    view_edit(chooser, "default.uta");
+    flush();
+    QVERIFY(top_level<u_form>("u_form"));
+    QVERIFY(shared_state().profile_kind.isEmpty());
+    const QByteArray uta = read_all(project + "/default.uta");
+    editor->Text1[0]->setText("50");
+    editor->Command3->click();
+    QCOMPARE(read_all(project + "/default.uta"), uta);
+    QVERIFY(read_all(project + "/Hall.occ").contains("\r\n1,50\r\n"));
+    editor->Command2->click();
+    QCOMPARE(shared_state().profile_kind, QString("o"));
+    QCOMPARE(shared_state().library_file_path, project + "/Hall.occ");
+  }
+
   void profileBoxesKeepZeroToHundred() {
     selectfile* chooser = press("callfilename3");
     view_edit(chooser, "default.lig");
