@@ -31,11 +31,8 @@ void write_path_file(const QString& system_folder) {
   }
 }
 
-MsgIcon icon_of(int code) {
-  if (code == 100) return MsgIcon::Information;
-  if (code < 200) return MsgIcon::Exclamation;
-  return MsgIcon::Critical;
-}
+// Both error messages share one layout: the warning icon and an OK button.
+MsgIcon icon_of(int code) { return code == 100 ? MsgIcon::Information : MsgIcon::Exclamation; }
 
 }  // namespace
 

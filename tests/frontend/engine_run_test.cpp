@@ -94,7 +94,10 @@ TEST_F(EngineRun, MessagesByStatusCode) {
       {" 125\r\n", RunOutcome::InputOutOfRange, MsgIcon::Exclamation,
        "Error code : 125\rSome of your inputs may be out of range.\rPlease revise your inputs and try to run "
        "again.\rIf you still have a problem please contact Aj-Vex"},
-      {" 200\n", RunOutcome::SystemFiles, MsgIcon::Critical,
+      {" 199\r\n", RunOutcome::InputOutOfRange, MsgIcon::Exclamation,
+       "Error code : 199\rSome of your inputs may be out of range.\rPlease revise your inputs and try to run "
+       "again.\rIf you still have a problem please contact Aj-Vex"},
+      {" 200\n", RunOutcome::SystemFiles, MsgIcon::Exclamation,
        "Error code : 200\rSome of KVZ-LD1 system files may have some problem.\rTry to remove a program ans "
        "reinstall a program.\rIf you still have a problem please contact Aj-Vex"},
   };
