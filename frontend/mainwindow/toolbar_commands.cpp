@@ -184,7 +184,13 @@ void toolbar_button_click(Form1& form, int button) {
   QCoreApplication::processEvents();
   shared_state().skip_scroll_3 = true;
   const bool trapped = commits_edit(button);
-  if (trapped) commit_focused_edit(form);
+  // The trap is armed before the first keystroke: a failing commit is passed over.
+  if (trapped) {
+    try {
+      commit_focused_edit(form);
+    } catch (...) {
+    }
+  }
   // The failure trap: a failing command runs once more from its start.
   for (int pass = 1;; ++pass) {
     QString cause;

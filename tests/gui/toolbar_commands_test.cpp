@@ -14,6 +14,7 @@
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
+#include "widgets/control_events.h"
 #include "widgets/text_box.h"
 
 namespace {
@@ -218,6 +219,19 @@ class ToolbarCommandsTest : public QObject {
     form->button_click(tb_print);
     QCOMPARE(prints, 1);
     QCOMPARE(fake->messages.size(), size_t{2});
+  }
+
+  void aFailingCommitIsPassedOver() {
+    show_active();
+    TextBox* name = form->text_box("Text23");
+    ControlEvents failing;
+    failing.lost_focus = [] { throw std::runtime_error("leave failed"); };
+    attach_events(name, failing);
+    name->setFocus();
+    form->button_click(tb_save);
+    QCOMPARE(saves, 1);  // the command ran once, after the commit
+    QVERIFY(fake->messages.empty());
+    detach_events(name);
   }
 
   void calculatorButtonShowsTheCalculator() {
