@@ -17,6 +17,7 @@
 #include "mainwindow/form1_host.h"
 #include "rows/layout.h"
 #include "units/shared_state.h"
+#include "units/unit_selection_window.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
 #include "widgets/control_events.h"
@@ -60,6 +61,7 @@ Form1::Form1(const QString& program_folder, QWidget* parent) : QMainWindow(paren
   move_frame_update();
   install_row_and_colour_handling(*this);
   install_frame_reactions(*this);
+  install_unit_selector(*this);
 }
 
 Form1::~Form1() {
