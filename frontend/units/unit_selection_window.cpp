@@ -88,6 +88,12 @@ UnitSelectionWindow::UnitSelectionWindow(Form1& main_form)
   setFont(main_form.font());
   build();
   load();
+  // The window belongs to its main form and goes with it.
+  connect(&main_form, &QObject::destroyed, this, [this] {
+    unloaded_ = true;
+    hide();
+    deleteLater();
+  });
 }
 
 UnitSelectionWindow::~UnitSelectionWindow() {

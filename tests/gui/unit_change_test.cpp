@@ -128,6 +128,24 @@ class UnitChangeTest : public QObject {
     QCOMPARE(tag(form.control("Combo47")), QString("0,0,0,0,0,SI Unit"));
   }
 
+  void selector_takes_no_keys_and_no_typed_text() {
+    FakeServices fake;
+    ScopedServices scope(fake);
+    Form1 form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ComboBox* selector = form.combo("Combo47");
+    selector->setFocus();
+    QTest::keyClick(selector, Qt::Key_Down);  // no change of the choice
+    QTest::keyClicks(selector, "ab");
+    QCOMPARE(selector->text(), QString("SI Unit"));
+    QVERIFY(fake.messages.empty());
+    selector->set_text("xyz");
+    form.text_box("Text1")->setFocus();
+    QCOMPARE(selector->text(), QString("SI Unit"));
+  }
+
   void catalogue_motor_and_user_lighting_keep_their_texts() {
     FakeServices fake;
     ScopedServices scope(fake);
