@@ -253,6 +253,7 @@ void show_unit_selection_window(Form1& form) {
   }
   try {
     auto* window = new UnitSelectionWindow(form);
+    window->adjustSize();
     window->move(form.geometry().center() - window->rect().center());
     window->show();
     window->activateWindow();

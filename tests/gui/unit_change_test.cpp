@@ -153,6 +153,8 @@ class UnitChangeTest : public QObject {
     form.combo("Combo37")->set_list_index(0);  // "Automatic"
     form.combo("Combo56")->set_text("User Input");
     form.combo("Combo27_0")->set_text("1500");
+    form.combo("Combo53")->set_list_index(2);  // air changes
+    form.combo("Combo38")->set_text("1.50");
     main_window_state(form).fan_motor_unit = "SI";
     fake.message_answers = {MsgAnswer::Ok};
     form.combo("Combo47")->set_list_index(1);
@@ -160,6 +162,8 @@ class UnitChangeTest : public QObject {
     QCOMPARE(main_window_state(form).fan_motor_unit, QString("SI"));
     QCOMPARE(form.combo("Combo27_0")->text(), QString("1500"));
     QCOMPARE(form.label("Label21_2")->text(), QString(" Watt"));
+    QCOMPARE(form.combo("Combo38")->text(), QString("1.50"));  // the same air changes
+    QCOMPARE(form.combo("Combo53")->list_index(), 2);
   }
 
   void unknown_system_changes_no_record_and_zero_counts_come_back() {
