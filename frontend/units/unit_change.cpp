@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "inputform/air_and_tools.h"
 #include "inputform/reaction_rules.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1_host.h"
@@ -57,18 +58,6 @@ void convert_lighting_density(Form1& form, const QString& type3) {
   if (auto text = units::converted_lighting_density(combo_text(form, "Combo27_0"), before, type3))
     set_combo_text(form, "Combo27_0", *text);
   if (QLabel* l = form.label("Label21_2")) l->setText(type3 == "SI" ? " Watt/sq.m." : " Watt/sq.ft.");
-}
-
-// keep_tag_rate in its "type1" mode: field 3 of Combo53's record becomes the
-// ventilation system; no other field and not Combo38's record.
-void keep_rate_basis_system(Form1& form, const QString& type3, const QString& type7) {
-  if (!is_system(type3)) return;
-  ComboBox* basis = form.combo("Combo53");
-  if (!basis) return;
-  QStringList f = tag(basis).split(',');
-  while (f.size() < 5) f << QString();
-  f[3] = type7;
-  set_tag(basis, f.mid(0, 5).join(','));
 }
 
 void show_fan_motor(Form1& form, const QString& type4) {
@@ -127,7 +116,8 @@ void change_caption_from_change_unit_event(Form1& form, const QString& type1, co
         convert_lighting_density(form, type3);
         break;
       case UnitChangeStep::What::rate_basis_tag:
-        keep_rate_basis_system(form, type3, type7);
+        // Field 3 of Combo53's record becomes the ventilation system.
+        if (is_system(type3)) keep_tag_rate(form, "type1", "rate", type7, " ", "area", type3, " ");
         break;
     }
   }

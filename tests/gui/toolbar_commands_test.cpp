@@ -109,9 +109,10 @@ class ToolbarCommandsTest : public QObject {
   }
 
   void resultCommandsActOnlyWithBothResultFiles() {
-    int graphs = 0, prints = 0;
+    int graphs = 0, prints = 0, summaries = 0;
     toolbar_commands().show_graph = [&] { ++graphs; };
     toolbar_commands().print_file = [&] { ++prints; };
+    toolbar_commands().show_summary = [&] { ++summaries; };
     form->button_click(tb_graph);
     touch(folder() + "/data/system/g.out");
     form->button_click(tb_graph);
@@ -120,7 +121,8 @@ class ToolbarCommandsTest : public QObject {
     touch(folder() + "/data/system/viewtxt.out");  // the engine writes it in lower case
     form->button_click(tb_graph);
     form->button_click(tb_print);
-    form->button_click(tb_summary);  // no window yet: nothing happens
+    form->button_click(tb_summary);
+    QCOMPARE(summaries, 1);
     QCOMPARE(graphs, 1);
     QCOMPARE(prints, 1);
     QVERIFY(fake->messages.empty());
@@ -218,6 +220,14 @@ class ToolbarCommandsTest : public QObject {
     QCOMPARE(fake->messages.size(), size_t{2});
   }
 
+  void calculatorButtonShowsTheCalculator() {
+    form->button_click(tb_calculator);
+    QWidget* calculator = form->findChild<QWidget*>("Calculator");
+    QVERIFY(calculator && calculator->isVisible());
+    QVERIFY(form->isEnabled());
+    QVERIFY(fake->messages.empty());
+  }
+
   void exitAfterStartUpAsksOnlyAfterAnEdit() {
     QDir(folder()).mkpath("data/default");
     for (const QString& name : QDir(KVZ_SOURCE_DIR "/data/default").entryList(QDir::Files)) {
@@ -247,6 +257,7 @@ class ToolbarCommandsTest : public QObject {
   }
 
   void calculatorThatCannotBeShown() {
+    toolbar_commands().show_calculator = [] { return false; };
     form->button_click(tb_calculator);
     QCOMPARE(fake->last_message(),
              QString("Low System Resource! Try to decrease the number of windows and wall, and then try again (You "
