@@ -103,6 +103,7 @@ class UnitChangeTest : public QObject {
     QCOMPARE(form.label("Label21_2")->text(), QString(" Watt/sq.ft."));
     QCOMPARE(form.combo("Combo27_0")->text(), QString("1.00"));
     QCOMPARE(form.combo("Combo38")->text(), QString("21.19"));
+    QCOMPARE(form.label("Label21_5")->text(), QString("cfm/Person"));
     QCOMPARE(unit_2(tag(form.control("Combo53"))), QString("IP"));
     QCOMPARE(form.combo("Combo37")->text(), QString("1,000.00"));
     QCOMPARE(main_window_state(form).fan_motor_unit, QString("IP"));
