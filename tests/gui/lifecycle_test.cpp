@@ -5,28 +5,14 @@
 #include <QtTest>
 
 #include "design_form_host.h"
+#include "program_folder.h"
 #include "mainwindow/lifecycle.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "zonefile/zone_file_text.h"
 #include "zonefile/zone_file_writer.h"
 
-namespace {
-
-QByteArray read_all(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write_all(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-const QString kShipped = QStringLiteral(KVZ_SOURCE_DIR) + "/data/default";
-
-}  // namespace
+using namespace test_files;
 
 class LifecycleTest : public QObject {
   Q_OBJECT
@@ -43,9 +29,7 @@ class LifecycleTest : public QObject {
     scope = std::make_unique<ScopedServices>(fake);
     dir = std::make_unique<QTemporaryDir>();
     program = dir->path();
-    for (const char* sub : {"data/default", "data/system", "project"}) QDir().mkpath(program + "/" + sub);
-    for (const QString& name : QDir(kShipped).entryList(QDir::Files))
-      QVERIFY(QFile::copy(kShipped + "/" + name, program + "/data/default/" + name));
+    make_program_folder(program);
     shared_state().program_folder = program;
   }
   void cleanup() { scope.reset(); }

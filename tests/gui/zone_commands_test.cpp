@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "design_form_host.h"
+#include "program_folder.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/lifecycle.h"
 #include "platform/fake_services.h"
@@ -11,16 +12,7 @@
 #include "zonefile/zone_file_writer.h"
 
 // The file commands on the real zone file writer and reader, over the whole input form.
-namespace {
-
-QByteArray read_all(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-const QString kShipped = QStringLiteral(KVZ_SOURCE_DIR) + "/data/default";
-
-}  // namespace
+using namespace test_files;
 
 class ZoneCommandsTest : public QObject {
   Q_OBJECT
@@ -47,9 +39,7 @@ class ZoneCommandsTest : public QObject {
     scope = std::make_unique<ScopedServices>(fake);
     dir = std::make_unique<QTemporaryDir>();
     program = dir->path();
-    for (const char* sub : {"data/default", "data/system", "project"}) QDir().mkpath(program + "/" + sub);
-    for (const QString& name : QDir(kShipped).entryList(QDir::Files))
-      QVERIFY(QFile::copy(kShipped + "/" + name, program + "/data/default/" + name));
+    make_program_folder(program);
     QVERIFY(QFile::copy(kShipped + "/default.zon", project() + "/template.zon"));
     shared_state().program_folder = program;
     host = std::make_unique<DesignFormHost>();
