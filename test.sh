@@ -6,3 +6,5 @@ tools/ensure-deps.sh
 tools/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The engine again, under AddressSanitizer and UndefinedBehaviorSanitizer.
+tools/build-sanitized.sh

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine_errors.h"
-#include "routine_memo.h"
 #include "table_access.h"
 
 namespace kvz {
@@ -139,10 +138,8 @@ float GCLTD(int hour, float inside_temp, float mean_outdoor_temp) {
          outdoor_correction(mean_outdoor_temp);
 }
 
-namespace {
-
-float wall_cltd(char wall_group, std::string_view orientation, int hour, float colour_factor,
-                float inside_temp, float mean_outdoor_temp, float latitude, int month) {
+float WCLTD(char wall_group, std::string_view orientation, int hour, float colour_factor,
+            float inside_temp, float mean_outdoor_temp, float latitude, int month) {
   int group = wall_group_number(wall_group);
   int column = wall_orientation_column(orientation);
   float lm = CLTDC(latitude, month, orientation);
@@ -151,51 +148,13 @@ float wall_cltd(char wall_group, std::string_view orientation, int hour, float c
          outdoor_correction(mean_outdoor_temp);
 }
 
-float roof_cltd(int roof_type, int hour, float colour_factor, float inside_temp,
-               float mean_outdoor_temp, float latitude, int month, float attic_factor) {
+float RCLTD(int roof_type, int hour, float colour_factor, float inside_temp,
+            float mean_outdoor_temp, float latitude, int month, float attic_factor) {
   float lm = CLTDC(latitude, month, "h ");
   float table = static_cast<float>(roof_cltd_table(roof_type, hour));
   return ((table + lm) * colour_factor + inside_correction(inside_temp) +
           outdoor_correction(mean_outdoor_temp)) *
          attic_factor;
-}
-
-using CltdMemo = RoutineMemo<8, float>;
-
-}  // namespace
-
-// Every pass works out the same differences for the same walls and roofs
-// (month by hour), so the results are kept.
-float WCLTD(char wall_group, std::string_view orientation, int hour, float colour_factor,
-            float inside_temp, float mean_outdoor_temp, float latitude, int month) {
-  if (orientation.size() > 3)
-    return wall_cltd(wall_group, orientation, hour, colour_factor, inside_temp, mean_outdoor_temp,
-                     latitude, month);
-  static CltdMemo memo;
-  const CltdMemo::Key key{CltdMemo::word(static_cast<int>(static_cast<unsigned char>(wall_group))),
-                          CltdMemo::word(orientation), CltdMemo::word(hour),
-                          CltdMemo::word(colour_factor), CltdMemo::word(inside_temp),
-                          CltdMemo::word(mean_outdoor_temp), CltdMemo::word(latitude),
-                          CltdMemo::word(month)};
-  if (const float* found = memo.find(key)) return *found;
-  const float cltd = wall_cltd(wall_group, orientation, hour, colour_factor, inside_temp,
-                               mean_outdoor_temp, latitude, month);
-  memo.keep(key, cltd);
-  return cltd;
-}
-
-float RCLTD(int roof_type, int hour, float colour_factor, float inside_temp,
-            float mean_outdoor_temp, float latitude, int month, float attic_factor) {
-  static CltdMemo memo;
-  const CltdMemo::Key key{CltdMemo::word(roof_type),         CltdMemo::word(hour),
-                          CltdMemo::word(colour_factor),     CltdMemo::word(inside_temp),
-                          CltdMemo::word(mean_outdoor_temp), CltdMemo::word(latitude),
-                          CltdMemo::word(month),             CltdMemo::word(attic_factor)};
-  if (const float* found = memo.find(key)) return *found;
-  const float cltd = roof_cltd(roof_type, hour, colour_factor, inside_temp, mean_outdoor_temp,
-                               latitude, month, attic_factor);
-  memo.keep(key, cltd);
-  return cltd;
 }
 
 float CLTDC(float latitude, int month, std::string_view orientation) {

@@ -1,12 +1,8 @@
 #include "shading.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstdint>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #include "table_access.h"
 
@@ -101,10 +97,8 @@ void SOANG(int month, int hour, float& altitude, float& azimuth, float latitude)
   altitude = beta;
 }
 
-namespace {
-
-float sunlit_fraction(int month, int hour, std::string_view orientation, float latitude,
-                      const WindowGeometry& geometry) {
+float UNSHAD(int month, int hour, std::string_view orientation, float latitude,
+             const WindowGeometry& geometry) {
   if (hour < 6 || hour > 18) return 0.0f;
   float altitude = 0.0f, azimuth = 0.0f;
   SOANG(month, hour, altitude, azimuth, latitude);
@@ -117,67 +111,6 @@ float sunlit_fraction(int month, int hour, std::string_view orientation, float l
   if (vf > 1.0f) vf = 1.0f;
   if (hf > 1.0f) hf = 1.0f;
   return (1.0f - vf) * (1.0f - hf);
-}
-
-}  // namespace
-
-// Every pass asks for the same sun and the same windows, so the fractions of
-// the last few windows are kept by month and hour. A window is its
-// orientation code, latitude and geometry, compared by their bits.
-class SunlitMemo {
- public:
-  using Context = std::array<std::uint32_t, 16>;
-
-  static Context context_of(std::string_view code, float latitude, const WindowGeometry& g) {
-    std::uint32_t packed = static_cast<std::uint32_t>(code.size()) << 24;
-    for (std::size_t i = 0; i < code.size(); ++i)
-      packed |= static_cast<std::uint32_t>(static_cast<unsigned char>(code[i])) << (8 * i);
-    const float values[15] = {latitude, g.H,  g.B,  g.t1, g.t2, g.t3, g.b1, g.b2,
-                              g.b3,     g.r1, g.r2, g.r3, g.a1, g.a2, g.a3};
-    Context c{};
-    c[0] = packed;
-    for (std::size_t i = 0; i < 15; ++i) c[i + 1] = std::bit_cast<std::uint32_t>(values[i]);
-    return c;
-  }
-
-  struct Slot {
-    float& fraction;
-    bool& known;
-  };
-  // The place of (month 1-12, hour 1-24) of this window.
-  Slot slot(const Context& context, int month, int hour) {
-    Window& w = window(context);
-    const std::size_t i = static_cast<std::size_t>((month - 1) * kHours + (hour - 1));
-    return {w.fraction[i], w.known[i]};
-  }
-
- private:
-  static constexpr std::size_t kWindows = 8;
-  struct Window {
-    Context context;
-    std::array<float, kMonths * kHours> fraction;
-    std::array<bool, kMonths * kHours> known;
-  };
-  Window& window(const Context& context) {
-    for (Window& w : windows_)
-      if (w.context == context) return w;
-    if (windows_.size() == kWindows) windows_.erase(windows_.begin());
-    windows_.push_back(Window{context, {}, {}});
-    return windows_.back();
-  }
-  std::vector<Window> windows_;
-};
-
-float UNSHAD(int month, int hour, std::string_view orientation, float latitude,
-             const WindowGeometry& geometry) {
-  if (orientation.size() > 3 || month < 1 || month > kMonths || hour < 1 || hour > kHours)
-    return sunlit_fraction(month, hour, orientation, latitude, geometry);
-  static SunlitMemo memo;
-  const SunlitMemo::Slot kept = memo.slot(SunlitMemo::context_of(orientation, latitude, geometry), month, hour);
-  if (kept.known) return kept.fraction;
-  kept.fraction = sunlit_fraction(month, hour, orientation, latitude, geometry);
-  kept.known = true;
-  return kept.fraction;
 }
 
 WindowGeometry WindowGeometry::from_values(const Array1<float, kShadingValues>& v) {

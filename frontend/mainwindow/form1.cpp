@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "inputform/frame_reactions.h"
 #include "mainwindow/form1_host.h"
 #include "rows/layout.h"
 #include "units/shared_state.h"
@@ -58,6 +59,7 @@ Form1::Form1(const QString& program_folder, QWidget* parent) : QMainWindow(paren
   build_input_area();
   move_frame_update();
   install_row_and_colour_handling(*this);
+  install_frame_reactions(*this);
 }
 
 Form1::~Form1() {

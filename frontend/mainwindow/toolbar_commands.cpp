@@ -12,6 +12,10 @@
 #include "mainwindow/form1_host.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
+#include "results/print_command.h"
+#include "results/view_ai.h"
+#include "results/view_graph.h"
+#include "results/view_text.h"
 #include "units/run_checks.h"
 #include "units/shared_state.h"
 #include "widgets/control_events.h"
@@ -227,6 +231,12 @@ void install_toolbar_commands(Form1& form) {
   auto host = std::make_shared<Form1Host>(form);
   const auto form_loading = [&form] { return main_window_state(form).form_loading; };
   use_file_commands(std::make_shared<FileCommands>(&form, zone_file_hooks(*host, form_loading)), host);
+
+  ToolbarCommands& c = toolbar_commands();
+  c.show_graph = [&form] { show_chart(form); };
+  c.show_summary = [&form] { show_summary(form); };
+  c.show_ai = [&form] { show_benchmark(form); };
+  c.print_file = [&form] { print_file(form); };
 }
 
 void use_file_commands(std::shared_ptr<FileCommands> file_commands, std::shared_ptr<zonefile::ZoneFormHost> host) {

@@ -14,6 +14,9 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   setPlaceholderText(" ");
   connect(this, &QComboBox::activated, this, &ComboBox::on_activated);
   connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::on_text_edited);
+  // Qt selects an item equal to the text when editing finishes (leave, Enter) and
+  // reports it as a pick; here leaving runs no click handling.
+  disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 }
 
 bool ComboBox::set_list_index(int index) {

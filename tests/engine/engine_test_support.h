@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,17 +54,19 @@ struct EngineOutcome {
   std::string diagnostic;
 };
 
+// A temporary copy of the engine fixture folder tests/data/engine (the typical
+// office zone and its library files); given a zone name, the files of
+// tests/data/engine-zones/<zone> (its own example.txt) are copied over it.
 class EngineFolder {
  public:
-  EngineFolder() {
+  explicit EngineFolder(const std::string& zone = "") {
     static std::atomic<int> counter{0};
     dir_ = fs::temp_directory_path() /
            ("kvz_engine_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    for (const auto& e : fs::directory_iterator(fs::path(KVZ_TEST_DATA) / "engine")) {
-      fs::copy_file(e.path(), dir_ / e.path().filename());
-    }
+    copy_files(fs::path(KVZ_TEST_DATA) / "engine");
+    if (!zone.empty()) copy_files(fs::path(KVZ_TEST_DATA) / "engine-zones" / zone);
   }
   ~EngineFolder() {
     std::error_code ec;
@@ -103,6 +106,12 @@ class EngineFolder {
   }
 
  private:
+  void copy_files(const fs::path& from) const {
+    if (!fs::is_directory(from)) throw std::runtime_error("no fixture folder " + from.string());
+    for (const auto& e : fs::directory_iterator(from))
+      fs::copy_file(e.path(), dir_ / e.path().filename(), fs::copy_options::overwrite_existing);
+  }
+
   fs::path dir_;
 };
 

@@ -51,6 +51,15 @@ TEST(PeakSearch, EarliestMonthThenEarliestHourWinsTiesAndNaNNeverWins) {
   EXPECT_FLOAT_EQ(s.peak_sum, 100.0f);
 }
 
+TEST(PeakSearch, OneThousandthOfABtuIsAPeak) {
+  // The 125 check is "below 0.001": the threshold itself is a load.
+  kvz::EngineState s;
+  s.hourly_loads(4, 2, 6) = 0.001f;
+  ASSERT_NO_THROW(kvz::find_peak(s));
+  EXPECT_EQ(s.peak_hour, 4);
+  EXPECT_EQ(s.peak_month, 6);
+}
+
 TEST(PeakSearch, NoLoadEndsWithStatus125) {
   for (float largest : {0.0f, -5.0f, 0.0009f}) {
     kvz::EngineState s;

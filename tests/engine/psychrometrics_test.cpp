@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine_errors.h"
 #include "psychrometrics.h"
 
@@ -98,4 +100,32 @@ TEST(Psychrometrics, FrhwDryBulbBelowAbsoluteZeroIsPlainStop) {
   EXPECT_THROW(FRHW(db, wb, rh, w, 1), EngineFault);
   float db_c = -300.0f, wb_c = 10.0f;
   EXPECT_THROW(FRHW(db_c, wb_c, rh, w, 0), EngineFault);
+}
+
+TEST(Psychrometrics, SweepOfDesignStatesConvergesAndRoundTrips) {
+  // Every whole dry bulb 40-122 F and relative humidity 30-100 %: the wet bulb
+  // bisection ends within its interval, the wet bulb lies between the dew
+  // point side and the dry bulb, and the state read back from dry and wet
+  // bulb has the humidity it was made from (to the bisection's 0.01 K).
+  int worst_db = 0, worst_rh = 0;
+  float worst = 0.0f;
+  for (int d = 40; d <= 122; ++d) {
+    for (int r = 30; r <= 100; ++r) {
+      float db = static_cast<float>(d), wb = 0.0f, w = 0.0f;
+      ASSERT_NO_THROW(FWBW(db, static_cast<float>(r), wb, w, 1)) << d << " F " << r << " %";
+      ASSERT_TRUE(std::isfinite(wb) && std::isfinite(w)) << d << " " << r;
+      EXPECT_LE(wb, db + 0.02f) << d << " " << r;
+      EXPECT_GT(wb, db - 40.0f) << d << " " << r;
+      EXPECT_GT(w, 0.0f) << d << " " << r;
+      float db2 = db, wb2 = wb, rh_back = 0.0f, w_back = 0.0f;
+      ASSERT_NO_THROW(FRHW(db2, wb2, rh_back, w_back, 1)) << d << " " << r;
+      const float error = std::fabs(rh_back - static_cast<float>(r));
+      if (error > worst) {
+        worst = error;
+        worst_db = d;
+        worst_rh = r;
+      }
+    }
+  }
+  EXPECT_LT(worst, 0.2f) << "at " << worst_db << " F " << worst_rh << " %";
 }

@@ -111,9 +111,10 @@ class ToolbarCommandsTest : public QObject {
   }
 
   void resultCommandsActOnlyWithBothResultFiles() {
-    int graphs = 0, prints = 0;
+    int graphs = 0, prints = 0, summaries = 0;
     toolbar_commands().show_graph = [&] { ++graphs; };
     toolbar_commands().print_file = [&] { ++prints; };
+    toolbar_commands().show_summary = [&] { ++summaries; };
     form->button_click(tb_graph);
     touch(folder() + "/data/system/g.out");
     form->button_click(tb_graph);
@@ -122,7 +123,8 @@ class ToolbarCommandsTest : public QObject {
     touch(folder() + "/data/system/viewtxt.out");  // the engine writes it in lower case
     form->button_click(tb_graph);
     form->button_click(tb_print);
-    form->button_click(tb_summary);  // no window yet: nothing happens
+    form->button_click(tb_summary);
+    QCOMPARE(summaries, 1);
     QCOMPARE(graphs, 1);
     QCOMPARE(prints, 1);
     QVERIFY(fake->messages.empty());

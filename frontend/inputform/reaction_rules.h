@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Pure rules behind the frames' own reactions: catalogue positions, the people
+// count, the zero check, the lighting look-up and the fan-motor modes.
+
+// A list position that names a catalogue entry: any item but the last
+// ("User Input"); -1 (nothing chosen) is none.
+bool is_catalogue_position(int index, int count);
+
+// The key-press lock of the station fields and of a chosen fan motor: only
+// Enter, Tab and Backspace get through.
+int locked_key(int key_ascii);
+
+// Number of people for an occupancy density `key` (persons per 1000 sq.ft) on the
+// floor area shown in `area_text` with `area_tag`: Int(key x area in sq.m / 100) + 1.
+// A density of 0 keeps `current` (the number shown now).
+QString find_number_people(const QString& key, const QString& area_text, const QString& area_tag,
+                           const QString& current);
+
+// Floor area and zone height may not be zero or less.
+bool zero_check_fails(const QString& text);
+// The two lines of the zero-check message of Text1 or Text2, joined by a CR.
+QString zero_check_message(const QString& control_name);
+
+// Lighting look-up: the text of the lighting power and its caption for the catalogue
+// value `watts_per_sqft` in the area unit system ("SI" / "IP"); `user_input` for
+// the last item. Nothing for an area unit system other than those two.
+struct LightingShown {
+  QString text;
+  QString caption;
+};
+std::optional<LightingShown> lighting_shown(const QString& watts_per_sqft, const QString& area_unit,
+                                            bool user_input);
+
+// Caption above the fan motor: motor power (unit_settings entry 5) while a catalogue
+// item is shown, heat gain (entry 3) while a typed value is shown; empty (the caption
+// stays) for a system other than "SI" and "IP".
+QString fan_motor_caption(bool catalogue_item, const QString& unit_settings);
+// The typed heat gain (Btu/h) as shown in `fan_motor_unit`: "#,##0.00", W for "SI".
+QString fan_motor_shown(double heat_btuh, const QString& fan_motor_unit);
+// The heat gain in Btu/h that a shown text stands for; nothing for an unknown unit.
+// Digit grouping is read whole ("1,500.00" is 1500); a text that is no number is 0.
+std::optional<double> fan_motor_stored(const QString& text, const QString& fan_motor_unit);

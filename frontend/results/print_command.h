@@ -1,0 +1,15 @@
+#pragma once
+
+class Form1;
+class QPrinter;
+
+// The printer all printing goes to; it stays the one chosen last while the program runs.
+QPrinter& current_printer();
+
+// Printer dialog: the copies chosen (1 unless the dialog says otherwise) and
+// whether the user cancelled; the chosen printer becomes the current one.
+void print_dialog(int& my_copy, bool& my_cancel_status);
+
+// Toolbar command: prints the one-page report once per copy, A4 portrait, as one
+// job. A failure is shown and ends the whole job.
+void print_file(Form1& form);

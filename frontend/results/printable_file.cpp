@@ -1,0 +1,124 @@
+#include "results/printable_file.h"
+
+#include <QFileInfo>
+
+#include "mainwindow/form1.h"
+#include "units/file_names.h"
+#include "units/input_helpers.h"
+#include "units/number_format.h"
+#include "units/shared_state.h"
+#include "widgets/combo_box.h"
+#include "widgets/tag.h"
+#include "widgets/text_box.h"
+
+namespace {
+
+bool is_si(const QString& e) { return e == "SI"; }
+
+QString text_or_empty(const std::optional<QString>& v) { return v.value_or(QString()); }
+
+QString number_or_empty(const std::optional<double>& v, const char* pattern) {
+  return v ? format_number(*v, pattern) : QString();
+}
+
+}  // namespace
+
+PrintableText printable_lines(const SummaryInputs& in) {
+  PrintableText out;
+  if (in.viewtxt.size() < summary_lines) {
+    out.error = "The summary result file Viewtxt.out holds " + QString::number(in.viewtxt.size()) +
+                " lines of " + QString::number(summary_lines) + ".";
+    return out;
+  }
+  const QStringList& u = in.units;
+  const QString e8 = unit_entry(u, 8), e9 = unit_entry(u, 9), e10 = unit_entry(u, 10),
+                e11 = unit_entry(u, 11), e12 = unit_entry(u, 12), e13 = unit_entry(u, 13);
+  const auto L = [&](int n) { return *summary_line(in.viewtxt, n); };
+  QStringList& f = out.lines;
+  const auto add = [&](const QString& label, const QString& value) { f << label + "\\" + value; };
+  const char* whole = "#,###,##0";
+
+  add(is_si(e8) ? "Total Cooling Load (W)" : "Total Cooling Load (Btu/h)", number_or_empty(heat(L(1), u), whole));
+  add("Sensible Heat Ratio", format_number(L(2), "#,###,##0.00"));
+  add("Peak HR", format_number(L(3), whole));
+  const QString area_unit = is_si(e8) ? (is_si(e12) ? "  Watt/sq.m." : "  Watt/ft.")
+                                      : (is_si(e12) ? "  Btu/h/sq.m." : "  Btu/h/sq.ft.");
+  const QStringList names{"Total", "External", "Internal", "Outdoor Air", "Loss & Safety"};
+  for (int i = 0; i < 5; ++i) {
+    // The one label with a single blank before its unit.
+    const QString unit = (i == 4 && !is_si(e8) && is_si(e12)) ? area_unit.mid(1) : area_unit;
+    add(names[i] + unit, number_or_empty(heat_per_area(L(4 + i), u), whole));
+  }
+  const std::optional<double> s = supply_air(L(9), u);
+  add(is_si(e9) ? "Supply Air (L/s)" : "Supply Air (cfm)", number_or_empty(s, whole));
+  add(is_si(e9) ? "L/s/kW" : "Cfm/Ton", number_or_empty(supply_per_capacity(L(10), u), whole));
+  add("Room Filename", in.zone_name);
+  add("Type of Area", in.area_type);
+  f << (is_si(e8) ? "Load Component in Watt" : "Load Component in Btu/h");
+  for (int n = 11; n <= 26; ++n) f << number_or_empty(heat(L(n), u), whole);
+  f << (is_si(e8) ? "Total Load Component in Watt" : "Total Load Component in Btu/h");
+  for (int n = 27; n <= 31; ++n) f << number_or_empty(heat(L(n), u), whole);
+
+  add("Latitude (Degree-N)", in.latitude);
+  const QString t = is_si(e10) ? "(C)" : "(F)";
+  add("DB Range " + t, number_or_empty(temperature_difference(in.db_range, u), "#,###,##0.0"));
+  add("Outside DB " + t, number_or_empty(temperature(in.outside_db, u), "#,###,##0.0"));
+  add("Outside WB " + t, number_or_empty(temperature(in.outside_wb, u), "#,###,##0.0"));
+  add("Inside DB " + t, number_or_empty(temperature(in.inside_db, u), "#,###,##0.0"));
+  add("Inside RH %", format_number(shown_number(in.inside_rh), whole));
+  add(is_si(e11) ? "Floor Area (sq.m.)" : "Floor Area (sq.ft.)", text_or_empty(floor_area_text(in.floor_area, u)));
+  add(is_si(e11) ? "Height (m.)" : "Height (ft.)", text_or_empty(height_text(in.height, u)));
+  add("No. of People", in.people);
+  add(is_si(e13) ? "Max. Ventilation Rate (L/s)" : "Max. Ventilation Rate (cfm)",
+      number_or_empty(ventilation_output(ventilation_total(in), u), whole));
+  const QString per_area = QString(is_si(e9) ? "L/s" : "Cfm") + (is_si(e12) ? "/sq.m." : (is_si(e9) ? "/ft." : "/sq.ft."));
+  const std::optional<double> a = output_floor_area(in.floor_area, u);
+  add(per_area, s && a && *a != 0 ? format_number(*s / *a, "#,###,##0.0") : QString());
+  return out;
+}
+
+QString zone_short_name(const QString& zone_file_path) {
+  const PathResult found = short_name(zone_file_path);
+  // A zone not saved yet is named as its file will be.
+  const QString name = found.ok() ? found.path : QFileInfo(zone_file_path).fileName();
+  return name.toLower();
+}
+
+bool gather_summary_inputs(const Form1& form, SummaryInputs& in, QString& error) {
+  const QString path = resolve_in_folder(shared_state().system_folder(), "Viewtxt.out");
+  bool ok = false;
+  in.viewtxt = read_text_lines(path, &ok);
+  if (!ok) {
+    error = "The summary result file " + path + " can not be read.";
+    in.viewtxt.clear();
+  }
+  in.units = split_comma(tag(form.control("main_area")));
+  const auto text = [&](const char* name) {
+    if (const TextBox* t = form.text_box(name)) return t->text();
+    if (const ComboBox* c = form.combo(name)) return c->text();
+    return QString();
+  };
+  in.floor_area = text("Text1");
+  in.height = text("Text2");
+  in.outside_db = text("Text3");
+  in.outside_wb = text("Text4");
+  in.db_range = text("Text9");
+  in.inside_db = text("Text10");
+  in.inside_rh = text("Text11");
+  in.latitude = text("Combo46");
+  in.people = text("Combo30");
+  in.vent_rate = text("Combo38");
+  in.vent_basis = text("Combo53");
+  in.area_type = text("Combo56");
+  in.zone_name = zone_short_name(shared_state().zone_file_path);
+  return ok;
+}
+
+FileResult save_data_print(const Form1& form) {
+  SummaryInputs in;
+  QString error;
+  if (!gather_summary_inputs(form, in, error)) return FileResult::failure(error);
+  const PrintableText text = printable_lines(in);
+  if (!text.ok()) return FileResult::failure(text.error);
+  return write_text_lines(shared_state().system_folder() + "/printtxt.out", text.lines);
+}

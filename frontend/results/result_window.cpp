@@ -1,0 +1,62 @@
+#include "results/result_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "widgets/twips.h"
+
+ResultWindow::ResultWindow(const QString& name, const QString& caption, double w, double h,
+                           WindowPlacement& record)
+    : QWidget(nullptr), design_(px(w), px(h)), record_(record) {
+  setObjectName(name);
+  setWindowTitle(caption);
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(design_);
+}
+
+QSize ResultWindow::design_size() const { return design_; }
+
+QRect screen_rect() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect ResultWindow::first_place() const { return centred_rect(design_, screen_rect()); }
+
+void ResultWindow::apply_placement_record() { apply_placement(*this, record_, first_place()); }
+
+void ResultWindow::close_on_escape(QWidget* w) { w->installEventFilter(this); }
+
+void ResultWindow::ignore_escape(QWidget* w) {
+  escape_ignored_ << w;
+  w->installEventFilter(this);
+}
+
+bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape || key->text() == QString(QChar(27))) {
+      if (!escape_ignored_.contains(watched)) close();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ResultWindow::closeEvent(QCloseEvent* event) {
+  if (!unloaded_) {
+    unloaded_ = true;
+    save_placement(*this, record_);
+    unload();
+  }
+  event->accept();
+}
+
+void enable_and_focus(QWidget* w) {
+  if (!w) return;
+  w->setEnabled(true);
+  w->activateWindow();
+  w->setFocus();
+}

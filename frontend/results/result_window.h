@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include "results/window_placement.h"
+
+// The frame the result and guideline windows share: one window of a kind at a
+// time, top-level without owner, deleted when closed; its placement record is
+// applied when it loads and saved first thing when it closes.
+class ResultWindow : public QWidget {
+  Q_OBJECT
+ public:
+  ResultWindow(const QString& name, const QString& caption, double client_width_twips,
+               double client_height_twips, WindowPlacement& record);
+
+  QSize design_size() const;   // client size of the design, pixels
+  // True from the start of closing on (the window is then on its way out).
+  bool is_unloaded() const { return unloaded_; }
+
+ protected:
+  // Applies the placement record (call first in the window's load).
+  void apply_placement_record();
+  // Where a window goes that was never closed: centred on the screen.
+  virtual QRect first_place() const;
+  // The window's own steps on closing, after the record was saved.
+  virtual void unload() {}
+  // Esc (character 27) pressed on `w` closes the window by its close path.
+  void close_on_escape(QWidget* w);
+  // Esc on `w` does nothing (it would otherwise reach the window).
+  void ignore_escape(QWidget* w);
+
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QSize design_;
+  WindowPlacement& record_;
+  bool unloaded_ = false;
+  QList<QObject*> escape_ignored_;
+};
+
+// Enables the window (when it still exists) and gives it the focus.
+void enable_and_focus(QWidget* w);
+// Screen geometry the windows are placed on.
+QRect screen_rect();

@@ -1,0 +1,207 @@
+#include "results/summary_values.h"
+
+#include "units/conversions.h"
+#include "units/number_format.h"
+
+namespace {
+
+bool is_si(const QString& e) { return e == "SI"; }
+bool is_ip(const QString& e) { return e == "IP"; }
+bool known(const QString& e) { return is_si(e) || is_ip(e); }
+
+const char* const whole = "#,###,##0";
+
+std::optional<QString> formatted(std::optional<double> v, const char* pattern) {
+  if (!v) return std::nullopt;
+  return format_number(*v, pattern);
+}
+
+// Captions of rows 3 to 7 by entries 8 and 12.
+QStringList per_area_captions(const QString& load, const QString& area) {
+  const QString unit = is_si(load) ? (is_si(area) ? "Watt/sq.m." : "Watt/ft.")
+                                   : (is_si(area) ? "Btu/h/sq.m." : "Btu/h/sq.ft.");
+  QStringList names{"Total", "External", "Internal", "Outdoor Air", "Loss & Safety"};
+  for (QString& n : names) n = "  " + n + "  " + unit;
+  return names;
+}
+
+}  // namespace
+
+QString unit_entry(const QStringList& units, int i) { return i < units.size() ? units[i] : QString(); }
+
+std::optional<double> summary_line(const QStringList& viewtxt, int n) {
+  if (n < 1 || n > viewtxt.size()) return std::nullopt;
+  return shown_number(viewtxt[n - 1]);
+}
+
+std::optional<double> heat(double x, const QStringList& units) {
+  const QString e = unit_entry(units, 8);
+  if (is_si(e)) return x * 0.2931;
+  if (is_ip(e)) return x;
+  return std::nullopt;
+}
+
+std::optional<double> heat_per_area(double x, const QStringList& units) {
+  const QString load = unit_entry(units, 8), area = unit_entry(units, 12);
+  if (!known(load) || !known(area)) return std::nullopt;
+  if (is_si(load)) return is_si(area) ? x * 0.2931 : x * 0.2931 * 0.0929;
+  return is_si(area) ? x : x * 0.0929;
+}
+
+std::optional<double> supply_air(double x, const QStringList& units) {
+  const QString e = unit_entry(units, 9);
+  if (is_si(e)) return x * 0.4719;
+  if (is_ip(e)) return x;
+  return std::nullopt;
+}
+
+std::optional<double> supply_per_capacity(double x, const QStringList& units) {
+  const QString e = unit_entry(units, 9);
+  if (is_si(e)) return x * 0.4719 / 3.517;
+  if (is_ip(e)) return x;
+  return std::nullopt;
+}
+
+std::optional<double> temperature(const QString& shown, const QStringList& units) {
+  const double x = shown_number(shown);
+  const QString out = unit_entry(units, 10), in = unit_entry(units, 0);
+  if (is_si(out)) return is_si(in) ? x : f_to_c(static_cast<float>(x));
+  if (is_ip(out)) return is_ip(in) ? x : c_to_f(static_cast<float>(x));
+  return std::nullopt;
+}
+
+std::optional<double> temperature_difference(const QString& shown, const QStringList& units) {
+  const double x = shown_number(shown);
+  const QString out = unit_entry(units, 10), in = unit_entry(units, 0);
+  if (is_si(out)) return is_si(in) ? x : delta_f_to_c(static_cast<float>(x));
+  if (is_ip(out)) return is_ip(in) ? x : delta_c_to_f(static_cast<float>(x));
+  return std::nullopt;
+}
+
+namespace {
+
+std::optional<QString> length_or_area(const QString& shown, const QStringList& units, double factor) {
+  const QString out = unit_entry(units, 11), in = unit_entry(units, 2);
+  const double x = shown_number(shown);
+  if (is_si(out)) return is_si(in) ? shown : two_decimals(x * factor);
+  if (is_ip(out)) return is_ip(in) ? shown : two_decimals(x / factor);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> floor_area_text(const QString& shown, const QStringList& units) {
+  return length_or_area(shown, units, 0.0929);
+}
+
+std::optional<QString> height_text(const QString& shown, const QStringList& units) {
+  return length_or_area(shown, units, 0.3048);
+}
+
+std::optional<double> output_floor_area(const QString& shown, const QStringList& units) {
+  const QString out = unit_entry(units, 11), in = unit_entry(units, 2);
+  const double x = shown_number(shown);
+  if (!known(out)) return std::nullopt;
+  if (out == in) return x;
+  return is_si(out) ? x * 0.0929 : x / 0.0929;
+}
+
+double ventilation_total(const SummaryInputs& in) {
+  const QString basis = in.vent_basis;
+  const auto is = [&](const char* word) { return basis.compare(word, Qt::CaseInsensitive) == 0; };
+  const double rate = shown_number(in.vent_rate);
+  if (is("L/s/person") || is("cfm/person")) return shown_number(in.people) * rate;
+  if (is("L/s/sq.m.") || is("L/s/sq.ft.") || is("cfm/sq.m.") || is("cfm/sq.ft."))
+    return shown_number(in.floor_area) * rate;
+  if (is("L/s") || is("cfm")) return rate;
+  if (is("Air Change")) {
+    // Room volume times changes per hour, into the form's ventilation unit.
+    const double volume_per_hour = rate * shown_number(in.floor_area) * shown_number(in.height);
+    const bool metric = is_si(unit_entry(in.units, 2));
+    const bool litres = is_si(unit_entry(in.units, 6));
+    if (metric) return litres ? volume_per_hour / 3.6 : volume_per_hour * 0.5886;
+    return litres ? volume_per_hour / 60 * 0.4719 : volume_per_hour / 60;
+  }
+  return 0;
+}
+
+std::optional<double> ventilation_output(double t, const QStringList& units) {
+  const QString out = unit_entry(units, 13), in = unit_entry(units, 6);
+  if (is_si(out)) return is_si(in) ? t : t * 0.4719;
+  if (is_ip(out)) return is_ip(in) ? t : t / 0.4719;
+  return std::nullopt;
+}
+
+SummaryFigures summary_figures(const SummaryInputs& in) {
+  SummaryFigures f;
+  const QStringList& u = in.units;
+  auto line = [&](int n) { return summary_line(in.viewtxt, n); };
+  auto apply = [](std::optional<double> x, auto rule) -> std::optional<double> {
+    return x ? rule(*x) : std::nullopt;
+  };
+
+  const QString e8 = unit_entry(u, 8), e9 = unit_entry(u, 9), e10 = unit_entry(u, 10),
+                e11 = unit_entry(u, 11), e12 = unit_entry(u, 12), e13 = unit_entry(u, 13);
+
+  f.values[0] = formatted(apply(line(1), [&](double x) { return heat(x, u); }), whole);
+  if (known(e8)) f.captions[0] = is_si(e8) ? "  Total Cooling Load (W)" : "  Total Cooling Load (Btu/h)";
+  f.values[1] = formatted(line(2), "#,###,##0.00");
+  f.values[2] = formatted(line(3), whole);
+
+  if (known(e8) && known(e12)) {
+    const QStringList caps = per_area_captions(e8, e12);
+    for (int i = 0; i < 5; ++i) f.captions[3 + i] = caps[i];
+  }
+  for (int i = 0; i < 5; ++i)
+    f.values[3 + i] = formatted(apply(line(4 + i), [&](double x) { return heat_per_area(x, u); }), whole);
+
+  const std::optional<double> s = apply(line(9), [&](double x) { return supply_air(x, u); });
+  f.values[8] = formatted(s, whole);
+  f.values[9] = formatted(apply(line(10), [&](double x) { return supply_per_capacity(x, u); }), whole);
+  if (known(e9)) {
+    f.captions[8] = is_si(e9) ? "  Supply Air (L/s)" : "  Supply Air (cfm)";
+    f.captions[9] = is_si(e9) ? "  L/s/kW" : "  Cfm/Ton";
+  }
+
+  f.values[11] = in.zone_name;
+  f.values[12] = in.area_type;
+
+  for (int i = 0; i < 21; ++i)
+    f.values[13 + i] = formatted(apply(line(11 + i), [&](double x) { return heat(x, u); }), whole);
+  if (known(e8)) {
+    f.command5 = is_si(e8) ? "Load Component in Watt" : "Load Component in Btu/h";
+    f.command6 = is_si(e8) ? "Total Load Component in Watt" : "Total Load Component in Btu/h";
+  }
+
+  f.values[34] = in.latitude;
+  f.values[35] = formatted(temperature_difference(in.db_range, u), "#,###,##0.0");
+  f.values[36] = formatted(temperature(in.outside_db, u), "#,###,##0.0");
+  f.values[37] = formatted(temperature(in.outside_wb, u), "#,###,##0.0");
+  f.values[38] = formatted(temperature(in.inside_db, u), "#,###,##0.0");
+  if (known(e10)) {
+    const QString t = is_si(e10) ? "(C)" : "(F)";
+    f.captions[35] = "  DB Range " + t;
+    f.captions[36] = "  Outside DB " + t;
+    f.captions[37] = "  Outside WB " + t;
+    f.captions[38] = "  Inside DB " + t;
+  }
+  f.values[39] = format_number(shown_number(in.inside_rh), whole);
+  f.values[40] = floor_area_text(in.floor_area, u);
+  f.values[41] = height_text(in.height, u);
+  if (known(e11)) {
+    f.captions[40] = is_si(e11) ? "  Floor Area (sq.m.)" : "  Floor Area (sq.ft.)";
+    f.captions[41] = is_si(e11) ? "  Height (m.)" : "  Height (ft.)";
+  }
+  f.values[42] = in.people;
+  f.values[43] = formatted(ventilation_output(ventilation_total(in), u), whole);
+  if (known(e13))
+    f.captions[43] = is_si(e13) ? "  Max. Ventilation Rate (L/s)" : "  Max. Ventilation Rate (cfm)";
+
+  // Supply air per floor area, from the floor area as displayed; blank for a zero area.
+  if (known(e9) && known(e12))
+    f.captions[10] = QString("  ") + (is_si(e9) ? "L/s" : "Cfm") + (is_si(e12) ? "/sq.m." : "/sq.ft.");
+  const double a = shown_number(f.values[40].value_or(" "));
+  if (s && line(9) && a != 0) f.values[10] = format_number(*s / a, "##,##0.0");
+  else if (!known(e9) && line(9) && a != 0) f.values[10] = format_number(0.0, "##,##0.0");
+  return f;
+}

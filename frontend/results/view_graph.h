@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPointer>
+
+#include "results/result_window.h"
+
+class Form1;
+class QChartView;
+
+// The load curve chart window.
+class view_Graph : public ResultWindow {
+  Q_OBJECT
+ public:
+  explicit view_Graph(Form1* main_form);
+  static view_Graph* instance();
+  QChartView* chart_view() const { return chart_view_; }
+
+ protected:
+  void unload() override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QPointer<Form1> main_form_;
+  QChartView* chart_view_ = nullptr;
+};
+
+// Toolbar command: shows the chart when the run's result files exist.
+void show_chart(Form1& form);

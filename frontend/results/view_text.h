@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPointer>
+#include <array>
+
+#include "results/result_window.h"
+
+class Form1;
+class TextBox;
+class QPushButton;
+class QRadioButton;
+
+// The results summary window: 44 rows (caption box and value box Text100_i) under
+// seven group buttons, filled once when it opens.
+class view_text : public ResultWindow {
+  Q_OBJECT
+ public:
+  explicit view_text(Form1* main_form);
+  static view_text* instance();   // the open window, or nullptr
+
+  // Caption box name of row i ("Text1", "Text26", ...) and its design caption.
+  static QString caption_box_name(int row);
+  static QString design_caption(int row);
+  TextBox* caption_box(int row) const;
+  TextBox* value_box(int row) const;
+
+  // Highlighting of rows.
+  void change_color_caption(int index);
+  void clear_color_caption();
+  void highlight_row(int row);
+
+ protected:
+  void unload() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void build();
+  void form_load();
+  void load_data();
+  void attach_reactions();
+
+  QPointer<Form1> main_form_;
+  std::array<TextBox*, 44> captions_{};
+  std::array<TextBox*, 44> values_{};
+  std::array<QPushButton*, 7> groups_{};
+  QRadioButton* option1_ = nullptr;
+};
+
+// Toolbar command: shows the summary when the run's result files exist.
+void show_summary(Form1& form);
+// g.out and Viewtxt.out both in the system folder (names case-blind).
+bool results_present();

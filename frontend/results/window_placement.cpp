@@ -1,0 +1,46 @@
+#include "results/window_placement.h"
+
+#include <QWidget>
+
+#include "widgets/twips.h"
+
+ResultWindowsState& result_windows_state() {
+  static ResultWindowsState state;
+  return state;
+}
+
+void reset_result_windows_state() { result_windows_state() = ResultWindowsState{}; }
+
+QRect centred_rect(QSize design, QRect screen) {
+  return {screen.x() + (screen.width() - design.width()) / 2,
+          screen.y() + (screen.height() - design.height()) / 2, design.width(), design.height()};
+}
+
+void apply_placement(QWidget& w, const WindowPlacement& r, QRect first_place) {
+  switch (r.mode) {
+    case 1: w.setWindowState(Qt::WindowMinimized); break;
+    case 2: w.setWindowState(Qt::WindowMaximized); break;
+    case 3:
+      w.resize(px(r.width), px(r.height));
+      w.move(px(r.left), px(r.top));
+      break;
+    default:
+      w.resize(first_place.size());
+      w.move(first_place.topLeft());
+      break;
+  }
+}
+
+void save_placement(const QWidget& w, WindowPlacement& r) {
+  if (w.windowState() & Qt::WindowMinimized) {
+    r.mode = 1;
+  } else if (w.windowState() & Qt::WindowMaximized) {
+    r.mode = 2;
+  } else {
+    r.mode = 3;
+    r.top = static_cast<float>(twips(w.y()));
+    r.left = static_cast<float>(twips(w.x()));
+    r.width = static_cast<float>(twips(w.width()));
+    r.height = static_cast<float>(twips(w.height()));
+  }
+}

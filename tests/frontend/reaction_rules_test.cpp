@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "inputform/reaction_rules.h"
+
+TEST(ReactionRules, CataloguePositionExcludesUserInputAndNone) {
+  struct Case { int index, count; bool listed; };
+  const Case cases[] = {{0, 59, true}, {57, 59, true}, {58, 59, false}, {-1, 59, false},
+                        {13, 15, true}, {14, 15, false}, {0, 1, false}};
+  for (const auto& c : cases) EXPECT_EQ(is_catalogue_position(c.index, c.count), c.listed) << c.index;
+  for (int key : {13, 9, 8}) EXPECT_EQ(locked_key(key), key);
+  for (int key : {53, 46, 97, 27, 22}) EXPECT_EQ(locked_key(key), 0) << key;
+}
+
+TEST(ReactionRules, NumberOfPeople) {
+  struct Case { const char* key; const char* area; const char* tag; const char* people; };
+  const Case cases[] = {
+      {"7", "1", "1,0,area,SI,1", "1"},        // typed keystroke by keystroke
+      {"7", "10", "1,0,area,SI,10", "1"},
+      {"7", "100", "1,0,area,SI,100", "8"},
+      {"150", "100", "1,0,area,SI,100", "151"},  // a whole quotient gains one too
+      {"7", "1000", "1,0,area,IP,92.9", "7"},    // square feet
+      {"70", "", "1,0,area,SI,0", "1"},          // no number: area 0
+      {"70", ".", "1,0,area,SI,0", "1"},
+      {"0.0", "100", "1,0,area,SI,100", "kept"}, // "User Input" keeps the count
+      {"0", "100", "1,0,area,SI,100", "kept"},   // no activity chosen (field 4)
+      {"", "100", "1,0,area,SI,100", "kept"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(find_number_people(c.key, c.area, c.tag, "kept"), c.people) << c.key << " " << c.area;
+}
+
+TEST(ReactionRules, ZeroCheck) {
+  for (const char* t : {"0", "0.0", ".", "", "abc", "0.00 m"}) EXPECT_TRUE(zero_check_fails(t)) << t;
+  for (const char* t : {"32.00", "0.01", "5 "}) EXPECT_FALSE(zero_check_fails(t)) << t;
+  EXPECT_EQ(zero_check_message("Text1"),
+            " !!  Floor Area can not be zero !! \r     Please re-enter Floor Area.");
+  EXPECT_EQ(zero_check_message("Text2"),
+            " !!  Zone Height can not be zero !! \r     Please re-enter Zone Height.");
+}
+
+TEST(ReactionRules, LightingShown) {
+  struct Case { const char* d; const char* unit; bool user; const char* text; const char* caption; };
+  const Case cases[] = {
+      {"2.0", "SI", false, "21.53", " Watt/sq.m."}, {"2.0", "IP", false, "2.00", " Watt/sq.ft."},
+      {"1.0", "SI", false, "10.76", " Watt/sq.m."}, {"15.0", "SI", false, "161.46", " Watt/sq.m."},
+      {"0.0", "SI", true, "0.00", " Watt"},          {"0.0", "IP", true, "0.00", " Watt"},
+  };
+  for (const auto& c : cases) {
+    const auto shown = lighting_shown(c.d, c.unit, c.user);
+    ASSERT_TRUE(shown) << c.d;
+    EXPECT_EQ(shown->text, c.text) << c.d << c.unit;
+    EXPECT_EQ(shown->caption, c.caption) << c.d << c.unit;
+  }
+  EXPECT_FALSE(lighting_shown("2.0", "", false));
+}
+
+TEST(ReactionRules, FanMotorCaption) {
+  const QString si = "SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI";
+  const QString ip = "IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP";
+  const QString heat_ip_only = "SI,SI,SI,IP,IP,SI,SI,SI,SI,SI,SI,SI,SI,SI";
+  EXPECT_EQ(fan_motor_caption(true, si), "Power (kW) ");
+  EXPECT_EQ(fan_motor_caption(true, ip), "Power (hp)");
+  EXPECT_EQ(fan_motor_caption(false, si), "Heat Gain from Motor (W) ");
+  EXPECT_EQ(fan_motor_caption(false, ip), "Heat Gain from Motor (Btu/h)");
+  EXPECT_EQ(fan_motor_caption(true, heat_ip_only), "Power (kW) ");
+  EXPECT_EQ(fan_motor_caption(false, heat_ip_only), "Heat Gain from Motor (Btu/h)");
+  EXPECT_EQ(fan_motor_caption(true, ""), "");
+}
+
+TEST(ReactionRules, FanMotorTypedValueRoundTrip) {
+  // Typed in W, stored in Btu/h, shown again grouped.
+  const auto stored = fan_motor_stored("1500", "SI");
+  ASSERT_TRUE(stored);
+  EXPECT_NEAR(*stored, 1500 / 0.2931, 1e-9);
+  EXPECT_EQ(fan_motor_shown(*stored, "SI"), "1,500.00");
+  EXPECT_EQ(fan_motor_shown(1500, "IP"), "1,500.00");
+  EXPECT_EQ(fan_motor_shown(0, "SI"), "0.00");
+  // The grouped form is read whole, wherever it comes from.
+  EXPECT_DOUBLE_EQ(*fan_motor_stored("1,500.00", "IP"), 1500);
+  EXPECT_DOUBLE_EQ(*fan_motor_stored("12,345,678.5", "IP"), 12345678.5);
+  EXPECT_DOUBLE_EQ(*fan_motor_stored(".", "IP"), 0);
+  EXPECT_FALSE(fan_motor_stored("1500", ""));
+}

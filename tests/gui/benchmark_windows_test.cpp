@@ -1,0 +1,169 @@
+#include <QtTest>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "result_test_support.h"
+#include "results/guideline_windows.h"
+#include "results/result_colours.h"
+#include "results/view_ai.h"
+#include "results/view_cat.h"
+
+class BenchmarkWindowsTest : public QObject {
+  Q_OBJECT
+  ResultFixture fx;
+
+  view_AI* open() {
+    show_benchmark(*fx.form);
+    view_AI* w = view_AI::instance();
+    if (w) (void)QTest::qWaitForWindowExposed(w);
+    return w;
+  }
+  static void hover(QWidget* w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+  }
+  static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+ private slots:
+  void init() { fx.start(); }
+  void cleanup() {
+    for (Guideline g : {Guideline::persons, Guideline::lighting, Guideline::plug})
+      if (GuidelineWindow* w = GuidelineWindow::instance(g)) w->close();
+    if (view_AI* w = view_AI::instance()) w->close();
+    flush();
+    fx.stop();
+  }
+
+  void gridShowsTheGroupsWithTheZoneInBold() {
+    view_AI* w = open();
+    QVERIFY(w);
+    QCOMPARE(w->cell(0)->text(), QString("1 ( 4)"));
+    QCOMPARE(w->cell(13)->text(), QString("30,000"));
+    QCOMPARE(w->cell(2)->text(), QString("0.01"));
+    const int zone_row = 6;
+    for (int j = 0; j < 14; ++j) {
+      QVERIFY(w->cell(j + 14 * (zone_row - 1))->font().bold());
+      QVERIFY(!w->cell(j)->font().bold());
+    }
+    QVERIFY(!fx.form->isEnabled());
+    QCOMPARE(w->findChild<QPushButton*>("Command3_4")->text(), QString("Recommended Standard A/C Size BTUH"));
+    w->close();
+    QVERIFY(fx.form->isEnabled());
+  }
+
+  void missingTempFileLeavesAnEmptyGridAndTheFormUsable() {
+    QFile::remove(fx.system() + "/temp.out");
+    view_AI* w = open();
+    QCOMPARE(fx.fake.messages.size(), size_t(1));
+    QVERIFY(w->cell(0)->text().isEmpty());
+    QVERIFY(fx.form->isEnabled());
+  }
+
+  void emptyComparisonFilesGiveAnEmptyGridAndAMessage() {
+    for (const char* f : {"/kvz-ld1.ai3", "/kvz-ld1.ai4"}) {
+      QFile file(fx.system() + f);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    view_AI* w = open();
+    QVERIFY(w);
+    QCOMPARE(fx.fake.messages.size(), size_t(1));
+    QVERIFY(w->cell(0)->text().isEmpty());
+  }
+
+  void pointerHighlightsOneRowAndFocusSelectsIt() {
+    view_AI* w = open();
+    hover(w->cell(14 + 3));
+    hover(w->cell(56 + 9));
+    for (int i = 0; i < 126; ++i) {
+      const int row = i / 14 + 1, line = i % 14;
+      const QColor expected = row == 5 ? highlight_colour : (line == 0 || line == 7 ? label_colour : value_colour);
+      QCOMPARE(back_colour(w->cell(i)), expected);
+    }
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->cell(14 * 3 + 1)->setFocus();
+    QCOMPARE(result_windows_state().selected_category, 4);
+    QVERIFY(w->findChild<QRadioButton*>("Option1")->hasFocus());
+    hover(w->cell(0));
+    QCOMPARE(result_windows_state().selected_category, 4);
+  }
+
+  void clickingARowListsItsCategoriesBesideTheWindow() {
+    view_AI* w = open();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(w->cell(14 * 5 + 2), Qt::LeftButton);   // row 6, the zone's group
+    view_CAT* cat = view_CAT::instance();
+    QVERIFY(cat);
+    QVERIFY(result_windows_state().cat_is_open);
+    QCOMPARE(cat->group_box()->text(), QString("6"));
+    QStringList names;
+    for (int i = 0; i < cat->list()->count(); ++i) names << cat->list()->item(i)->text();
+    QVERIFY(names.contains("User"));
+    QCOMPARE(cat->x(), w->x() - cat->design_size().width());
+    QVERIFY(w->isEnabled());
+
+    QTest::mouseClick(w->cell(14 * 1 + 2), Qt::LeftButton);   // row 2
+    flush();
+    cat = view_CAT::instance();
+    QVERIFY(cat);
+    QCOMPARE(cat->group_box()->text(), QString("2"));
+    QVERIFY(!cat->list()->findItems("User", Qt::MatchExactly).size());
+
+    QTest::keyClick(w->findChild<QRadioButton*>("Option1"), Qt::Key_Escape);
+    QVERIFY(!view_AI::instance());
+    QVERIFY(!view_CAT::instance());
+    QVERIFY(!result_windows_state().cat_is_open);
+    QCOMPARE(result_windows_state().cat_window_pos.mode, 3);
+    QVERIFY(fx.form->isEnabled());
+  }
+
+  void escapeOnTheHelpButtonsDoesNothing() {
+    view_AI* w = open();
+    QTest::keyClick(w->findChild<QPushButton*>("Command4"), Qt::Key_Escape);
+    QVERIFY(view_AI::instance());
+    QTest::keyClick(w->findChild<QPushButton*>("Command3_0"), Qt::Key_Escape);
+    QVERIFY(!view_AI::instance());
+  }
+
+  void guidelineWindowsDisableTheBenchmarkWindowWhileOpen() {
+    view_AI* w = open();
+    result_windows_state().selected_category = 2;
+    show_categories(w);
+    view_CAT* cat = view_CAT::instance();
+    QTest::mouseClick(w->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+    GuidelineWindow* lpd = GuidelineWindow::instance(Guideline::lighting);
+    QVERIFY(lpd);
+    QCOMPARE(lpd->windowTitle(), QString("Guideline on LPD"));
+    QVERIFY(!w->isEnabled());
+    QVERIFY(!cat->isEnabled());
+    QCOMPARE(lpd->cell_text(0, 22), QString("Hospital Emergency"));
+    QCOMPARE(lpd->cell_text(1, 8), QString(" 10.0 "));
+    QVERIFY(lpd->cell(0, 22)->geometry().bottom() < lpd->height());   // the last row shows
+    QTest::keyClick(lpd, Qt::Key_Escape);
+    QVERIFY(GuidelineWindow::instance(Guideline::lighting));
+    lpd->close();
+    QVERIFY(w->isEnabled());
+    QVERIFY(cat->isEnabled());
+  }
+
+  void guidelineTextsAreKeptExactly() {
+    open();
+    show_guideline(Guideline::persons);
+    GuidelineWindow* p = GuidelineWindow::instance(Guideline::persons);
+    QCOMPARE(p->cell_text(0, 0), QString(" 0.05 "));
+    QCOMPARE(p->cell_text(1, 12), QString("Gambling Casino,  Places of Religious Worship ,  Multipurpose Assembly"));
+    p->close();
+    show_guideline(Guideline::plug);
+    GuidelineWindow* d = GuidelineWindow::instance(Guideline::plug);
+    QCOMPARE(d->cell_text(0, 0), QString("l00% Laptop, light"));
+    QCOMPARE(d->cell_text(2, 5), QString("11.6 sq.m/workstation, all desktop use, 1 printer per  1 0, speakers, misc."));
+    QCOMPARE(d->cell_text(1, 8), QString("21.52"));
+  }
+};
+
+QTEST_MAIN(BenchmarkWindowsTest)
+#include "benchmark_windows_test.moc"

@@ -1,0 +1,149 @@
+#include <QtTest>
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+#include "result_test_support.h"
+#include "results/print_command.h"
+#include "results/print_report.h"
+#include "results/printable_file.h"
+
+namespace {
+
+int pdf_pages(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray pdf = f.readAll();
+  return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page>>") +
+                          pdf.count("/Type /Page /"));
+}
+
+bool drawn(const std::vector<DrawnText>& log, const QString& text) {
+  return std::any_of(log.begin(), log.end(), [&](const DrawnText& d) { return d.text == text; });
+}
+
+}  // namespace
+
+class PrintReportTest : public QObject {
+  Q_OBJECT
+  ResultFixture fx;
+
+  QString pdf() const { return fx.path() + "/report.pdf"; }
+
+  // One page drawn on an A4 image at 100 dpi.
+  std::vector<DrawnText> draw_page(const QString& units, QImage* keep = nullptr, FileResult* result = nullptr) {
+    QImage image(827, 1170, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3937);
+    image.setDotsPerMeterY(3937);
+    image.fill(Qt::white);
+    PageSetup setup{100 / 2.54, 100 / 2.54, 0.42f, 0.42f};
+    std::vector<DrawnText> log;
+    QPainter painter(&image);
+    const FileResult r = print_result(painter, setup, "Tower", "Zone A", "Engineer", "14/12/2026", units, &log);
+    painter.end();
+    if (result) *result = r;
+    if (keep) *keep = image;
+    return log;
+  }
+
+ private slots:
+  void init() {
+    fx.start();
+    current_printer().setOutputFormat(QPrinter::PdfFormat);
+    current_printer().setOutputFileName(pdf());
+  }
+  void cleanup() { fx.stop(); }
+
+  void printsOnePagePerCopyInOneJob() {
+    fx.fake.printer_answers.push_back(PrinterChoice{current_printer().printerName(), 3});
+    fx.set_text("Text23", "Tower");
+    print_file(*fx.form);
+    QVERIFY(fx.fake.messages.empty());
+    QCOMPARE(pdf_pages(pdf()), 3);
+    QVERIFY(QFileInfo(pdf()).size() > 20000);   // the pages carry their drawing, not blank sheets
+    if (qEnvironmentVariableIsSet("KVZ_KEEP_PDF")) QFile::copy(pdf(), qEnvironmentVariable("KVZ_KEEP_PDF"));
+    QVERIFY(QFile::exists(fx.system() + "/printtxt.out"));
+    QCOMPARE(current_printer().pageLayout().pageSize().id(), QPageSize::A4);
+    QCOMPARE(current_printer().pageLayout().orientation(), QPageLayout::Portrait);
+  }
+
+  void cancelPrintsAndWritesNothing() {
+    fx.fake.printer_answers.push_back(std::nullopt);
+    print_file(*fx.form);
+    QVERIFY(!QFile::exists(pdf()));
+    QVERIFY(!QFile::exists(fx.system() + "/printtxt.out"));
+  }
+
+  void aFailureIsShownAndEndsTheJob() {
+    QFile g(fx.system() + "/g.out");
+    QVERIFY(g.open(QIODevice::WriteOnly));
+    g.write("too short\n");
+    g.close();
+    fx.fake.printer_answers.push_back(PrinterChoice{current_printer().printerName(), 2});
+    print_file(*fx.form);
+    QCOMPARE(fx.fake.messages.size(), size_t(1));
+    QVERIFY(fx.fake.last_message().contains("g.out"));
+    QVERIFY(pdf_pages(pdf()) <= 0);   // nothing complete went out
+  }
+
+  void missingSummaryFileStopsBeforeAnyPage() {
+    QFile::remove(fx.system() + "/viewtxt.out");
+    fx.fake.printer_answers.push_back(PrinterChoice{current_printer().printerName(), 1});
+    print_file(*fx.form);
+    QCOMPARE(fx.fake.messages.size(), size_t(1));
+    QVERIFY(!QFile::exists(fx.system() + "/printtxt.out"));
+  }
+
+  void pageCarriesProjectBlockHeadingsAndTable() {
+    QVERIFY(save_data_print(*fx.form));
+    QImage image;
+    FileResult result;
+    std::vector<DrawnText> log = draw_page("SI,SI,SI,SI,SI,SI,SI,SI,SI,IP,SI,SI,SI,SI", &image, &result);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(log[0].text, QString("KVZ-LD1 Summary of Cooling Load Calculations"));
+    QCOMPARE(log[0].x, 2.5);
+    QVERIFY(drawn(log, ":  Tower"));
+    QVERIFY(drawn(log, "Load Components in Watt") || drawn(log, "Load"));
+    QVERIFY(drawn(log, "Total Cooling Load & Peak Hour") || drawn(log, "Total"));
+    QVERIFY(drawn(log, "FCU/AHU Fan Motor"));
+    QVERIFY(drawn(log, "room3.zon") || drawn(log, "room3"));
+    // title, 8 block texts, 7 headings, footer, 88 table texts
+    QCOMPARE(log.size(), size_t(1 + 8 + 7 + 1 + 88));
+    if (qEnvironmentVariableIsSet("KVZ_KEEP_PAGE")) image.save(qEnvironmentVariable("KVZ_KEEP_PAGE"));
+    // Ink where the chart goes (about 5 to 16 cm down at 100 dpi).
+    int ink = 0;
+    for (int y = 200; y < 600; y += 5)
+      for (int x = 100; x < 740; x += 5) ink += image.pixel(x, y) != qRgb(255, 255, 255);
+    QVERIFY(ink > 1000);
+  }
+
+  void headingsFollowTheLoadUnit() {
+    QVERIFY(save_data_print(*fx.form));
+    const auto log = draw_page("IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP");
+    QVERIFY(drawn(log, "Total Load Components in Btu/h") || drawn(log, "Total"));
+    QVERIFY(!drawn(log, "Total Load Components in Watt"));
+  }
+
+  void missingPrintableFileStopsAfterTheFrames() {
+    FileResult result;
+    const auto log = draw_page("SI", nullptr, &result);
+    QVERIFY(!result.ok);
+    QVERIFY(result.error.contains("printtxt.out"));
+    QVERIFY(drawn(log, "KVZ-LD1 Summary of Cooling Load Calculations"));
+  }
+
+  void printerOffsetsComeFromThePrintableArea() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(4.2, 6.0, 4.2, 4.2), QPageLayout::Millimeter);
+    float x = -1, y = -1;
+    printer_margin(printer, x, y);
+    QCOMPARE(qRound(x * 100), 42);
+    QCOMPARE(qRound(y * 100), 60);
+  }
+};
+
+QTEST_MAIN(PrintReportTest)
+#include "print_report_test.moc"

@@ -1,0 +1,168 @@
+#include <QtTest>
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "result_test_support.h"
+#include "results/result_colours.h"
+#include "results/view_text.h"
+#include "mainwindow/toolbar_commands.h"
+#include "results/view_ai.h"
+#include "results/view_graph.h"
+
+class SummaryWindowTest : public QObject {
+  Q_OBJECT
+  ResultFixture fx;
+
+  view_text* open() {
+    show_summary(*fx.form);
+    view_text* w = view_text::instance();
+    if (w) (void)QTest::qWaitForWindowExposed(w);
+    return w;
+  }
+  static void hover(QWidget* w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+  }
+  static void escape(QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }
+
+ private slots:
+  void init() { fx.start(); }
+  void cleanup() {
+    if (view_text* w = view_text::instance()) delete w;
+    fx.stop();
+  }
+
+  void fillsRowsFromTheRunAndTheForm() {
+    fx.set_units("IP,IP,IP,IP,IP,IP,IP,IP,SI,IP,SI,SI,SI,SI");
+    fx.set_text("Text1", "120.00");
+    fx.set_text("Combo56", "Office");
+    view_text* w = open();
+    QVERIFY(w);
+    QCOMPARE(w->value_box(0)->text(), QString("17,783"));   // 60671 Btu/h in W
+    QCOMPARE(w->caption_box(0)->text(), QString("  Total Cooling Load (W)"));
+    QCOMPARE(w->value_box(2)->text(), QString("14"));
+    QCOMPARE(w->value_box(11)->text(), QString("room3.zon"));
+    QCOMPARE(w->value_box(12)->text(), QString("Office"));
+    QCOMPARE(w->value_box(40)->text(), QString("11.15"));   // 120 sq.ft. in sq.m.
+    QCOMPARE(w->findChild<QPushButton*>("Command5")->text(), QString("Load Component in Watt"));
+    QVERIFY(!fx.form->isEnabled());
+    QVERIFY(!QFile::exists(fx.path() + "/project/Room3.zon"));   // nothing left behind
+    w->close();
+    QVERIFY(fx.form->isEnabled());
+    QVERIFY(!view_text::instance());
+  }
+
+  void missingTempFileShowsTheMessageAndLeavesTheFormUsable() {
+    QFile::remove(fx.system() + "/temp.out");
+    view_text* w = open();
+    QVERIFY(w);
+    QCOMPARE(fx.fake.last_message(), QString("KVZ-LD1 cannot find a Summary of Calculation file.\rPlease try "
+                                             "to run again. If problem still persist, please contact Aj-Vex"));
+    QVERIFY(fx.form->isEnabled());
+    QCOMPARE(w->value_box(0)->text(), QString(" "));
+    QCOMPARE(w->caption_box(0)->text(), QString("  Total Cooling Load (Btu/h)"));
+    fx.form->setEnabled(false);
+    w->close();
+    QVERIFY(fx.form->isEnabled());
+  }
+
+  void shortSummaryFileFillsWhatItCanAndSaysSo() {
+    QFile f(fx.system() + "/viewtxt.out");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(" 900\n 0.8\n");
+    f.close();
+    view_text* w = open();
+    QVERIFY(w);
+    QCOMPARE(fx.fake.messages.size(), size_t(1));
+    QCOMPARE(w->value_box(2)->text(), QString(" "));
+    QVERIFY(!w->value_box(0)->text().trimmed().isEmpty());
+  }
+
+  void toolbarButtonsOpenTheResultWindows() {
+    install_toolbar_commands(*fx.form);
+    fx.form->button_click(tb_summary);
+    QVERIFY(view_text::instance());
+    view_text::instance()->close();
+    fx.form->button_click(tb_graph);
+    QVERIFY(view_Graph::instance());
+    view_Graph::instance()->close();
+    fx.form->button_click(tb_ai);
+    QVERIFY(view_AI::instance());
+    view_AI::instance()->close();
+    QVERIFY(fx.form->isEnabled());
+    QVERIFY(fx.fake.messages.empty());
+  }
+
+  void withoutResultFilesNothingOpens() {
+    QFile::remove(fx.system() + "/g.out");
+    show_summary(*fx.form);
+    QVERIFY(!view_text::instance());
+  }
+
+  void pointerAndFocusHighlightOneRow() {
+    view_text* w = open();
+    struct Case { const char* box; int row; };
+    for (const Case c : {Case{"Text26", 13}, Case{"Text14", 25}, Case{"Text21", 18}, Case{"Text36", 34},
+                         Case{"Text45", 43}}) {
+      hover(w->findChild<QWidget*>(c.box));
+      for (int i = 0; i < 44; ++i) {
+        const bool lit = i == c.row;
+        QCOMPARE(back_colour(w->caption_box(i)), lit ? highlight_colour : label_colour);
+        QCOMPARE(back_colour(w->value_box(i)), lit ? highlight_colour : value_colour);
+      }
+    }
+    hover(w->value_box(29));
+    QCOMPARE(back_colour(w->findChild<QWidget*>("Text42")), highlight_colour);
+    w->change_color_caption(44);
+    w->change_color_caption(-1);
+    QCOMPARE(back_colour(w->caption_box(0)), label_colour);
+
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* option1 = w->findChild<QRadioButton*>("Option1");
+    w->value_box(5)->setFocus();
+    QVERIFY(option1->hasFocus());
+    QCOMPARE(back_colour(w->value_box(5)), value_colour);   // the focus moved on
+    QCOMPARE(back_colour(w->caption_box(5)), label_colour);
+    hover(w->caption_box(7));
+    QTest::mouseClick(w->findChild<QPushButton*>("Command7"), Qt::LeftButton);
+    QVERIFY(option1->hasFocus());
+    QCOMPARE(back_colour(w->caption_box(7)), highlight_colour);
+  }
+
+  void escapeClosesFromAnyControl() {
+    for (const char* name : {"Option1", "Command3", "Text26", "Text100_3", ""}) {
+      view_text* w = open();
+      QWidget* target = *name ? w->findChild<QWidget*>(name) : w;
+      QVERIFY2(target, name);
+      QTest::keyClick(target, Qt::Key_A);
+      QVERIFY(view_text::instance());
+      escape(target);
+      QVERIFY2(!view_text::instance() || !view_text::instance()->isVisible(), name);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(fx.form->isEnabled());
+    }
+  }
+
+  void placementIsRememberedUntilTheProgramEnds() {
+    view_text* w = open();
+    const QRect screen = screen_rect();
+    QCOMPARE(w->pos(), centred_rect(w->design_size(), screen).topLeft());
+    w->move(40, 60);
+    w->resize(500, 300);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = open();
+    QCOMPARE(w->pos(), QPoint(40, 60));
+    QCOMPARE(w->size(), QSize(500, 300));
+    w->showMinimized();
+    w->close();
+    QCOMPARE(result_windows_state().text_window_pos.mode, 1);
+    QCOMPARE(result_windows_state().text_window_pos.left, 600.0f);
+  }
+};
+
+QTEST_MAIN(SummaryWindowTest)
+#include "summary_window_test.moc"

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the engine and its tests alone with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-asan/ and runs the engine tests there
+# (the end-to-end tests then run the sanitized engine program too).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+dir="$root/build-asan"
+flags="-O1 -g -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+if [ ! -f "$dir/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$dir" -DKVZ_ENGINE_ONLY=ON -DCMAKE_BUILD_TYPE=None \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+fi
+cmake --build "$dir" -j "$(nproc)"
+# A sanitizer report ends the process with its own exit code, which no test expects.
+export ASAN_OPTIONS="exitcode=86:detect_leaks=1:abort_on_error=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=86"
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
