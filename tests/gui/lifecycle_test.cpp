@@ -14,24 +14,10 @@
 
 using namespace test_files;
 
-class LifecycleTest : public QObject {
+class LifecycleTest : public QObject, ProgramFolderFixture {
   Q_OBJECT
- private:
-  FakeServices fake;
-  std::unique_ptr<ScopedServices> scope;
-  std::unique_ptr<QTemporaryDir> dir;
-  QString program;
-
  private slots:
-  void init() {
-    reset_shared_state();
-    fake = FakeServices();
-    scope = std::make_unique<ScopedServices>(fake);
-    dir = std::make_unique<QTemporaryDir>();
-    program = dir->path();
-    make_program_folder(program);
-    shared_state().program_folder = program;
-  }
+  void init() { set_up(); }
   void cleanup() { scope.reset(); }
 
   void start_up_leaves_the_state_every_command_relies_on() {

@@ -6,7 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
+
+#include "platform/fake_services.h"
+#include "units/shared_state.h"
 
 namespace test_files {
 
@@ -29,5 +34,24 @@ inline void make_program_folder(const QString& program) {
   for (const QString& name : QDir(kShipped).entryList(QDir::Files))
     QVERIFY(QFile::copy(kShipped + "/" + name, program + "/data/default/" + name));
 }
+
+// Fresh shared state, scripted services and a program folder of its own for each
+// test function: a test class derives from it and calls set_up() in init().
+struct ProgramFolderFixture {
+  FakeServices fake;
+  std::unique_ptr<ScopedServices> scope;
+  std::unique_ptr<QTemporaryDir> dir;
+  QString program;
+
+  void set_up() {
+    reset_shared_state();
+    fake = FakeServices();
+    scope = std::make_unique<ScopedServices>(fake);
+    dir = std::make_unique<QTemporaryDir>();
+    program = dir->path();
+    make_program_folder(program);
+    shared_state().program_folder = program;
+  }
+};
 
 }  // namespace test_files

@@ -14,14 +14,10 @@
 // The file commands on the real zone file writer and reader, over the whole input form.
 using namespace test_files;
 
-class ZoneCommandsTest : public QObject {
+class ZoneCommandsTest : public QObject, ProgramFolderFixture {
   Q_OBJECT
-  FakeServices fake;
-  std::unique_ptr<ScopedServices> scope;
-  std::unique_ptr<QTemporaryDir> dir;
   std::unique_ptr<DesignFormHost> host;
   std::unique_ptr<FileCommands> commands;
-  QString program;
 
   QString project() const { return program + "/project"; }
   void set_project_name(const QString& text) { host->root.findChild<QLineEdit*>("Text23")->setText(text); }
@@ -34,14 +30,8 @@ class ZoneCommandsTest : public QObject {
 
  private slots:
   void init() {
-    reset_shared_state();
-    fake = FakeServices();
-    scope = std::make_unique<ScopedServices>(fake);
-    dir = std::make_unique<QTemporaryDir>();
-    program = dir->path();
-    make_program_folder(program);
+    set_up();
     QVERIFY(QFile::copy(kShipped + "/default.zon", project() + "/template.zon"));
-    shared_state().program_folder = program;
     host = std::make_unique<DesignFormHost>();
     start_up(*host);
     commands = std::make_unique<FileCommands>(&host->root, zone_file_hooks(*host, [] { return false; }));

@@ -28,23 +28,10 @@ QByteArray form_text(Form1& form) {
 
 }  // namespace
 
-class ZoneForm1Test : public QObject {
+class ZoneForm1Test : public QObject, ProgramFolderFixture {
   Q_OBJECT
- private:
-  FakeServices fake;
-  std::unique_ptr<ScopedServices> scope;
-  std::unique_ptr<QTemporaryDir> dir;
-
  private slots:
-  void init() {
-    reset_shared_state();
-    fake = FakeServices();
-    scope = std::make_unique<ScopedServices>(fake);
-    dir = std::make_unique<QTemporaryDir>();
-    const QString program = dir->path();
-    make_program_folder(program);
-    shared_state().program_folder = program;
-  }
+  void init() { set_up(); }
   void cleanup() { scope.reset(); }
 
   void start_up_shows_the_default_zone_under_a_new_name() {
