@@ -172,11 +172,19 @@ class ToolbarCommandsTest : public QObject {
     QCOMPARE(ends, 2);
   }
 
+  // The close request and Ctrl+X take the toolbar's Exit.
   void closingTheWindowRunsExit() {
     show_active();  // no baseline check_1: the form counts as changed
     fake->message_answers = {MsgAnswer::Cancel};
     form->close();
     QVERIFY(form->isVisible());
+    form->text_box("Text23")->setFocus();
+    fake->message_answers = {MsgAnswer::Cancel};
+    QTest::keyClick(form->text_box("Text23"), Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(fake->messages.size(), size_t{2});
+    QCOMPARE(fake->last_message(), QString("Do you want to save all the changes you have made before Exit?"));
+    QVERIFY(shared_state().exit_cancelled);
+    QCOMPARE(ends, 0);
     fake->message_answers = {MsgAnswer::No};
     form->close();
     QVERIFY(!form->isVisible());

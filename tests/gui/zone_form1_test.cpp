@@ -127,6 +127,45 @@ class ZoneForm1Test : public QObject, ProgramFolderFixture {
     QVERIFY(fake.messages.empty());
   }
 
+  // What the reader makes of single fields, on the real window.
+  void reader_restores_stations_lighting_fan_and_area() {
+    const QByteArray good = read_all(kShipped + "/default.zon");
+    const QString path = dir->path() + "/zone.zon";
+    const auto load = [&](Form1& form, const QByteArray& from, const QByteArray& to) {
+      QVERIFY(good.contains(from));
+      write_all(path, QByteArray(good).replace(from, to));
+      shared_state().zone_file_path = path;
+      QVERIFY(display_value(form));
+    };
+    Form1 form;
+    start_up(form);
+
+    // A catalogue station takes its latitude from the catalogue, the rest from the file.
+    load(form, "Bangkok,13.73,temperature,SI,7.1", "Bua Chum,99,temperature,SI,7.3");
+    QCOMPARE(form.combo("Combo55")->list_index(), 3);
+    QCOMPARE(form.combo("Combo46")->text(), QString("15.27"));
+    QCOMPARE(form.text_box("Text9")->text(), QString("7.30"));
+    // A station past the first four is restored as text only.
+    load(form, "Bangkok,13.73,temperature,SI,7.1", "Chiang Mai,18.78,temperature,SI,7.1");
+    QCOMPARE(form.combo("Combo55")->list_index(), -1);
+    QCOMPARE(form.combo("Combo55")->text(), QString("Chiang Mai"));
+
+    // Lighting density from the total watts and the floor area.
+    load(form, "Theater movie,344.32,1.28", "Office,320.00,1.28");
+    QCOMPARE(form.combo("Combo27_0")->text(), QString("10.00"));
+
+    // A typed fan value (Btu/h in the file) shown in the fan motor's units.
+    load(form, "Automatic\r\n", "123.45\r\n");
+    QCOMPARE(form.combo("Combo37")->text(), QString("36.18"));
+    QCOMPARE(main_window_state(form).fan_motor_heat, 123.45);
+
+    // An area kept in I-P: the value_tag keeps square metres, the text shows sq.ft.
+    load(form, "area,SI,32.0,length", "area,IP,32,length");
+    QCOMPARE(form.text_box("Text1")->property("Tag").toString(), QString("1,0,area,IP,32"));
+    QCOMPARE(form.text_box("Text1")->text(), QString("344.46"));
+    QVERIFY(fake.messages.empty());
+  }
+
   void row_budget_and_malformed_files_leave_the_form_alone() {
     Form1 form;
     start_up(form);
