@@ -13,7 +13,9 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "inputform/air_and_tools.h"
 #include "inputform/frame_reactions.h"
+#include "library/library_buttons.h"
 #include "mainwindow/form1_host.h"
 #include "rows/layout.h"
 #include "units/shared_state.h"
@@ -60,6 +62,8 @@ Form1::Form1(const QString& program_folder, QWidget* parent) : QMainWindow(paren
   move_frame_update();
   install_row_and_colour_handling(*this);
   install_frame_reactions(*this);
+  install_air_and_tools(*this);
+  install_library_buttons(*this);
 }
 
 Form1::~Form1() {

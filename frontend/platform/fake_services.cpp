@@ -20,6 +20,13 @@ MsgAnswer FakeServices::message_box(const QString& text, MsgIcon icon, MsgButton
   return a;
 }
 
+MsgAnswer FakeServices::titled_message_box(const QString& title, const QString& text, MsgIcon icon,
+                                           MsgButtons buttons, MsgAnswer default_button) {
+  const MsgAnswer a = message_box(text, icon, buttons, default_button);
+  messages.back().title = title;
+  return a;
+}
+
 std::optional<QString> FakeServices::input_box(const QString& prompt, const QString&, const QString&) {
   input_prompts.push_back(prompt);
   return take(input_answers);

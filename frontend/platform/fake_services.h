@@ -16,6 +16,7 @@ class FakeServices : public Services {
     MsgIcon icon;
     MsgButtons buttons;
     MsgAnswer default_button;
+    QString title = {};  // empty: the box has no title of its own
   };
   struct EngineStart {
     QString program;
@@ -51,6 +52,8 @@ class FakeServices : public Services {
 
   MsgAnswer message_box(const QString& text, MsgIcon icon, MsgButtons buttons,
                         MsgAnswer default_button) override;
+  MsgAnswer titled_message_box(const QString& title, const QString& text, MsgIcon icon,
+                               MsgButtons buttons, MsgAnswer default_button) override;
   std::optional<QString> input_box(const QString& prompt, const QString& title,
                                    const QString& default_text) override;
   std::optional<QColor> choose_color(const QColor& initial) override;

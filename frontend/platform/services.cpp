@@ -37,10 +37,15 @@ class QtServices : public Services {
  public:
   MsgAnswer message_box(const QString& text, MsgIcon icon, MsgButtons buttons,
                         MsgAnswer default_button) override {
+    return titled_message_box(QApplication::applicationDisplayName(), text, icon, buttons, default_button);
+  }
+
+  MsgAnswer titled_message_box(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons,
+                               MsgAnswer default_button) override {
     QMessageBox box(QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(message_text_lines(text));
-    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setWindowTitle(title);
     switch (icon) {
       case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
       case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;

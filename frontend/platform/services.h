@@ -29,6 +29,14 @@ class Services {
   virtual MsgAnswer message_box(const QString& text, MsgIcon icon = MsgIcon::None,
                                 MsgButtons buttons = MsgButtons::Ok,
                                 MsgAnswer default_button = MsgAnswer::Ok) = 0;
+  // The same with a title of its own (the calculator's). Services that keep no
+  // titles show the plain message box.
+  virtual MsgAnswer titled_message_box(const QString& title, const QString& text,
+                                       MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok,
+                                       MsgAnswer default_button = MsgAnswer::Ok) {
+    (void)title;
+    return message_box(text, icon, buttons, default_button);
+  }
   // Input box: the typed text, or nothing when cancelled.
   virtual std::optional<QString> input_box(const QString& prompt, const QString& title = {},
                                            const QString& default_text = {}) = 0;

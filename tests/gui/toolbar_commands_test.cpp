@@ -232,6 +232,14 @@ class ToolbarCommandsTest : public QObject {
     QCOMPARE(fake->messages.size(), size_t{2});
   }
 
+  void calculatorButtonShowsTheCalculator() {
+    form->button_click(tb_calculator);
+    QWidget* calculator = form->findChild<QWidget*>("Calculator");
+    QVERIFY(calculator && calculator->isVisible());
+    QVERIFY(form->isEnabled());
+    QVERIFY(fake->messages.empty());
+  }
+
   void exitAfterStartUpAsksOnlyAfterAnEdit() {
     test_files::make_program_folder(folder());
     start_up(*form);
@@ -259,6 +267,7 @@ class ToolbarCommandsTest : public QObject {
   }
 
   void calculatorThatCannotBeShown() {
+    toolbar_commands().show_calculator = [] { return false; };
     form->button_click(tb_calculator);
     QCOMPARE(fake->last_message(),
              QString("Low System Resource! Try to decrease the number of windows and wall, and then try again (You "

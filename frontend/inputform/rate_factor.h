@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The outdoor-air rate of the ventilation frame: the factor that turns a base
+// rate in cfm per person into the chosen rate unit, and the value_tags that
+// keep_tag_rate writes. No widgets.
+
+struct RateFactorInputs {
+  int basis = -1;              // Combo53: 0 per person, 1 per area, 2 air changes, 3 total
+  QString ventilation_system;  // unit_settings entry 6
+  QString area_system;         // unit_settings entry 2
+  double density = 0;          // persons per 1000 sq.ft of the application
+  double floor_area = 0;       // shown number of Text1
+  double height = 0;           // shown number of Text2
+};
+
+// multiply_rate: nothing when no rate unit is chosen (callers read it as 0).
+// A zone height of 0 gives an air-change factor of 0.
+std::optional<double> multiply_rate(const RateFactorInputs& in);
+
+// The rate shown for a base rate (cfm per person) and a factor: "###0.00".
+QString catalogue_rate_text(double base_rate, std::optional<double> factor);
+
+struct RateTags {
+  QString basis_tag;  // value_tag of Combo53
+  QString rate_tag;   // value_tag of Combo38
+};
+
+// The value_tags keep_tag_rate writes for a mode ("value1", "value2", "value3",
+// "both", "type1", "type2"; another mode leaves both as they were).
+// idx: the position of Combo53; factor: multiply_rate's result.
+RateTags kept_rate_tags(const QString& keep_value, const QString& type2, const QString& type5,
+                        int idx, const QString& my_text2, std::optional<double> factor,
+                        const RateTags& current);

@@ -1,0 +1,166 @@
+#include "library/library_editor.h"
+
+#include <QCloseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "library/library_fields.h"
+#include "library/library_kinds.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/open_save_as.h"
+#include "platform/services.h"
+#include "platform/text_files.h"
+#include "units/file_names.h"
+#include "units/shared_state.h"
+#include "widgets/control_events.h"
+#include "widgets/twips.h"
+
+using namespace library;
+
+LibraryEditor::LibraryEditor(Form1& form) : QWidget(nullptr, Qt::Window), form_(&form) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  Command3 = new QPushButton("&Save", this);
+  Command3->setObjectName("Command3");
+  Command2 = new QPushButton("S&ave As", this);
+  Command2->setObjectName("Command2");
+  Command1 = new QPushButton("&Exit", this);
+  Command1->setObjectName("Command1");
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  ProgressBar1->setTextVisible(false);
+  ProgressBar1->hide();
+  connect(Command3, &QPushButton::clicked, this, [this] { save_click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { save_as_click(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { close(); });
+}
+
+LibraryEditor::~LibraryEditor() {
+  for (QWidget* w : findChildren<QWidget*>()) detach_events(w);
+  detach_events(this);
+}
+
+void LibraryEditor::place_buttons(double top, double left, double bar_width) {
+  place_twips(Command3, left, top, 1215, 375);
+  place_twips(Command2, left + 1335, top, 1215, 375);
+  place_twips(Command1, left + 2670, top, 1215, 375);
+  place_twips(ProgressBar1, left + 4005, top + 60, bar_width, 255);
+}
+
+bool LibraryEditor::load() {
+  file_path_ = shared_state().library_file_path;
+  selector_ = shared_state().library_selector;
+  before_load();
+  setWindowTitle(caption_after_load());
+  bool ok = false;
+  const QStringList lines = read_text_lines(file_path_, &ok);
+  if (!ok || !load_data(lines)) {
+    services().message_box(corrupted_file_message, MsgIcon::Critical);
+    contents_changed = false;
+    return false;
+  }
+  contents_changed = false;
+  if (form_) form_->setEnabled(false);
+  return true;
+}
+
+QString LibraryEditor::name_save() const {
+  const QString& path = file_path_;
+  const qsizetype slash = path.lastIndexOf('/');
+  return slash < 0 ? path : path.mid(slash + 1);
+}
+
+QString LibraryEditor::path_save() const {
+  const QString& path = file_path_;
+  const qsizetype slash = path.lastIndexOf('/');
+  return slash < 0 ? QString() : path.left(slash);
+}
+
+bool LibraryEditor::write_file(const QString& path) {
+  if (!can_save()) return false;
+  ProgressBar1->show();
+  bool ok = false;
+  const QStringList old = read_text_lines(file_path_, &ok);
+  FileResult result;
+  if (!ok || old.size() < header_line_count())
+    result = FileResult::failure("Can not read the header of the file " + file_path_ + ".");
+  else
+    result = write_text_lines(path, old.mid(0, header_line_count()) + body_lines());
+  ProgressBar1->setValue(0);
+  ProgressBar1->hide();
+  if (!result) services().message_box(result.error, MsgIcon::Critical);
+  return result.ok;
+}
+
+bool LibraryEditor::save_data() { return write_file(file_path_); }
+
+void LibraryEditor::save_click() {
+  if (!contents_changed) return;
+  if (caller_name() == "shade") QApplication::processEvents();
+  if (!save_data()) return;
+  file_saved = true;
+  contents_changed = false;
+}
+
+void LibraryEditor::save_as_click() {
+  SharedState& st = shared_state();
+  st.file_dialog_open_mode = false;
+  st.file_dialog_caller = caller_name();
+  st.library_file_path = file_path_;
+  prepare_file_dialog();
+  QPointer<LibraryEditor> self = this;
+  show_open_save_as(form_, [self] {
+    if (self) self->save_as();
+  });
+}
+
+void LibraryEditor::save_as() {
+  SharedState& st = shared_state();
+  if (!write_file(st.chosen_file_path)) return;
+  contents_changed = false;
+  file_saved = true;
+  file_path_ = st.chosen_file_path;
+  st.library_file_path = file_path_;
+  setWindowTitle(caption_after_save_as());
+}
+
+void LibraryEditor::hand_back() {
+  if (!form_) return;
+  const auto request = parse_request(selector_);
+  QWidget* field = library_field(*form_, hand_back_kind(), request ? request->row : 0);
+  // A row the field does not have (a file of another kind) names nothing.
+  if (!field) return;
+  const PathResult name = short_name(shared_state().project_folder + "/" + name_save());
+  if (!name.ok()) {
+    services().message_box(name.error, MsgIcon::Exclamation);
+    return;
+  }
+  set_field_text(field, name.path.toLower());
+}
+
+void LibraryEditor::closeEvent(QCloseEvent* event) {
+  if (contents_changed) {
+    const MsgAnswer answer = services().message_box(
+        "The contents have been changed!\rDo you still want to save changes?", MsgIcon::Exclamation,
+        MsgButtons::YesNoCancel, MsgAnswer::Yes);
+    // A save that failed keeps the editor open, as Cancel does.
+    if (answer == MsgAnswer::Cancel || (answer == MsgAnswer::Yes && !save_data())) {
+      event->ignore();
+      return;
+    }
+  }
+  if (file_saved) {
+    const MsgAnswer answer =
+        services().message_box(hand_back_question(), MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes);
+    if (answer == MsgAnswer::Yes) hand_back();
+  }
+  file_saved = false;
+  shared_state().library_file_path.clear();
+  after_close();
+  if (form_) {
+    if (focus_form_after_close()) enable_and_focus(*form_);
+    else form_->setEnabled(true);
+  }
+  event->accept();
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class Form1;
+class QProgressBar;
+class QPushButton;
+
+// The frame the three library editors share: opening on library_file_path, the
+// changed and saved flags, Save, Save As and Exit, the progress bar, the questions on
+// closing and the hand-back of the saved file's name into the input form's field.
+class LibraryEditor : public QWidget {
+  Q_OBJECT
+ public:
+  explicit LibraryEditor(Form1& form);
+  ~LibraryEditor() override;
+
+  // Load: the editor's own steps, caption, the file read into the inputs, then the
+  // main form disabled. A file that does not read is reported and false comes back;
+  // the window is then not to be shown.
+  bool load();
+
+  bool contents_changed = false;
+  bool file_saved = false;
+
+  void save_click();     // Command3
+  void save_as_click();  // Command2: the file dialog in Save As mode
+  // Writes the inputs to chosen_file_path and switches the editor to that file
+  // (called back by the file dialog).
+  void save_as();
+  // Rewrites library_file_path from the inputs; false (reported) when it failed.
+  bool save_data();
+
+  // The file being edited, its name and its folder.
+  const QString& file_path() const { return file_path_; }
+  QString name_save() const;
+  QString path_save() const;
+
+  QPushButton* Command1 = nullptr;  // Exit
+  QPushButton* Command2 = nullptr;  // Save As
+  QPushButton* Command3 = nullptr;  // Save
+  QProgressBar* ProgressBar1 = nullptr;
+
+ protected:
+  // What differs between the editors.
+  virtual int header_line_count() const = 0;
+  virtual QString caller_name() const = 0;
+  virtual QString hand_back_question() const = 0;
+  virtual int hand_back_kind() const = 0;
+  virtual QString caption_after_load() const = 0;
+  virtual QString caption_after_save_as() const = 0;
+  virtual bool focus_form_after_close() const { return true; }
+  virtual void before_load() {}
+  // Fills the inputs from the file's lines; false, with nothing shown, when the file
+  // does not hold what the editor reads.
+  virtual bool load_data(const QStringList& lines) = 0;
+  // The lines after the header, advancing the progress bar.
+  virtual QStringList body_lines() = 0;
+  // The editor's own refusal of a save (with its message), checked before writing.
+  virtual bool can_save() { return true; }
+  virtual void after_close() {}
+  // Shared state the file dialog reads, set again before it is shown.
+  virtual void prepare_file_dialog() {}
+  // Runs the close protocol; Esc and the key handlers call it through close().
+  void closeEvent(QCloseEvent* event) override;
+
+  // Lays out Save, Save As, Exit and the bar at twips positions.
+  void place_buttons(double top, double left, double bar_width);
+  void mark_changed() { contents_changed = true; }
+
+  QPointer<Form1> form_;
+
+ private:
+  // Kept by the window, so that a later chooser request cannot redirect its saves.
+  QString file_path_;
+  QString selector_;
+  bool write_file(const QString& path);
+  void hand_back();
+};
+
+// Makes the editor E on library_file_path and shows it, or reports a file that does
+// not read. An editor of that kind that is open already is brought forward instead.
+template <class E>
+bool open_library_editor(Form1& form) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (qobject_cast<E*>(w) && w->isVisible()) {
+      w->raise();
+      w->activateWindow();
+      return true;
+    }
+  }
+  auto* editor = new E(form);
+  if (!editor->load()) {
+    delete editor;
+    return false;
+  }
+  editor->show();
+  editor->activateWindow();
+  return true;
+}

@@ -1,0 +1,37 @@
+#include "library/library_fields.h"
+
+#include <QLineEdit>
+
+#include "library/library_kinds.h"
+#include "mainwindow/form1.h"
+#include "widgets/combo_box.h"
+#include "widgets/text_box.h"
+
+namespace library {
+
+QWidget* library_field(const Form1& form, int kind, int row) {
+  const LibraryKind* k = library_kind(kind);
+  if (!k) return nullptr;
+  if (!k->row_field) return form.control(k->field);
+  if (row < 0) return nullptr;
+  return form.control(k->field + "_" + QString::number(row));
+}
+
+QString field_text(const QWidget* field) {
+  if (auto* c = qobject_cast<const ComboBox*>(field)) return c->text();
+  if (auto* t = qobject_cast<const QLineEdit*>(field)) return t->text();
+  return {};
+}
+
+void set_field_text(QWidget* field, const QString& text) {
+  if (auto* c = qobject_cast<ComboBox*>(field)) c->set_text(text);
+  else if (auto* t = qobject_cast<QLineEdit*>(field)) t->setText(text);
+}
+
+void enable_and_focus(Form1& form) {
+  form.setEnabled(true);
+  form.activateWindow();
+  form.setFocus();
+}
+
+}  // namespace library

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class Form1;
+class QWidget;
+
+// The input form's library file fields, reached by library kind and row.
+namespace library {
+
+// The field of kind 1 to 6 (the row counts for the glass, lighting and equipment
+// kinds); nullptr when the form has no such element.
+QWidget* library_field(const Form1& form, int kind, int row);
+QString field_text(const QWidget* field);
+void set_field_text(QWidget* field, const QString& text);
+
+// Enables the main form again and gives it the focus.
+void enable_and_focus(Form1& form);
+
+}  // namespace library

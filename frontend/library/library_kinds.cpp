@@ -1,0 +1,89 @@
+#include "library/library_kinds.h"
+
+#include <array>
+
+#include "mainwindow/file_command_rules.h"
+#include "platform/text_files.h"
+#include "units/input_helpers.h"
+
+namespace library {
+
+namespace {
+
+const std::array<LibraryKind, 6> kinds = {{
+    {1, "*.uta", "Text12", false, "callfilename1", "Frame9"},
+    {2, "*.win", "Combo26", true, "callfilename2", "Fr_glass"},
+    {3, "*.lig", "Combo29", true, "callfilename3", "Fr_light"},
+    {4, "*.occ", "Combo33", false, "callfilename4", "Fr_people"},
+    {5, "*.eqp", "Combo36", true, "callfilename5", "Fr_equip"},
+    {6, "*.ven", "Combo40", false, "callfilename6", "Fr_outdoor"},
+}};
+
+// A plain decimal without sign, blanks or leading zeros.
+std::optional<int> plain_decimal(const QString& text) {
+  if (text.isEmpty() || text.size() > 9) return std::nullopt;
+  for (QChar c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  if (text.size() > 1 && text[0] == '0') return std::nullopt;
+  return text.toInt();
+}
+
+}  // namespace
+
+const LibraryKind* library_kind(int number) {
+  return number >= 1 && number <= 6 ? &kinds[number - 1] : nullptr;
+}
+
+QString request_text(int kind, int row) { return QString::number(kind) + "," + QString::number(row); }
+
+std::optional<LibraryRequest> parse_request(const QString& library_selector) {
+  const QStringList f = split_comma(library_selector);
+  if (f.size() < 2) return std::nullopt;
+  const auto kind = plain_decimal(f[0]);
+  const auto row = plain_decimal(f[1]);
+  if (!kind || !row || !library_kind(*kind)) return std::nullopt;
+  return LibraryRequest{*kind, *row};
+}
+
+QString header_check(const QString& first_line) {
+  const QStringList f = split_comma(first_line);
+  if (f.size() < 2) return "no";
+  const QString& kind = f[1];
+  if (kind == "u") return "u";
+  if (kind == "w") return "w";
+  if (kind == "p") {
+    if (f.size() < 3) return "no";
+    const QString& p = f[2];
+    if (p == "e" || p == "l" || p == "o" || p == "v") return "p" + p;
+    return {};
+  }
+  // The whole strings "pe", "pl", "po" in field 1 open nothing and are not reported.
+  if (kind == "pe" || kind == "pl" || kind == "po") return {};
+  return "no";
+}
+
+QString header_check_file(const QString& path) {
+  bool ok = false;
+  const QStringList lines = read_text_lines(path, &ok);
+  if (!ok || lines.isEmpty()) return "no";
+  return header_check(lines.first());
+}
+
+int kind_of_header(const QString& check) {
+  if (check == "u") return 1;
+  if (check == "w") return 2;
+  if (check.size() == 2 && check[0] == 'p') return kind_of_profile(check.mid(1));
+  return 0;
+}
+
+int kind_of_profile(const QString& profile_kind) {
+  if (profile_kind == "l") return 3;
+  if (profile_kind == "o") return 4;
+  if (profile_kind == "e") return 5;
+  if (profile_kind == "v") return 6;
+  return 0;
+}
+
+QString typed_name_problem(const QString& name) { return bare_name_problem(name); }
+
+}  // namespace library

@@ -1,0 +1,154 @@
+#include "library/profile.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include "library/library_kinds.h"
+#include "library/profile_file.h"
+#include "units/input_helpers.h"
+#include "units/number_format.h"
+#include "units/shared_state.h"
+#include "units/value_tag.h"
+#include "widgets/control_events.h"
+#include "widgets/tag.h"
+#include "widgets/text_box.h"
+#include "widgets/twips.h"
+
+using namespace library;
+
+namespace {
+
+// Instruction label index and caption words by profile kind.
+struct ProfileWords {
+  QString kind;
+  int label;
+  QString start;
+  QString after_load;
+  QString after_save_as;
+};
+
+const std::array<ProfileWords, 4> words = {{
+    {"e", 0, "You may edit the Equipment/Appliance Profile for each Solar HR by changing ",
+     "Equipment Profile ", "Equipment "},
+    {"l", 1, "You may edit the ligthing usage for each Solar HR by changing ", "ligthing Profile ",
+     "ligthing "},
+    {"o", 2, "You may edit the Occupancy Profile for each Solar HR by changing ", "Occupancy Profile ",
+     "Occupancy "},
+    {"v", 3, "You may edit the Ventilation Rate for each Solar HR by changing ", "Ventilation Profile ",
+     "Ventilation "},
+}};
+
+const ProfileWords* words_of(const QString& kind) {
+  for (const ProfileWords& w : words)
+    if (w.kind == kind) return &w;
+  return nullptr;
+}
+
+}  // namespace
+
+profile::profile(Form1& form) : LibraryEditor(form) {
+  setObjectName("profile");
+  setFixedSize(px(7200), px(5400));
+  for (const ProfileWords& w : words) {
+    auto* label = new QLabel(w.start + "\"" + " % of Total " + "\"" + " in the table below.", this);
+    label->setObjectName("Label1_" + QString::number(w.label));
+    place_twips(label, 120, 120, 6960, 255);
+    label->hide();
+    Label1[w.label] = label;
+  }
+  for (int panel = 0; panel < 2; ++panel) {
+    const double left = 360 + panel * 3480;
+    auto* solar = new QLabel("Solar Time", this);
+    solar->setObjectName("Label3_" + QString::number(panel * 2));
+    place_twips(solar, left, 480, 1200, 255);
+    auto* percent = new QLabel("% of Total", this);
+    percent->setObjectName("Label3_" + QString::number(panel * 2 + 1));
+    place_twips(percent, left + 1440, 480, 1200, 255);
+  }
+  for (int i = 0; i < 24; ++i) {
+    const double left = 360 + (i / 12) * 3480;
+    const double top = 780 + (i % 12) * 330;
+    auto* hour = new QLabel(QString::number(i + 1), this);
+    hour->setObjectName("Label2_" + QString::number(i));
+    place_twips(hour, left, top + 30, 1200, 255);
+    auto* box = new TextBox(this);
+    box->setObjectName("Text1_" + QString::number(i));
+    set_tag(box, "1,0,0,0,0");
+    box->setText("0");
+    place_twips(box, left + 1440, top, 1200, 300);
+    Text1[i] = box;
+    attach_box(i);
+  }
+  place_buttons(4800, 360, 2400);
+}
+
+void profile::attach_box(int i) {
+  TextBox* box = Text1[i];
+  connect(box, &TextBox::changed, this, [this] { mark_changed(); });
+  ControlEvents e;
+  e.got_focus = [box] { select_all_on_focus(box); };
+  e.key_press = [box](int& key) {
+    if (key == 13 || key == 9 || key == 8) return;
+    if (key == 27) {
+      box->setText(shared_state().saved_focus_text);
+      select_all_on_focus(box);
+      key = 0;
+      return;
+    }
+    if (tag_field(tag(box), 0) == "1") numeric_key_filter(key);
+    if (shown_number(box->text()) > 100) {
+      box->setText("100");
+      key = 0;
+    }
+  };
+  e.key_up = [box](int& key, int) {
+    if (shown_number(box->text()) > 100) {
+      box->setText("100");
+      key = 0;
+    }
+  };
+  e.lost_focus = [box] {
+    QString t = restore_blank_input(box->text(), tag(box));
+    if (t.isEmpty()) t = "0";
+    if (t != box->text()) box->setText(t);
+  };
+  attach_events(box, e);
+}
+
+int profile::hand_back_kind() const { return kind_of_profile(kind_); }
+
+QString profile::caption_after_load() const {
+  const ProfileWords* w = words_of(kind_);
+  return (w ? w->after_load : QString()) + "(" + file_path() + ")";
+}
+
+QString profile::caption_after_save_as() const {
+  const ProfileWords* w = words_of(kind_);
+  return (w ? w->after_save_as : QString()) + "(" + file_path() + ")";
+}
+
+void profile::before_load() {
+  ProgressBar1->setValue(0);
+  kind_ = shared_state().profile_kind;
+  if (const ProfileWords* w = words_of(kind_)) Label1[w->label]->show();
+}
+
+bool profile::load_data(const QStringList& lines) {
+  const auto file = parse_profile_file(lines);
+  if (!file) return false;
+  for (int i = 0; i < 24; ++i) Text1[i]->setText(file->percent[i]);
+  return true;
+}
+
+QStringList profile::body_lines() {
+  QStringList out;
+  for (int h = 1; h <= 24; ++h) {
+    out << profile_hour_line(h, Text1[h - 1]->text());
+    ProgressBar1->setValue(h * 100 / 24);
+  }
+  return out;
+}
+
+void profile::after_close() { shared_state().profile_kind.clear(); }
+
+void profile::prepare_file_dialog() { shared_state().profile_kind = kind_; }

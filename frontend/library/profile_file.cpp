@@ -1,0 +1,30 @@
+#include "library/profile_file.h"
+
+#include "units/input_helpers.h"
+#include "units/number_format.h"
+
+namespace library {
+
+std::optional<ProfileFile> parse_profile_file(const QStringList& lines) {
+  if (lines.size() < 25) return std::nullopt;
+  ProfileFile p;
+  p.header = lines[0];
+  for (int h = 1; h <= 24; ++h) {
+    const QStringList f = split_comma(lines[h]);
+    if (f.size() < 2) return std::nullopt;
+    p.percent[h - 1] = f[1];
+  }
+  return p;
+}
+
+QString profile_hour_line(int hour, const QString& box_text) {
+  return QString::number(hour) + "," + format_number(shown_number(box_text), "##0");
+}
+
+QStringList profile_file_lines(const QString& header, const std::array<QString, 24>& boxes) {
+  QStringList out{header};
+  for (int h = 1; h <= 24; ++h) out << profile_hour_line(h, boxes[h - 1]);
+  return out;
+}
+
+}  // namespace library

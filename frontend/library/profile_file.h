@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+// The 24-hour profile file (*.lig, *.occ, *.eqp, *.ven): the library header, then
+// one line "h,percent" per solar hour 1 to 24, read by position.
+namespace library {
+
+struct ProfileFile {
+  QString header;
+  std::array<QString, 24> percent;  // field 1 of each hour line, as written
+};
+
+// Nothing when the file has fewer than 25 lines or an hour line without a comma.
+std::optional<ProfileFile> parse_profile_file(const QStringList& lines);
+
+// Line of hour h (1 to 24): h, a comma and the box text's number rounded ("##0").
+QString profile_hour_line(int hour, const QString& box_text);
+// Header, then the 24 hour lines.
+QStringList profile_file_lines(const QString& header, const std::array<QString, 24>& boxes);
+
+}  // namespace library

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+
+#include "library/library_editor.h"
+
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QScrollBar;
+class TextBox;
+
+// The external shading device editor: the device type, the window's height and width
+// and twelve device distances, shown in the length unit of the input form.
+class shade : public LibraryEditor {
+  Q_OBJECT
+ public:
+  explicit shade(Form1& form);
+
+  // The user's choice of device type 0 to 3 (also run when a file is read).
+  void choose_type(int index);
+  void enable_frame(bool flag);
+  void enable_box(int index, bool flag);
+  // The selected type, or -1.
+  int selected_type() const;
+
+  QGroupBox* Frame1 = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  QGroupBox* Frame3 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  std::array<TextBox*, 15> Text1{};        // 1-12 distances, 13 height, 14 width
+  std::array<QLabel*, 13> Label1{};        // 1-12
+  std::array<QScrollBar*, 13> UpDown1{};   // 1-12
+  std::array<QRadioButton*, 4> Option1{};
+  std::array<QWidget*, 4> Image1{};
+  QWidget* Picture2 = nullptr;
+
+ protected:
+  int header_line_count() const override { return 1; }
+  QString caller_name() const override { return "shade"; }
+  QString hand_back_question() const override { return "Do you want also to use this shading file?"; }
+  int hand_back_kind() const override { return 2; }
+  QString caption_after_load() const override;
+  QString caption_after_save_as() const override;
+  bool focus_form_after_close() const override { return false; }
+  void before_load() override;
+  bool load_data(const QStringList& lines) override;
+  QStringList body_lines() override;
+  bool can_save() override;
+
+ private:
+  void build_controls();
+  void attach_box(int i);
+  QString length_setting() const;
+};

@@ -1,0 +1,547 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "library/profile.h"
+#include "library/selectfile.h"
+#include "library/shade.h"
+#include "library/u_form.h"
+#include "mainwindow/form1.h"
+#include "platform/fake_services.h"
+#include "units/shared_state.h"
+#include "widgets/combo_box.h"
+#include "widgets/tag.h"
+#include "widgets/text_box.h"
+
+// The chooser buttons, the chooser and the three editors on the real main window.
+namespace {
+
+const QString kShipped = QStringLiteral(KVZ_SOURCE_DIR) + "/data/default";
+
+QByteArray read_all(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write_all(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+template <class W>
+W* top_level(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name && w->isVisible()) return qobject_cast<W*>(w);
+  return nullptr;
+}
+
+QString text_of(QWidget* w) {
+  if (auto* c = qobject_cast<ComboBox*>(w)) return c->text();
+  if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
+  return "<none>";
+}
+
+}  // namespace
+
+class LibraryWindowsTest : public QObject {
+  Q_OBJECT
+  FakeServices fake;
+  std::unique_ptr<ScopedServices> scope;
+  std::unique_ptr<QTemporaryDir> dir;
+  std::unique_ptr<Form1> form;
+  QString project;
+
+  selectfile* press(const QString& button) {
+    auto* b = form->findChild<QPushButton*>(button);
+    if (!b) return nullptr;
+    b->setEnabled(true);  // a glass row's button waits for external shading
+    b->click();
+    return top_level<selectfile>("selectfile");
+  }
+  // The chooser's View / Edit on a typed name.
+  void view_edit(selectfile* chooser, const QString& name) {
+    chooser->Text1->setText(name);
+    chooser->Command3->click();
+  }
+  void select_file(selectfile* chooser, const QString& name) {
+    const auto items = chooser->File1->findItems(name, Qt::MatchExactly);
+    QVERIFY(!items.isEmpty());
+    chooser->File1->setCurrentItem(items.first());
+  }
+  // The window active, so that focus and keys reach its controls.
+  bool activate(QWidget* w) {
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+  }
+  void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+ private slots:
+  void init() {
+    reset_shared_state();
+    fake = FakeServices();
+    scope = std::make_unique<ScopedServices>(fake);
+    dir = std::make_unique<QTemporaryDir>();
+    const QString program = dir->path();
+    project = program + "/project";
+    for (const char* sub : {"data/default", "data/system", "project"}) QDir().mkpath(program + "/" + sub);
+    for (const QString& name : QDir(kShipped).entryList(QDir::Files)) {
+      QVERIFY(QFile::copy(kShipped + "/" + name, program + "/data/default/" + name));
+      QVERIFY(QFile::copy(kShipped + "/" + name, project + "/" + name));
+    }
+    shared_state().program_folder = program;
+    shared_state().project_folder = project;
+    form = std::make_unique<Form1>(program);
+    form->show();
+  }
+  void cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != form.get() && w->isVisible()) {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        fake.message_answers = {MsgAnswer::No, MsgAnswer::No};
+        w->close();
+      }
+    flush();
+    form.reset();
+    scope.reset();
+  }
+
+  void buttonOpensChooserAndOkFillsTheField() {
+    write_all(project + "/Office.UTA", read_all(project + "/default.uta"));
+    selectfile* chooser = press("callfilename1");
+    QVERIFY(chooser);
+    QVERIFY(!form->isEnabled());
+    QCOMPARE(shared_state().library_selector, QString("1,0"));
+    QCOMPARE(chooser->windowTitle(), "Library Files  (" + shared_state().program_folder + "/project)");
+    QCOMPARE(chooser->Text1->text(), QString("default.uta"));
+    QCOMPARE(chooser->File1->count(), 2);
+    // The name box alone chooses nothing.
+    chooser->Command1->click();
+    QVERIFY(top_level<selectfile>("selectfile"));
+    select_file(chooser, "Office.UTA");
+    chooser->Command1->click();
+    flush();
+    QVERIFY(!top_level<selectfile>("selectfile"));
+    QVERIFY(form->isEnabled());
+    QCOMPARE(text_of(form->control("Text12")), QString("office.uta"));
+    QCOMPARE(shared_state().library_selector, QString("1,0"));
+
+    // The glass row's button asks for its row's shading file.
+    chooser = press("callfilename2_0");
+    QVERIFY(chooser);
+    QCOMPARE(shared_state().library_selector, QString("2,0"));
+    QCOMPARE(chooser->Text1->text(), text_of(form->control("Combo26_0")));
+    QCOMPARE(chooser->File1->count(), 1);
+    chooser->Command4->click();
+    flush();
+    QVERIFY(shared_state().library_selector.isEmpty());
+    QVERIFY(form->isEnabled());
+  }
+
+  void escAndTheCloseBoxLeaveTheChooser() {
+    selectfile* chooser = press("callfilename6");
+    QVERIFY(chooser);
+    QVERIFY(activate(chooser));
+    chooser->File1->setFocus();
+    QTest::keyClick(chooser->File1, Qt::Key_Escape);
+    flush();
+    QVERIFY(!top_level<selectfile>("selectfile"));
+    QVERIFY(shared_state().library_selector.isEmpty());
+    QVERIFY(form->isEnabled());
+
+    chooser = press("callfilename6");
+    chooser->close();
+    flush();
+    QVERIFY(form->isEnabled());
+    QCOMPARE(shared_state().library_selector, QString("6,0"));
+  }
+
+  void deleteAsksAndRemovesOnlyTheFileShown() {
+    write_all(project + "/old.occ", read_all(project + "/default.occ"));
+    selectfile* chooser = press("callfilename4");
+    QVERIFY(chooser);
+    select_file(chooser, "old.occ");
+    fake.message_answers = {MsgAnswer::No};
+    chooser->Command2->click();
+    QVERIFY(QFile::exists(project + "/old.occ"));
+    QCOMPARE(fake.last_message(), QString("Are you sure you want to delete ' old.occ '  ? "));
+    QCOMPARE(fake.messages.back().default_button, MsgAnswer::No);
+    select_file(chooser, "old.occ");
+    fake.message_answers = {MsgAnswer::Yes};
+    chooser->Command2->click();
+    QVERIFY(!QFile::exists(project + "/old.occ"));
+    QCOMPARE(chooser->File1->count(), 1);
+    QVERIFY(chooser->Text1->text().isEmpty());
+  }
+
+  void viewEditRefusesFilesThatAreNoLibraryFiles() {
+    write_all(project + "/plain.lig", "no comma here\r\n");
+    write_all(project + "/odd.lig", "x,p,L\r\n");
+    selectfile* chooser = press("callfilename3");
+    view_edit(chooser, "plain.lig");
+    flush();
+    QCOMPARE(fake.last_message(), QString("This is not the correct file or file may be corrupted!"));
+    QCOMPARE(fake.messages.back().icon, MsgIcon::Critical);
+    QVERIFY(!top_level<selectfile>("selectfile"));
+    QVERIFY(!top_level<profile>("profile"));
+    QVERIFY(form->isEnabled());
+
+    fake.messages.clear();
+    chooser = press("callfilename3");
+    view_edit(chooser, "odd.lig");
+    flush();
+    QVERIFY(fake.messages.empty());
+    QVERIFY(!top_level<profile>("profile"));
+    QVERIFY(form->isEnabled());
+
+    // A typed path is refused; the chooser stays.
+    chooser = press("callfilename3");
+    view_edit(chooser, "../default.lig");
+    QVERIFY(top_level<selectfile>("selectfile"));
+    QVERIFY(fake.last_message().startsWith("Please enter a file name only"));
+  }
+
+  void malformedProfileIsReportedAndNotOpened() {
+    QByteArray text = read_all(project + "/default.occ");
+    text.truncate(text.indexOf("20,"));
+    write_all(project + "/short.occ", text);
+    selectfile* chooser = press("callfilename4");
+    view_edit(chooser, "short.occ");
+    flush();
+    QVERIFY(!top_level<profile>("profile"));
+    QCOMPARE(fake.last_message(), QString("This is not the correct file or file may be corrupted!"));
+    QVERIFY(form->isEnabled());
+    QCOMPARE(read_all(project + "/short.occ"), text);
+  }
+
+  void profileSaveAndHandBackToTheFileKind() {
+    // An occupancy file opened from the lighting button goes back to the occupancy field.
+    write_all(project + "/Hall.occ", read_all(project + "/default.occ"));
+    selectfile* chooser = press("callfilename3");
+    view_edit(chooser, "Hall.occ");
+    flush();
+    auto* editor = top_level<profile>("profile");
+    QVERIFY(editor);
+    QVERIFY(!form->isEnabled());
+    QCOMPARE(editor->windowTitle(), "Occupancy Profile (" + project + "/Hall.occ)");
+    QVERIFY(editor->Label1[2]->isVisibleTo(editor));
+    QVERIFY(!editor->Label1[1]->isVisibleTo(editor));
+    QVERIFY(!editor->contents_changed);
+    editor->Text1[8]->setText("12.4");
+    editor->Text1[9]->setText("99.6");
+    editor->Command3->click();
+    QVERIFY(editor->file_saved);
+    QVERIFY(!editor->contents_changed);
+    const QByteArray saved = read_all(project + "/Hall.occ");
+    QVERIFY(saved.startsWith("KVZ-LD1 default occupancy profile (office day),p,o\r\n1,0\r\n"));
+    QVERIFY(saved.contains("\r\n9,12\r\n10,100\r\n"));
+    QVERIFY(saved.endsWith("24,0\r\n"));
+    fake.message_answers = {MsgAnswer::Yes};
+    editor->Command1->click();
+    flush();
+    QCOMPARE(fake.last_message(), QString("Do you want also to use this profile file?"));
+    QCOMPARE(text_of(form->control("Combo33")), QString("hall.occ"));
+    QCOMPARE(text_of(form->control("Combo29_0")), QString("default.lig"));
+    QVERIFY(form->isEnabled());
+    QVERIFY(shared_state().profile_kind.isEmpty());
+    QVERIFY(shared_state().library_file_path.isEmpty());
+  }
+
+  void closeQuestionSavesWithoutHandBackOrCancels() {
+    selectfile* chooser = press("callfilename6");
+    view_edit(chooser, "default.ven");
+    flush();
+    auto* editor = top_level<profile>("profile");
+    QVERIFY(editor);
+    editor->Text1[0]->setText("40");
+    fake.message_answers = {MsgAnswer::Cancel};
+    editor->Command1->click();
+    QVERIFY(top_level<profile>("profile"));
+    QCOMPARE(fake.last_message(), QString("The contents have been changed!\rDo you still want to save changes?"));
+    QCOMPARE(fake.messages.back().buttons, MsgButtons::YesNoCancel);
+    fake.messages.clear();
+    fake.message_answers = {MsgAnswer::Yes};
+    editor->Command1->click();
+    flush();
+    QVERIFY(!top_level<profile>("profile"));
+    QCOMPARE(fake.messages.size(), size_t(1));  // no hand-back question
+    QVERIFY(read_all(project + "/default.ven").contains("\r\n1,40\r\n"));
+  }
+
+  void saveAsThroughTheFileDialogAndFailedWrites() {
+    selectfile* chooser = press("callfilename5_0");
+    QVERIFY(chooser);
+    view_edit(chooser, "default.eqp");
+    flush();
+    auto* editor = top_level<profile>("profile");
+    QVERIFY(editor);
+    editor->Text1[0]->setText("33");
+    // A target that cannot be written: reported, nothing switched.
+    QDir().mkpath(project + "/blocked.eqp");
+    shared_state().chosen_file_path = project + "/blocked.eqp";
+    editor->save_as();
+    QCOMPARE(fake.messages.back().icon, MsgIcon::Critical);
+    QVERIFY(editor->contents_changed);
+    QCOMPARE(shared_state().library_file_path, project + "/default.eqp");
+
+    editor->Command2->click();
+    auto* dialog = top_level<QWidget>("open_save_as");
+    QVERIFY(dialog);
+    QCOMPARE(shared_state().file_dialog_caller, QString("profile"));
+    auto* name = dialog->findChild<QLineEdit*>("Text1");
+    QCOMPARE(name->text(), QString("default.eqp"));
+    name->setText("plant");
+    dialog->findChild<QPushButton*>("Command1")->click();
+    flush();
+    QVERIFY(read_all(project + "/plant.eqp").startsWith("KVZ-LD1 default equipment profile (office day),p,e\r\n1,33\r\n"));
+    QVERIFY(read_all(project + "/default.eqp").contains("\r\n1,10\r\n"));
+    QCOMPARE(editor->windowTitle(), "Equipment (" + project + "/plant.eqp)");
+    QVERIFY(!editor->contents_changed);
+    fake.message_answers = {MsgAnswer::Yes};
+    editor->Command1->click();
+    flush();
+    QCOMPARE(text_of(form->control("Combo36_0")), QString("plant.eqp"));
+  }
+
+  void aLaterChooserRequestDoesNotRedirectAnOpenEditor() {
+    write_all(project + "/Hall.occ", read_all(project + "/default.occ"));
+    selectfile* chooser = press("callfilename4");
+    view_edit(chooser, "Hall.occ");
+    flush();
+    auto* editor = top_level<profile>("profile");
+    QVERIFY(editor);
+    // The form is usable again after a Save As dialog; another request comes in.
+    form->setEnabled(true);
+    chooser = press("callfilename1");
+    view_edit(chooser, "default.uta");
+    flush();
+    QVERIFY(top_level<u_form>("u_form"));
+    QVERIFY(shared_state().profile_kind.isEmpty());
+    const QByteArray uta = read_all(project + "/default.uta");
+    editor->Text1[0]->setText("50");
+    editor->Command3->click();
+    QCOMPARE(read_all(project + "/default.uta"), uta);
+    QVERIFY(read_all(project + "/Hall.occ").contains("\r\n1,50\r\n"));
+    editor->Command2->click();
+    QCOMPARE(shared_state().profile_kind, QString("o"));
+    QCOMPARE(shared_state().library_file_path, project + "/Hall.occ");
+  }
+
+  void profileBoxesKeepZeroToHundred() {
+    selectfile* chooser = press("callfilename3");
+    view_edit(chooser, "default.lig");
+    flush();
+    auto* editor = top_level<profile>("profile");
+    QVERIFY(editor);
+    QVERIFY(activate(editor));
+    TextBox* box = editor->Text1[3];
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "105");
+    QCOMPARE(box->text(), QString("100"));
+    box->selectAll();
+    QTest::keyClicks(box, "-a7");
+    QCOMPARE(box->text(), QString("7"));
+    shared_state().saved_focus_text = "7";
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(box->text(), QString("7"));
+  }
+
+  void shadeReadsAndWritesInFeet() {
+    set_tag(form->control("main_area"), "SI,IP,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI");
+    write_all(project + "/deep.win",
+              "x,w\r\n[,type3,]\r\nopening hight and beam\r\n1.50 2.00\r\nt\r\n0.30 0.60 0.90\r\n"
+              "b\r\n0.10 0.20 0.30\r\nr\r\n0.40 0.50 0.60\r\na\r\n0.70 0.80 0.90\r\n");
+    selectfile* chooser = press("callfilename2_0");
+    view_edit(chooser, "deep.win");
+    flush();
+    auto* editor = top_level<shade>("shade");
+    QVERIFY(editor);
+    QCOMPARE(editor->windowTitle(), "External Shading Devices (" + project + "/deep.win)");
+    QVERIFY(editor->Option1[2]->isChecked());
+    QCOMPARE(editor->Text1[13]->text(), QString("4.92"));
+    QCOMPARE(editor->Label1[1]->text(), QString("T1 (ft.)"));
+    QCOMPARE(editor->Label3->text(), QString(" Width (ft.)"));
+    for (int i : {1, 2, 4, 5, 7, 8, 10, 11}) QVERIFY2(editor->Text1[i]->isEnabled(), qPrintable(QString::number(i)));
+    for (int i : {3, 6, 9, 12}) {
+      QVERIFY(!editor->Text1[i]->isEnabled());
+      QCOMPARE(editor->Text1[i]->text(), QString("0.00"));
+    }
+    QCOMPARE(editor->Text1[7]->text(), QString("2.30"));   // a1 = 0.70 m is L1
+    QCOMPARE(editor->Text1[10]->text(), QString("1.31"));  // r1 = 0.40 m is R1
+    QVERIFY(editor->Image1[2]->isVisibleTo(editor));
+    QVERIFY(!editor->Image1[0]->isVisibleTo(editor));
+    QVERIFY(!editor->contents_changed);
+
+    // Generic, a value in B3, then back to Overhang: b3 is stored as 0.00.
+    editor->Option1[3]->click();
+    QVERIFY(editor->UpDown1[6]->isEnabled());
+    editor->Text1[6]->setText("5");
+    editor->Option1[0]->click();
+    QVERIFY(!editor->UpDown1[1]->isEnabled());
+    QCOMPARE(editor->Text1[6]->text(), QString("5"));
+    editor->Text1[13]->setText("10");
+    editor->Command3->click();
+    QCOMPARE(read_all(project + "/deep.win"),
+             QByteArray("x,w\r\n[,type1,]\r\nopening hight and beam\r\n3.05 2.00\r\n"
+                        "t1,t2,t3 distance:ceiling to window,overhang width,end vertical projection\r\n0.30 0.60 0.00\r\n"
+                        "b1,b2,b3 distance:floor to window,slab width, end vertical wall\r\n0.00 0.00 0.00\r\n"
+                        "r1,r2,r3 Rightside distance:fin to window,fin width,end vertical wall\r\n0.00 0.00 0.00\r\n"
+                        "a1,a2,a3 Leftside distance:fin to window,fin width,end vertical wall\r\n0.00 0.00 0.00\r\n"));
+    fake.message_answers = {MsgAnswer::No};
+    editor->Command1->click();
+    flush();
+    QVERIFY(form->isEnabled());
+  }
+
+  void shadeWithoutTypeIsNotSavedAndShortFileNotOpened() {
+    write_all(project + "/none.win", "x,w\r\n[,type9,]\r\nopening hight and beam\r\n1.50 2.00\r\n");
+    selectfile* chooser = press("callfilename2_0");
+    view_edit(chooser, "none.win");
+    flush();
+    auto* editor = top_level<shade>("shade");
+    QVERIFY(editor);
+    QCOMPARE(editor->selected_type(), -1);
+    QVERIFY(!editor->Text1[1]->isEnabled());
+    QCOMPARE(editor->Text1[14]->text(), QString("2.00"));
+    editor->Text1[13]->setText("3");
+    editor->Command3->click();
+    QCOMPARE(fake.last_message(), QString("Please choose the type of the shading device before saving."));
+    QVERIFY(editor->contents_changed);
+    QVERIFY(!editor->file_saved);
+    QCOMPARE(read_all(project + "/none.win"), QByteArray("x,w\r\n[,type9,]\r\nopening hight and beam\r\n1.50 2.00\r\n"));
+    fake.message_answers = {MsgAnswer::No};
+    editor->Command1->click();
+    flush();
+    QVERIFY(form->isEnabled());
+
+    write_all(project + "/cut.win", "x,w\r\n[,type2,]\r\nopening hight and beam\r\n1.50 2.00\r\nt\r\n0.1 0.2 0.3\r\n");
+    chooser = press("callfilename2_0");
+    view_edit(chooser, "cut.win");
+    flush();
+    QVERIFY(!top_level<shade>("shade"));
+    QCOMPARE(fake.last_message(), QString("This is not the correct file or file may be corrupted!"));
+    QVERIFY(form->isEnabled());
+  }
+
+  void shadeBoxRules() {
+    selectfile* chooser = press("callfilename2_0");
+    view_edit(chooser, "default.win");
+    flush();
+    auto* editor = top_level<shade>("shade");
+    QVERIFY(editor);
+    QVERIFY(activate(editor));
+    TextBox* box = editor->Text1[2];
+    box->setFocus();
+    QCOMPARE(shared_state().saved_focus_text, QString("0.60"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    editor->Text1[1]->setFocus();
+    QCOMPARE(box->text(), QString("0.60"));
+    const int beeps = fake.beeps;
+    editor->Text1[1]->setText("1.5");
+    editor->Text1[1]->setCursorPosition(3);
+    QTest::keyClick(editor->Text1[1], Qt::Key_Period);
+    QTest::keyClick(editor->Text1[1], Qt::Key_Minus);
+    QCOMPARE(editor->Text1[1]->text(), QString("1.5"));
+    QCOMPARE(fake.beeps, beeps + 2);
+    // Esc closes through the close protocol.
+    fake.message_answers = {MsgAnswer::Cancel};
+    QTest::keyClick(editor->Text1[1], Qt::Key_Escape);
+    QCOMPARE(fake.last_message(), QString("The contents have been changed!\rDo you still want to save changes?"));
+    QVERIFY(top_level<shade>("shade"));
+  }
+
+  void uFormOpensCatalogueAndUserRows() {
+    selectfile* chooser = press("callfilename1");
+    view_edit(chooser, "default.uta");
+    flush();
+    auto* editor = top_level<u_form>("u_form");
+    QVERIFY(editor);
+    QVERIFY(fake.messages.empty());
+    QCOMPARE(editor->windowTitle(), "Overall Heat Transfer Coefficient (U) (" + project + "/default.uta)");
+    QCOMPARE(editor->Text3[1]->text(), QString("0.134"));
+    QCOMPARE(editor->Text2[1]->text(), QString("0.761"));
+    QCOMPARE(editor->Combo3[1]->currentText(), QString("Group 16 Roofs"));
+    QCOMPARE(editor->Combo3[3]->currentIndex(), 4);
+    QVERIFY(editor->Text3[2]->isReadOnly());
+    QVERIFY(!editor->contents_changed);
+
+    // Ceiling switch in row 0: groups 14 to 26 and the catalogue with a ceiling.
+    editor->Combo1[0]->setCurrentIndex(1);
+    emit editor->Combo1[0]->activated(1);
+    QCOMPARE(editor->Text3[0]->text(), QString("0.134"));
+    QCOMPARE(editor->Text2[0]->text(), QString("0.761"));
+    QCOMPARE(editor->Combo3[0]->currentText(), QString("Group 14 Roofs"));
+    QVERIFY(fake.messages.empty());
+
+    // User Define in a wall row: message, group f, editable, typed value converted.
+    editor->Combo1[3]->setCurrentIndex(3);
+    emit editor->Combo1[3]->activated(3);
+    QCOMPARE(fake.last_message(), QString("When you select to make a user defined input, You do not have to enter U value in both units.\r"
+                                          "You need to input the value in either SI or I-P only. The program will automatically calculate \r"
+                                          "the value for the other unit for you."));
+    QCOMPARE(editor->Combo3[3]->currentIndex(), 3);
+    QVERIFY(!editor->Text3[3]->isReadOnly());
+    QVERIFY(activate(editor));
+    QCOMPARE(QApplication::focusWidget(), editor->Text3[3]);
+    editor->Text3[3]->selectAll();
+    QTest::keyClicks(editor->Text3[3], "0.75");
+    QCOMPARE(editor->Text2[3]->text(), QString("4.259"));
+    editor->Text2[3]->setFocus();
+    editor->Text2[3]->selectAll();
+    QTest::keyClicks(editor->Text2[3], "4.26");
+    QCOMPARE(editor->Text3[3]->text(), QString("0.750"));
+
+    // Roof terrace with a ceiling.
+    editor->Combo2[0]->setCurrentIndex(10);
+    emit editor->Combo2[0]->activated(10);
+    QCOMPARE(editor->Text3[0]->text(), QString("0.082"));
+    QCOMPARE(editor->Text2[0]->text(), QString("0.466"));
+    QCOMPARE(editor->Combo3[0]->currentText(), QString("Group 24 Roofs"));
+
+    editor->Command3->click();
+    const QByteArray saved = read_all(project + "/default.uta");
+    QVERIFY(saved.startsWith("KVZ-LD1 default U-Value table,u\r\nEntry,U Btu/(h.sq.ft.F),Group,Choices\r\n"
+                             "U-Roof1,0.082,24,1,10,10\r\nU-Roof2,0.134,16,1,2,2\r\n"));
+    QVERIFY(saved.contains("\r\nU-Wall2,0.750,f,3,0,3\r\n"));
+    QVERIFY(saved.endsWith("U-Floor2,0.570,void,0,0,0\r\n"));
+    fake.message_answers = {MsgAnswer::Yes};
+    editor->Command1->click();
+    flush();
+    QCOMPARE(fake.last_message(), QString("Do you want also to use this U-Value file?"));
+    QCOMPARE(text_of(form->control("Text12")), QString("default.uta"));
+
+    // Reopened: the user row keeps its typed value.
+    chooser = press("callfilename1");
+    view_edit(chooser, "default.uta");
+    flush();
+    editor = top_level<u_form>("u_form");
+    QVERIFY(editor);
+    QCOMPARE(editor->Text3[3]->text(), QString("0.750"));
+    QCOMPARE(editor->Text2[3]->text(), QString("4.259"));
+  }
+
+  void uFormRefusesMalformedFile() {
+    QByteArray text = read_all(project + "/default.uta");
+    text.replace("U-Glass1,1.040,void,0,0,0", "U-Glass1,1.040,void,9,0,0");
+    write_all(project + "/bad.uta", text);
+    selectfile* chooser = press("callfilename1");
+    view_edit(chooser, "bad.uta");
+    flush();
+    QVERIFY(!top_level<u_form>("u_form"));
+    QCOMPARE(fake.last_message(), QString("This is not the correct file or file may be corrupted!"));
+    QVERIFY(form->isEnabled());
+  }
+};
+
+QTEST_MAIN(LibraryWindowsTest)
+#include "library_windows_test.moc"
