@@ -20,7 +20,6 @@
 #include "units/shared_state.h"
 #include "widgets/control_events.h"
 #include "zonefile/engine_input_file.h"
-#include "zonefile/zone_file_writer.h"
 #include "zonefile/zone_form_host.h"
 
 namespace {
