@@ -10,11 +10,7 @@ constexpr int in_top = 600;
 }  // namespace
 
 std::vector<ControlDef> project_frame_defs() {
-  using W = Widget;
-  using D = KeyDown;
-  using P = KeyPress;
-  using L = Leave;
-  const QString text_tag = "0,0,0,0,0";
+  using namespace defs;
   std::vector<ControlDef> d = {
       // Frame6: two lines of two texts, each with its caption to its left.
       {"Label9", W::label, "Frame6", 240, 420, 1200, "Project Name     "},
