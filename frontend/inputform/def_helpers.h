@@ -4,6 +4,16 @@
 
 // Small builders for the frame tables.
 
+// Short names the frame tables use.
+namespace defs {
+using W = Widget;
+using D = KeyDown;
+using P = KeyPress;
+using L = Leave;
+inline const QString text_tag = "0,0,0,0,0";    // a text input
+inline const QString number_tag = "1,0,0,0,0";  // a number without unit
+}  // namespace defs
+
 // Caption above a column of a row frame: two lines, bottom aligned.
 inline constexpr int column_caption_top = 540;
 inline constexpr int column_caption_height = 480;

@@ -4,10 +4,7 @@
 
 // Ventilation, duct heat gain, duct leakage and safety factor.
 namespace {
-using W = Widget;
-using D = KeyDown;
-using P = KeyPress;
-using L = Leave;
+using namespace defs;
 constexpr int cap_top = 330;
 constexpr int in_top = 600;
 

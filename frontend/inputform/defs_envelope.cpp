@@ -3,12 +3,7 @@
 
 // Roof, wall, partition, ceiling and floor frames: a count combo and one row.
 namespace {
-using W = Widget;
-using D = KeyDown;
-using P = KeyPress;
-using L = Leave;
-const QString text_tag = "0,0,0,0,0";
-const QString number_tag = "1,0,0,0,0";
+using namespace defs;
 const QStringList td_items = {"6.7 (Typical Case)", "User Input"};
 
 ControlDef row(const QString& name, W w, const QString& frame, int left, int width,

@@ -3,11 +3,7 @@
 
 // Conduction and solar glass: a count combo and one row per window.
 namespace {
-using W = Widget;
-using D = KeyDown;
-using P = KeyPress;
-using L = Leave;
-const QString text_tag = "0,0,0,0,0";
+using namespace defs;
 const QString frame = "Fr_glass";
 
 ControlDef row(const QString& name, W w, int left, int width, const QString& text,

@@ -4,11 +4,7 @@
 
 // Lighting, people, equipment rows and the fan motor.
 namespace {
-using W = Widget;
-using D = KeyDown;
-using P = KeyPress;
-using L = Leave;
-const QString text_tag = "0,0,0,0,0";
+using namespace defs;
 constexpr int cap_top = 330;
 constexpr int in_top = 600;
 

@@ -8,6 +8,7 @@
 #include "units/shared_state.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
+#include "widgets/control_text.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
@@ -16,15 +17,9 @@
 // key press and leave, by the rules of its definition.
 
 namespace {
-QString text_of(QWidget* w) {
-  if (auto* c = qobject_cast<ComboBox*>(w)) return c->text();
-  if (auto* t = qobject_cast<TextBox*>(w)) return t->text();
-  return {};
-}
-
 // Writes a text as code does: a combo selects no item; an equal text is left alone.
 void set_text_of(QWidget* w, const QString& text) {
-  if (text_of(w) == text) return;
+  if (control_text(w) == text) return;
   if (auto* c = qobject_cast<ComboBox*>(w)) c->set_text(text);
   else if (auto* t = qobject_cast<TextBox*>(w)) t->set_text(text);
 }
@@ -100,14 +95,14 @@ void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
       list_check(control);
       break;
     default:
-      set_text_of(control, restore_blank_input(text_of(control), tag(control)));
+      set_text_of(control, restore_blank_input(control_text(control), tag(control)));
       break;
   }
   if (h.leave_check && !h.leave_check(row)) return;
   switch (def.leave) {
     case Leave::keep_value: {
       const QString t = tag(control);
-      keep_text_tag("value", def.input_number, unit_1(t), unit_2(t), text_of(control).trimmed(), row);
+      keep_text_tag("value", def.input_number, unit_1(t), unit_2(t), control_text(control).trimmed(), row);
       break;
     }
     case Leave::station:
@@ -115,7 +110,7 @@ void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
       for (int n : {9, 3, 4}) {
         QWidget* input = numbered_input(n, 0);
         const QString t = tag(input);
-        keep_text_tag("value", n, unit_1(t), unit_2(t), text_of(input).trimmed(), 0);
+        keep_text_tag("value", n, unit_1(t), unit_2(t), control_text(input).trimmed(), 0);
       }
       break;
     case Leave::keep_index: {
@@ -126,7 +121,7 @@ void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
       break;
     }
     case Leave::reformat:
-      set_text_of(control, reformatted(text_of(control)));
+      set_text_of(control, reformatted(control_text(control)));
       break;
     default:
       break;

@@ -19,6 +19,7 @@
 #include "units/file_names.h"
 #include "units/number_format.h"
 #include "units/shared_state.h"
+#include "widgets/control_text.h"
 #include "zonefile/zone_file_reader.h"
 #include "zonefile/zone_file_writer.h"
 
@@ -33,12 +34,6 @@ void ignoring_failure(F&& step) {
     step();
   } catch (const std::exception&) {
   }
-}
-
-QString text_of(const QWidget* w) {
-  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
-  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-  return {};
 }
 
 // Copies a library file so that the copy keeps the source's date and time of last change.
@@ -81,11 +76,11 @@ QString default_library_in_field(const LibraryField& field) {
 std::vector<LibraryField> library_fields(const QWidget* form) {
   std::vector<LibraryField> fields;
   auto add = [&](int kind, const QString& name) {
-    if (const QWidget* w = form->findChild<QWidget*>(name)) fields.push_back({kind, text_of(w)});
+    if (const QWidget* w = form->findChild<QWidget*>(name)) fields.push_back({kind, control_text(w)});
   };
   auto rows = [&](const QString& count_combo) {
     const QWidget* w = form->findChild<QWidget*>(count_combo);
-    return w ? static_cast<int>(std::lround(shown_number(text_of(w)))) : 0;
+    return w ? static_cast<int>(std::lround(shown_number(control_text(w)))) : 0;
   };
   add(0, "Text12");
   for (int i = 0, n = rows("Combo51"); i < n; ++i) add(1, "Combo26_" + QString::number(i));

@@ -20,7 +20,6 @@
 #include "units/shared_state.h"
 #include "widgets/control_events.h"
 #include "zonefile/engine_input_file.h"
-#include "zonefile/zone_file_writer.h"
 #include "zonefile/zone_form_host.h"
 
 namespace {
@@ -90,6 +89,19 @@ void call(const std::function<void()>& command) {
   if (command) command();
 }
 
+// The one Exit: the file commands ask about unsaved changes; the program ends
+// unless the user cancelled or the save failed.
+void exit_program() {
+  ToolbarCommands& commands = toolbar_commands();
+  shared_state().exit_cancelled = false;
+  if (commands.exit_command && !commands.exit_command()) return;
+  if (commands.end_program) {
+    commands.end_program();
+  } else {
+    QCoreApplication::exit(0);  // exit, not quit: quit would close the windows and run Exit again
+  }
+}
+
 void run_command(Form1& form, int button) {
   ToolbarCommands& commands = toolbar_commands();
   SharedState& state = shared_state();
@@ -130,7 +142,7 @@ void run_command(Form1& form, int button) {
                                     : commands.show_ai);
       }
       break;
-    case tb_exit: exit_command(form); break;
+    case tb_exit: exit_program(); break;
     default: break;
   }
 }
@@ -204,33 +216,6 @@ void toolbar_button_click(Form1& form, int button) {
   }
 }
 
-void exit_command(Form1& form) {
-  Q_UNUSED(form);
-  SharedState& state = shared_state();
-  ToolbarCommands& commands = toolbar_commands();
-  state.exit_cancelled = false;
-  call(commands.save_data_check_2);
-  const bool changed = commands.check_change && commands.check_change();
-  if (changed) {
-    const MsgAnswer answer = services().message_box("Do you want to save all the changes you have made before Exit?",
-                                                    MsgIcon::Information, MsgButtons::YesNoCancel, MsgAnswer::Yes);
-    // A save that failed keeps the program running, as Cancel does.
-    const bool saved = answer == MsgAnswer::Yes && commands.save_only && commands.save_only();
-    if (answer == MsgAnswer::Cancel || (answer == MsgAnswer::Yes && !saved)) {
-      state.exit_cancelled = true;
-      remove_file(state.program_folder + "/check_2");
-      return;
-    }
-  }
-  remove_file(state.program_folder + "/check_1");
-  remove_file(state.program_folder + "/check_2");
-  if (commands.end_program) {
-    commands.end_program();
-  } else {
-    QCoreApplication::exit(0);  // exit, not quit: quit would close the windows and run Exit again
-  }
-}
-
 void install_toolbar_commands(Form1& form) {
   form.toolbar_handler = [&form](int button) { toolbar_button_click(form, button); };
   ControlEvents preview;
@@ -259,11 +244,7 @@ void use_file_commands(std::shared_ptr<FileCommands> file_commands, std::shared_
   c.open_command = [file_commands] { file_commands->open_command(); };
   c.save_only = [file_commands] { return file_commands->save_only(); };
   c.save_as_command = [file_commands] { file_commands->save_as_command(); };
-  c.save_data_check_2 = [host] { zonefile::save_data(*host, shared_state().program_folder + "/check_2"); };
-  c.check_change = [] {
-    const QString folder = shared_state().program_folder;
-    return check_change(folder + "/check_1", folder + "/check_2");
-  };
+  c.exit_command = [file_commands] { return file_commands->exit_command(); };
   c.carry_fan_motor_heat = [host] {
     carry_fan_motor_heat(host->form(), host->fan_motor_heat(), host->fan_motor_unit());
   };

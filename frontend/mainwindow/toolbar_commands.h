@@ -33,8 +33,9 @@ struct ToolbarCommands {
   std::function<void()> open_command;       // change check, then the file dialog (open)
   std::function<bool()> save_only;          // false: the zone file was not written
   std::function<void()> save_as_command;    // the file dialog (save as) for the zone
-  std::function<void()> save_data_check_2;  // the form into program folder/check_2
-  std::function<bool()> check_change;       // check_1 against check_2
+  // Exit's change check and save question: true when the program may end now
+  // (else exit_cancelled is set).
+  std::function<bool()> exit_command;
   std::function<bool()> show_calculator;    // false: the window cannot be shown
   std::function<void()> show_graph;
   std::function<void()> show_summary;
@@ -47,11 +48,10 @@ struct ToolbarCommands {
 ToolbarCommands& toolbar_commands();
 
 // Sets the window's toolbar handler and its Ctrl shortcuts, and points the
-// zone file commands, the unsaved-change check and the Run command's fan-motor
-// carry-over at the window's own zone procedures.
+// zone file commands, Exit and the Run command's fan-motor carry-over at the
+// window's own zone procedures. The window's close request runs button 11.
 void install_toolbar_commands(Form1& form);
 void use_file_commands(std::shared_ptr<FileCommands> file_commands, std::shared_ptr<zonefile::ZoneFormHost> host);
-// The toolbar's ButtonClick: runs the command of button 1 to 11.
+// The toolbar's ButtonClick: runs the command of button 1 to 11. Button 11 (Exit)
+// leaves shared_state().exit_cancelled true when the program keeps running.
 void toolbar_button_click(Form1& form, int button);
-// Exit with its save question; leaves shared_state().exit_cancelled true when the user cancels.
-void exit_command(Form1& form);

@@ -6,6 +6,7 @@
 
 #include "platform/services.h"
 #include "units/shared_state.h"
+#include "widgets/control_text.h"
 #include "widgets/tag.h"
 
 namespace {
@@ -28,17 +29,11 @@ QWidget* focused_control() {
   return w;
 }
 
-QString text_of(QWidget* w) {
-  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  return {};
-}
-
 }  // namespace
 
 void select_all_on_focus(QWidget* control) {
   if (!qobject_cast<QComboBox*>(control) && !qobject_cast<QLineEdit*>(control)) return;
-  shared_state().saved_focus_text = text_of(control);
+  shared_state().saved_focus_text = control_text(control);
   if (QLineEdit* e = edit_of(control)) e->selectAll();
 }
 
@@ -56,7 +51,7 @@ void check_decimal_point(int& key) {
   if (key != '.') return;
   QWidget* w = focused_control();
   if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w)) return;
-  const QString text = text_of(w);
+  const QString text = control_text(w);
   const QLineEdit* e = edit_of(w);
   const qsizetype selected = e ? e->selectedText().size() : 0;
   if (text.size() == selected) return;
@@ -72,7 +67,7 @@ void check_minus_sign(int& key) {
   if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w)) return;
   const QStringList fields = split_comma(tag(w));
   const bool allowed = fields.size() > 1 && fields[1] != "0";
-  if (!allowed || text_of(w).size() != 1) {
+  if (!allowed || control_text(w).size() != 1) {
     key = 0;
     services().beep();
   }

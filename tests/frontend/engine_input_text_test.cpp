@@ -344,3 +344,24 @@ TEST(OutdoorAirRate, FactorByBasisAndUnits) {
         << c.vent << " " << c.area << " " << c.basis;
   }
 }
+
+TEST(EngineInputText, EmptyAndCommaNamesAreWrittenAsTheyAre) {
+  struct Case {
+    const char *project, *date, *by, *zone, *project_line, *zone_line;
+  };
+  const Case cases[] = {{"", "", "", "", ",,1,1,", ",0,0,0,0"},
+                        {"Office, 2nd floor", "14-12-2026", "Eng", "Room 1, east",
+                         "Office, 2nd floor,14-12-2026,1,1,Eng", "Room 1, east,0,0,0,0"}};
+  for (const Case& c : cases) {
+    FormSnapshot f = small_zone();
+    f.set("Text23", c.project);
+    f.set("Text24", c.date, "0,0,0,0,0");
+    f.set("Text26", c.by);
+    f.set("Text25", c.zone);
+    const EngineInputText out = build(f);
+    ASSERT_TRUE(out.ok()) << out.refusal.toStdString();
+    EXPECT_EQ(line_after(out.text, "[PROJECT INFO = PROJECT NAME, DATE,  CALCULATED BY]").toStdString(),
+              c.project_line);
+    EXPECT_EQ(line_after(out.text, "[ZONE = ROOM NAME]").toStdString(), c.zone_line);
+  }
+}

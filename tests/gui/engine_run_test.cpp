@@ -11,6 +11,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/form1_host.h"
 #include "mainwindow/toolbar_commands.h"
+#include "program_folder.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
@@ -26,11 +27,6 @@ class EngineRunTest : public QObject {
   std::unique_ptr<FakeServices> fake;
   std::unique_ptr<ScopedServices> scoped;
   QString system;
-
-  static QByteArray read(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
 
  private slots:
   void init() {
@@ -59,20 +55,35 @@ class EngineRunTest : public QObject {
   void cleanup() { scoped.reset(); }
 
   void defaultZoneRunsThroughTheEngine() {
-    QDir(dir->path()).mkpath("data/default");
-    for (const QString& name : QDir(KVZ_SOURCE_DIR "/data/default").entryList(QDir::Files)) {
-      QFile::copy(KVZ_SOURCE_DIR "/data/default/" + name, dir->path() + "/data/default/" + name);
-    }
+    test_files::make_program_folder(dir->path());
     Form1 form;
     install_toolbar_commands(form);
     start_up(form);
     form.button_click(tb_run);
     QCOMPARE(fake->engine_starts.size(), size_t{1});
     QCOMPARE(fake->last_message(), QString("KVZ-LD1 has successfully completed the calculations."));
-    QVERIFY(read(system + "/example.txt").startsWith("[PROJECT INFO = PROJECT NAME, DATE,  CALCULATED BY]\r\n"));
-    QCOMPARE(read(system + "/kvzpath.in"), (system + "/\r\n").toLocal8Bit());
+    QVERIFY(test_files::read_all(system + "/example.txt").startsWith("[PROJECT INFO = PROJECT NAME, DATE,  CALCULATED BY]\r\n"));
+    QCOMPARE(test_files::read_all(system + "/kvzpath.in"), (system + "/\r\n").toLocal8Bit());
+    QVERIFY(test_files::read_all(system + "/kvz-err.txt").startsWith(" 100"));
+    QVERIFY(QFile::exists(system + "/g.out") && QFile::exists(system + "/viewtxt.out"));
     QVERIFY(!engine_run_waiting());
     QVERIFY(result_files_exist(system));  // the result commands act from now on
+
+    // A larger floor area reaches the engine's report: the loads per square metre change.
+    const auto report_line = [this](const char* label) {
+      const QByteArray report = test_files::read_all(system + "/g.out");
+      const qsizetype at = report.indexOf(label);
+      return at < 0 ? QByteArray() : report.mid(at, report.indexOf('\n', at) - at);
+    };
+    const QByteArray first_total = report_line("Total BTUH/sq.m");
+    QVERIFY(!first_total.isEmpty());
+    form.text_box("Text1")->setText("480");
+    form.text_box("Text1")->setProperty("Tag", "1,0,area,SI,480");
+    form.button_click(tb_run);
+    QCOMPARE(fake->engine_starts.size(), size_t{2});
+    QCOMPARE(fake->last_message(), QString("KVZ-LD1 has successfully completed the calculations."));
+    QVERIFY(report_line("Total BTUH/sq.m") != first_total);
+    QVERIFY(test_files::read_all(system + "/temp.out").contains("       480.00"));
   }
 
   // Several rows in every group, I-P units and a typed fan value: what the
@@ -145,11 +156,15 @@ class EngineRunTest : public QObject {
     Form1 form;
     install_toolbar_commands(form);
     QVERIFY(QFile::remove(dir->path() + "/project/default.occ"));
+    // The files of an earlier run stay as they were.
+    const QStringList earlier = {"example.txt", "kvz-err.txt", "kvzpath.in"};
+    for (const QString& name : earlier) test_files::write_all(system + "/" + name, "earlier " + name.toUtf8());
     form.button_click(tb_run);
     QVERIFY(fake->engine_starts.empty());
     QCOMPARE(fake->last_message(), " !!! Can not find filename in list below. !!! \r\"" + dir->path() +
                                        "/project/default.occ\"\r");
-    QVERIFY(!QFile::exists(system + "/example.txt"));
+    for (const QString& name : earlier)
+      QCOMPARE(test_files::read_all(system + "/" + name), "earlier " + name.toUtf8());
   }
 
   void refusedValueStopsTheRun() {

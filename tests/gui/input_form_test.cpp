@@ -9,6 +9,7 @@
 
 #include "inputform/control_defs.h"
 #include "mainwindow/form1.h"
+#include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
@@ -16,6 +17,16 @@
 #include "widgets/twips.h"
 
 namespace {
+// Design tops of the frames with one row in each row frame, in twips.
+const std::vector<std::pair<QString, double>>& design_tops() {
+  static const std::vector<std::pair<QString, double>> tops = {
+      {"Fr_roof", 5880},      {"Fr_wall", 8040},      {"Fr_partition", 10200}, {"Fr_ceiling", 12360},
+      {"Fr_floor", 12360},    {"Fr_glass", 14520},    {"Fr_light", 16680},     {"Fr_people", 18000},
+      {"Fr_equip", 19320},    {"Fr_heatgain", 19320}, {"Fr_outdoor", 21480},   {"Fr_ductheat", 22800},
+      {"Fr_ductleak", 22800}, {"Fr_safety", 24120}};
+  return tops;
+}
+
 QStringList items_of(const ComboBox* c) {
   QStringList items;
   for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
@@ -152,6 +163,28 @@ class InputFormTest : public QObject {
     QCOMPARE(top_twips(form->frame("Fr_safety")), 24120.0);
     QCOMPARE(scroll_bar()->maximum(), 18590);
     QCOMPARE(top_twips(form->control("Combo6_0")), double(row_first_top));
+    for (const auto& [name, top] : design_tops()) QCOMPARE(top_twips(form->frame(name)), top);
+    QCOMPARE(form->control("main_area")->height(), px(25340));  // to the pixel
+  }
+
+  // More rows in a row frame move every frame below it by 360 twips a row.
+  void moreRowsMoveTheFramesBelow() {
+    const std::pair<const char*, const char*> groups[] = {
+        {"Combo10", "Fr_roof"},    {"Combo9", "Fr_wall"},   {"Combo48", "Fr_partition"}, {"Combo49", "Fr_ceiling"},
+        {"Combo50", "Fr_floor"},   {"Combo51", "Fr_glass"}, {"Combo58", "Fr_equip"}};
+    const double own_top[] = {5880, 8040, 10200, 12360, 12360, 14520, 19320};
+    for (size_t g = 0; g < std::size(groups); ++g) {
+      form->combo(groups[g].first)->set_text("3");
+      form->move_frame_update();
+      for (const auto& [name, top] : design_tops()) {
+        const double moved = top > own_top[g] ? 720 : 0;
+        QCOMPARE(top_twips(form->frame(name)), top + moved);
+      }
+      QCOMPARE(scroll_bar()->maximum(), 18590 + 720);
+      QCOMPARE(form->control("main_area")->height(), px(25340 + 720));
+      form->combo(groups[g].first)->set_text("1");
+      form->move_frame_update();
+    }
   }
 
   void countChangeRestacksFrames() {
@@ -215,7 +248,14 @@ class InputFormTest : public QObject {
     show_form();
     // Numeric filter: letters dropped, one point.
     focus("Text11");
-    QTest::keyClicks(form->text_box("Text11"), "1a2.5.-");
+    FakeServices fake;
+    ScopedServices scoped(fake);
+    QTest::keyClicks(form->text_box("Text11"), "1a2");
+    QCOMPARE(fake.beeps, 0);  // a letter is swallowed without a beep
+    QTest::keyClicks(form->text_box("Text11"), ".5.");
+    QCOMPARE(fake.beeps, 1);  // the second point
+    QTest::keyClicks(form->text_box("Text11"), "-");
+    QCOMPARE(fake.beeps, 2);  // no minus sign in this input
     QCOMPARE(form->text_box("Text11")->text(), QString("12.5"));
     // Text input takes everything.
     focus("Text23");

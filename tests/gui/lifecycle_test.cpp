@@ -5,49 +5,19 @@
 #include <QtTest>
 
 #include "design_form_host.h"
+#include "program_folder.h"
 #include "mainwindow/lifecycle.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "zonefile/zone_file_text.h"
 #include "zonefile/zone_file_writer.h"
 
-namespace {
+using namespace test_files;
 
-QByteArray read_all(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write_all(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-const QString kShipped = QStringLiteral(KVZ_SOURCE_DIR) + "/data/default";
-
-}  // namespace
-
-class LifecycleTest : public QObject {
+class LifecycleTest : public QObject, ProgramFolderFixture {
   Q_OBJECT
- private:
-  FakeServices fake;
-  std::unique_ptr<ScopedServices> scope;
-  std::unique_ptr<QTemporaryDir> dir;
-  QString program;
-
  private slots:
-  void init() {
-    reset_shared_state();
-    fake = FakeServices();
-    scope = std::make_unique<ScopedServices>(fake);
-    dir = std::make_unique<QTemporaryDir>();
-    program = dir->path();
-    for (const char* sub : {"data/default", "data/system", "project"}) QDir().mkpath(program + "/" + sub);
-    for (const QString& name : QDir(kShipped).entryList(QDir::Files))
-      QVERIFY(QFile::copy(kShipped + "/" + name, program + "/data/default/" + name));
-    shared_state().program_folder = program;
-  }
+  void init() { set_up(); }
   void cleanup() { scope.reset(); }
 
   void start_up_leaves_the_state_every_command_relies_on() {

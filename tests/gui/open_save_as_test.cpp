@@ -177,6 +177,49 @@ class OpenSaveAsTest : public QObject {
     QVERIFY(window_shown());
   }
 
+  // Typed names through the window: the extension rule, the overwrite question with
+  // Cancel as its default, names with a path refused, then Rename in open mode.
+  void typedNamesExtensionOverwriteAndRename() {
+    show_dialog(false);
+    auto* name = findChild_dialog()->findChild<QLineEdit*>("Text1");
+    focus(name);
+    const std::pair<const char*, const char*> names[] = {{"a.b.c", "a.b.zon"}, {"abc", "abc.zon"}};
+    for (const auto& [typed, chosen] : names) {
+      name->setText(typed);
+      QTest::keyClick(name, Qt::Key_Return);
+      QCOMPARE(chosen_name, QString(chosen));
+      show_dialog(false);
+      name = findChild_dialog()->findChild<QLineEdit*>("Text1");
+      focus(name);
+    }
+    QCOMPARE(call_backs, 2);
+
+    name->setText("Room1");
+    QTest::keyClick(name, Qt::Key_Return);  // no answer scripted: the default, Cancel
+    QCOMPARE(fake.messages.back().buttons, MsgButtons::OkCancel);
+    QCOMPARE(fake.messages.back().default_button, MsgAnswer::Cancel);
+    QCOMPARE(call_backs, 2);
+    QVERIFY(window_shown());
+
+    for (const char* typed : {"../x", "a/b"}) {
+      const size_t before = fake.messages.size();
+      name->setText(typed);
+      QTest::keyClick(name, Qt::Key_Return);
+      QCOMPARE(fake.messages.size(), before + 1);
+      QCOMPARE(call_backs, 2);
+    }
+    QVERIFY(!QFile::exists(dir.path() + "/x.zon"));
+    QTest::keyClick(name, Qt::Key_Escape);
+
+    open_save_as* d = show_dialog(true);
+    auto* list = d->findChild<QListWidget*>("File1");
+    list->setCurrentRow(0);
+    fake.input_answers = {QString("Hall")};
+    QTest::mouseClick(d->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    QVERIFY(QFile::exists(dir.path() + "/project/Hall.zon"));
+    QVERIFY(!QFile::exists(dir.path() + "/project/Room1.zon"));
+  }
+
   void closeBoxEnablesMainWindow() {
     open_save_as* d = show_dialog(false);
     d->close();

@@ -11,10 +11,12 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/form1_host.h"
 #include "mainwindow/toolbar_commands.h"
+#include "program_folder.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
 #include "widgets/text_box.h"
+#include "zonefile/zone_file_writer.h"
 
 namespace {
 
@@ -128,20 +130,21 @@ class ToolbarCommandsTest : public QObject {
     QVERIFY(fake->messages.empty());
   }
 
+  // Exit on the window's own file commands: the baseline check_1 against the form.
   void exitAsksOnlyAboutChanges() {
     const QString check_1 = folder() + "/check_1", check_2 = folder() + "/check_2";
-    bool changed = false;
-    toolbar_commands().save_data_check_2 = [&] { touch(check_2); };
-    toolbar_commands().check_change = [&] { return changed; };
-    touch(check_1);
-    exit_command(*form);
+    Form1Host host(*form);
+    TextBox* name = form->text_box("Text23");
+    const QString before = name->text();
+    QVERIFY(zonefile::save_data(host, check_1));
+    form->button_click(tb_exit);
     QVERIFY(fake->messages.empty());
     QCOMPARE(ends, 1);
     QVERIFY(!QFile::exists(check_1) && !QFile::exists(check_2));
 
     // Changed, Cancel: the program stays, the baseline is kept.
-    touch(check_1);
-    changed = true;
+    QVERIFY(zonefile::save_data(host, check_1));
+    name->setText(before + "X");
     fake->message_answers = {MsgAnswer::Cancel};
     form->button_click(tb_exit);
     QCOMPARE(fake->last_message(), QString("Do you want to save all the changes you have made before Exit?"));
@@ -152,27 +155,36 @@ class ToolbarCommandsTest : public QObject {
     QVERIFY(QFile::exists(check_1) && !QFile::exists(check_2));
     QCOMPARE(ends, 1);
 
-    // Yes with a save that fails: cancelled too.
-    toolbar_commands().save_only = [] { return false; };
+    // Yes with a save that fails (its folder does not exist): cancelled too.
+    shared_state().zone_file_path = folder() + "/no such folder/Room1.zon";
+    shared_state().zone_file_name = "Room1.zon";
     fake->message_answers = {MsgAnswer::Yes};
-    exit_command(*form);
+    form->button_click(tb_exit);
     QVERIFY(shared_state().exit_cancelled);
     QCOMPARE(ends, 1);
 
     // Yes and saved: ends.
-    toolbar_commands().save_only = [this] { return ++saves, true; };
+    shared_state().zone_file_path = folder() + "/project/Room1.zon";
     fake->message_answers = {MsgAnswer::Yes};
-    exit_command(*form);
-    QCOMPARE(saves, 1);
+    form->button_click(tb_exit);
+    QVERIFY(QFile::exists(folder() + "/project/Room1.zon"));
+    QVERIFY(!shared_state().exit_cancelled);
     QCOMPARE(ends, 2);
   }
 
+  // The close request and Ctrl+X take the toolbar's Exit.
   void closingTheWindowRunsExit() {
-    show_active();
-    toolbar_commands().check_change = [] { return true; };
+    show_active();  // no baseline check_1: the form counts as changed
     fake->message_answers = {MsgAnswer::Cancel};
     form->close();
     QVERIFY(form->isVisible());
+    form->text_box("Text23")->setFocus();
+    fake->message_answers = {MsgAnswer::Cancel};
+    QTest::keyClick(form->text_box("Text23"), Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(fake->messages.size(), size_t{2});
+    QCOMPARE(fake->last_message(), QString("Do you want to save all the changes you have made before Exit?"));
+    QVERIFY(shared_state().exit_cancelled);
+    QCOMPARE(ends, 0);
     fake->message_answers = {MsgAnswer::No};
     form->close();
     QVERIFY(!form->isVisible());
@@ -229,21 +241,19 @@ class ToolbarCommandsTest : public QObject {
   }
 
   void exitAfterStartUpAsksOnlyAfterAnEdit() {
-    QDir(folder()).mkpath("data/default");
-    for (const QString& name : QDir(KVZ_SOURCE_DIR "/data/default").entryList(QDir::Files)) {
-      QFile::copy(KVZ_SOURCE_DIR "/data/default/" + name, folder() + "/data/default/" + name);
-    }
+    test_files::make_program_folder(folder());
     start_up(*form);
     fake->messages.clear();
     TextBox* name = form->text_box("Text23");
     const QString before = name->text();
     name->setText(before + "X");
     fake->message_answers = {MsgAnswer::Cancel};
-    exit_command(*form);
+    form->button_click(tb_exit);
     QCOMPARE(fake->messages.size(), size_t{1});
     QVERIFY(shared_state().exit_cancelled);
     name->setText(before);
-    exit_command(*form);
+    show_active();
+    QVERIFY(form->close());  // closing the untouched form asks nothing
     QCOMPARE(fake->messages.size(), size_t{1});
     QCOMPARE(ends, 1);
   }

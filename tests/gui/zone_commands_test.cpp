@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "design_form_host.h"
+#include "program_folder.h"
 #include "mainwindow/file_commands.h"
 #include "mainwindow/lifecycle.h"
 #include "platform/fake_services.h"
@@ -11,25 +12,12 @@
 #include "zonefile/zone_file_writer.h"
 
 // The file commands on the real zone file writer and reader, over the whole input form.
-namespace {
+using namespace test_files;
 
-QByteArray read_all(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-const QString kShipped = QStringLiteral(KVZ_SOURCE_DIR) + "/data/default";
-
-}  // namespace
-
-class ZoneCommandsTest : public QObject {
+class ZoneCommandsTest : public QObject, ProgramFolderFixture {
   Q_OBJECT
-  FakeServices fake;
-  std::unique_ptr<ScopedServices> scope;
-  std::unique_ptr<QTemporaryDir> dir;
   std::unique_ptr<DesignFormHost> host;
   std::unique_ptr<FileCommands> commands;
-  QString program;
 
   QString project() const { return program + "/project"; }
   void set_project_name(const QString& text) { host->root.findChild<QLineEdit*>("Text23")->setText(text); }
@@ -42,16 +30,8 @@ class ZoneCommandsTest : public QObject {
 
  private slots:
   void init() {
-    reset_shared_state();
-    fake = FakeServices();
-    scope = std::make_unique<ScopedServices>(fake);
-    dir = std::make_unique<QTemporaryDir>();
-    program = dir->path();
-    for (const char* sub : {"data/default", "data/system", "project"}) QDir().mkpath(program + "/" + sub);
-    for (const QString& name : QDir(kShipped).entryList(QDir::Files))
-      QVERIFY(QFile::copy(kShipped + "/" + name, program + "/data/default/" + name));
+    set_up();
     QVERIFY(QFile::copy(kShipped + "/default.zon", project() + "/template.zon"));
-    shared_state().program_folder = program;
     host = std::make_unique<DesignFormHost>();
     start_up(*host);
     commands = std::make_unique<FileCommands>(&host->root, zone_file_hooks(*host, [] { return false; }));

@@ -4,26 +4,17 @@
 #include <QtTest>
 
 #include "design_form_host.h"
+#include "program_folder.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "zonefile/zone_file_reader.h"
 #include "zonefile/zone_file_text.h"
 #include "zonefile/zone_file_writer.h"
 
+using namespace test_files;
 using namespace zonefile;
 
 namespace {
-
-QByteArray read_all(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write_all(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 
 QByteArray gathered_text(DesignFormHost& h) {
   const auto record = gather_zone_record(h.form(), h.fan_heat);

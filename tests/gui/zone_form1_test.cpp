@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include "mainwindow/form1.h"
+#include "program_folder.h"
+#include "mainwindow/file_commands.h"
 #include "mainwindow/form1_host.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
@@ -15,47 +17,21 @@
 #include "zonefile/zone_file_writer.h"
 
 // The zone file, row and start-up procedures on the real main window.
+using namespace test_files;
+
 namespace {
-
-QByteArray read_all(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write_all(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 
 QByteArray form_text(Form1& form) {
   const auto record = zonefile::gather_zone_record(form, main_window_state(form).fan_motor_heat);
   return record ? zonefile::zone_file_text(*record) : QByteArray("<missing control>");
 }
 
-const QString kShipped = QStringLiteral(KVZ_SOURCE_DIR) + "/data/default";
-
 }  // namespace
 
-class ZoneForm1Test : public QObject {
+class ZoneForm1Test : public QObject, ProgramFolderFixture {
   Q_OBJECT
- private:
-  FakeServices fake;
-  std::unique_ptr<ScopedServices> scope;
-  std::unique_ptr<QTemporaryDir> dir;
-
  private slots:
-  void init() {
-    reset_shared_state();
-    fake = FakeServices();
-    scope = std::make_unique<ScopedServices>(fake);
-    dir = std::make_unique<QTemporaryDir>();
-    const QString program = dir->path();
-    for (const char* sub : {"data/default", "data/system"}) QDir().mkpath(program + "/" + sub);
-    for (const QString& name : QDir(kShipped).entryList(QDir::Files))
-      QVERIFY(QFile::copy(kShipped + "/" + name, program + "/data/default/" + name));
-    shared_state().program_folder = program;
-  }
+  void init() { set_up(); }
   void cleanup() { scope.reset(); }
 
   void start_up_shows_the_default_zone_under_a_new_name() {
@@ -102,6 +78,94 @@ class ZoneForm1Test : public QObject {
     QCOMPARE(form_text(other), saved);
   }
 
+  // Several rows in every group, I-P values, a typed fan value and the
+  // "Customize" unit selector: write, read, write gives the same bytes.
+  void a_rich_zone_writes_reads_and_writes_byte_identical() {
+    QByteArray rich = read_all(kShipped + "/default.zon");
+    const std::pair<const char*, const char*> edits[] = {
+        {"SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI", "IP,IP,IP,IP,IP,IP,IP,IP,SI,SI,SI,SI,SI,SI"},
+        {"SI Unit", "Customize"},
+        {"1.00,1.00,U-Roof1,area,SI,32.00\r\n", "1.00,1.00,U-Roof1,area,SI,32.00\r\n0.50,0.75,U-Roof2,area,IP,107.64\r\n"},
+        {"1.00,n,U-Wall1,area,SI,10.0\r\n",
+         "1.00,n,U-Wall1,area,SI,10.0\r\n0.83,ne,U-Wall2,area,IP,9.29\r\n0.65,s,U-Wall3,area,SI,12\r\n"},
+        {"U-Glass1,area,SI,4.0\r\n", "U-Glass1,area,SI,4.0\r\nU-Glass2,area,IP,2.5\r\n"},
+        {"U-Partition1,area,SI,20.0,temperature,SI,6.7\r\n",
+         "U-Partition1,area,SI,20.0,temperature,SI,6.7\r\nU-Partition2,area,IP,53.82,temperature,IP,5.4\r\n"},
+        {"U-Ceiling1,area,SI,10.0,temperature,SI,6.7\r\n",
+         "U-Ceiling1,area,SI,10.0,temperature,SI,6.7\r\nU-Ceiling2,area,SI,8.5,temperature,SI,3.0\r\n"},
+        {"U-Floor1,area,SI,32.0,temperature,SI,6.7\r\n",
+         "U-Floor1,area,SI,32.0,temperature,SI,6.7\r\nU-Floor2,area,IP,12.0,temperature,IP,4.5\r\n"},
+        {"n,n,0.83,y,l,default.win\r\n", "n,n,0.83,y,l,default.win\r\ny,sw,0.64,n,h,default.win\r\n"},
+        {"User Input,0,sh,SI,0,lh,SI,0,default.eqp\r\n",
+         "User Input,0,sh,SI,0,lh,SI,0,default.eqp\r\nUser Input,0,sh,IP,1500,lh,IP,250,default.eqp\r\n"},
+        {"Automatic\r\n", "123.45\r\n"}};
+    for (const auto& [from, to] : edits) {
+      QVERIFY2(rich.contains(from), from);
+      rich.replace(from, to);
+    }
+    const QString rich_path = dir->path() + "/rich.zon", first = dir->path() + "/first.zon",
+                  second = dir->path() + "/second.zon";
+    write_all(rich_path, rich);
+
+    Form1 form;
+    start_up(form);
+    shared_state().zone_file_path = rich_path;
+    QVERIFY(display_value(form));
+    for (const char* count : {"Combo10", "Combo9", "Combo48", "Combo49", "Combo50", "Combo51", "Combo58"})
+      QVERIFY2(form.combo(count)->text().toInt() >= 2, count);
+    QCOMPARE(form.combo("Combo47")->text(), QString("Customize"));
+    QVERIFY(save_data(form, first));
+
+    Form1 other;
+    start_up(other);
+    shared_state().zone_file_path = first;
+    QVERIFY(display_value(other));
+    QVERIFY(save_data(other, second));
+    QCOMPARE(read_all(second), read_all(first));
+    QVERIFY(read_all(first).contains("\r\n123.45\r\n"));
+    QVERIFY(read_all(first).contains("0.83,ne,U-Wall2,area,IP,9.29\r\n"));
+    QVERIFY(fake.messages.empty());
+  }
+
+  // What the reader makes of single fields, on the real window.
+  void reader_restores_stations_lighting_fan_and_area() {
+    const QByteArray good = read_all(kShipped + "/default.zon");
+    const QString path = dir->path() + "/zone.zon";
+    const auto load = [&](Form1& form, const QByteArray& from, const QByteArray& to) {
+      QVERIFY(good.contains(from));
+      write_all(path, QByteArray(good).replace(from, to));
+      shared_state().zone_file_path = path;
+      QVERIFY(display_value(form));
+    };
+    Form1 form;
+    start_up(form);
+
+    // A catalogue station takes its latitude from the catalogue, the rest from the file.
+    load(form, "Bangkok,13.73,temperature,SI,7.1", "Bua Chum,99,temperature,SI,7.3");
+    QCOMPARE(form.combo("Combo55")->list_index(), 3);
+    QCOMPARE(form.combo("Combo46")->text(), QString("15.27"));
+    QCOMPARE(form.text_box("Text9")->text(), QString("7.30"));
+    // A station past the first four is restored as text only.
+    load(form, "Bangkok,13.73,temperature,SI,7.1", "Chiang Mai,18.78,temperature,SI,7.1");
+    QCOMPARE(form.combo("Combo55")->list_index(), -1);
+    QCOMPARE(form.combo("Combo55")->text(), QString("Chiang Mai"));
+
+    // Lighting density from the total watts and the floor area.
+    load(form, "Theater movie,344.32,1.28", "Office,320.00,1.28");
+    QCOMPARE(form.combo("Combo27_0")->text(), QString("10.00"));
+
+    // A typed fan value (Btu/h in the file) shown in the fan motor's units.
+    load(form, "Automatic\r\n", "123.45\r\n");
+    QCOMPARE(form.combo("Combo37")->text(), QString("36.18"));
+    QCOMPARE(main_window_state(form).fan_motor_heat, 123.45);
+
+    // An area kept in I-P: the value_tag keeps square metres, the text shows sq.ft.
+    load(form, "area,SI,32.0,length", "area,IP,32,length");
+    QCOMPARE(form.text_box("Text1")->property("Tag").toString(), QString("1,0,area,IP,32"));
+    QCOMPARE(form.text_box("Text1")->text(), QString("344.46"));
+    QVERIFY(fake.messages.empty());
+  }
+
   void row_budget_and_malformed_files_leave_the_form_alone() {
     Form1 form;
     start_up(form);
@@ -117,6 +181,42 @@ class ZoneForm1Test : public QObject {
     QVERIFY(!display_value(form));
     QCOMPARE(form_text(form), before);
     QVERIFY(fake.last_message().startsWith("This is not the correct file or file may be corrupted!"));
+  }
+
+  // Open of a broken zone file on the real window: the form, the zone's name and
+  // the folders stay as they were, and one message says why.
+  void open_of_broken_files_changes_nothing() {
+    Form1 form;
+    start_up(form);
+    Form1Host host(form);
+    FileCommands commands(&form, zone_file_hooks(host, [] { return false; }));
+    const QByteArray good = read_all(kShipped + "/default.zon");
+    const std::pair<const char*, QByteArray> broken[] = {
+        {"missing section", QByteArray(good).replace("[ZONE = ROOM NAME]\r\nRoom1\r\n", "")},
+        {"short line", QByteArray(good).replace("area,SI,32.0,length,SI,2.7", "area,SI,32.0")},
+        {"unknown rate basis", QByteArray(good).replace("Theater movie,0,7.08", "Theater movie,5,7.08")},
+        {"rows over the budget", QByteArray(good).replace("U-Glass1,area,SI,4.0\r\n",
+                                                          QByteArray("U-Glass1,area,SI,4.0\r\n").repeated(9))
+                                     .replace("n,n,0.83,y,l,default.win\r\n",
+                                              QByteArray("n,n,0.83,y,l,default.win\r\n").repeated(9))}};
+    const QString other = dir->path() + "/elsewhere";
+    QVERIFY(QDir().mkpath(other));
+    const SharedState before_state = shared_state();
+    const QByteArray before = form_text(form);
+    for (const auto& [what, text] : broken) {
+      QVERIFY2(text != good, what);
+      write_all(other + "/bad.zon", text);
+      shared_state().chosen_file_path = other + "/bad.zon";
+      shared_state().chosen_file_name = "bad.zon";
+      fake.messages.clear();
+      commands.open_file();
+      QCOMPARE(fake.messages.size(), size_t(1));
+      QVERIFY2(fake.last_message().startsWith("This is not the correct file or file may be corrupted!"), what);
+      QCOMPARE(form_text(form), before);
+      QCOMPARE(shared_state().zone_file_name, before_state.zone_file_name);
+      QCOMPARE(shared_state().zone_file_path, before_state.zone_file_path);
+      QCOMPARE(shared_state().project_folder, before_state.project_folder);
+    }
   }
 
   void a_failed_row_addition_is_reported_and_cleaned_up() {
