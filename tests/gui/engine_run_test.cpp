@@ -139,7 +139,7 @@ class EngineRunTest : public QObject {
     form.button_click(tb_run);
     QCOMPARE(fake->engine_starts.size(), size_t{1});
     QCOMPARE(fake->last_message(), QString("KVZ-LD1 has successfully completed the calculations."));
-    const QByteArray input = read(system + "/example.txt");
+    const QByteArray input = test_files::read_all(system + "/example.txt");
     for (const char* line : {"\r\n13.73,12.78,96.26,79.52,74.84,55.00\r\n",    // degrees F
                              "\r\n0.83,ne,U-Wall2,15.50\r\n0.65,w,U-Wall3,12.00\r\n",
                              "\r\nU-Partition2,8.00,5.40\r\n",                // F degrees
@@ -149,7 +149,7 @@ class EngineRunTest : public QObject {
                              "\r\n1705.90\r\n",                              // typed fan, Btu/h
                              "\r\n150.00,y,../../project/default.ven\r\n"})  // cfm
       QVERIFY2(input.contains(line), line);
-    QCOMPARE(read(system + "/kvz-err.txt").trimmed().left(3), QByteArray("100"));
+    QCOMPARE(test_files::read_all(system + "/kvz-err.txt").trimmed().left(3), QByteArray("100"));
   }
 
   void missingLibraryFileStopsTheRun() {
