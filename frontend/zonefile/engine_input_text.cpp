@@ -247,9 +247,12 @@ EngineInputText build_engine_input_text(const FormSnapshot& form, const QString&
   const QStringList units = form.tag("main_area").split(',');
 
   w.line("[PROJECT INFO = PROJECT NAME, DATE,  CALCULATED BY]");
-  w.line(w.shown("Text23") + "," + w.shown("Text24") + ",1,1," + w.shown("Text26"));
+  // The engine keeps no more of these texts than this, and a longer text would
+  // push the line past the engine's 160-character buffer.
+  auto cut = [&w](const char* name, int width) { return w.shown(name).left(width); };
+  w.line(cut("Text23", 40) + "," + cut("Text24", 20) + ",1,1," + cut("Text26", 40));
   w.line("[ZONE = ROOM NAME]");
-  w.line(w.shown("Text25") + ",0,0,0,0");
+  w.line(cut("Text25", 20) + ",0,0,0,0");
   write_design_conditions(w);
   w.line("[REFERENCES = U-TABLE-FILE.OUTPUT-FILE.UNIT<BTUH=0,TON=1>.CHILLER-FILE]");
   w.line(w.library("Text12") + ",g.out,0,screw1.in");

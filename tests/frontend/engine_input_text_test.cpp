@@ -282,6 +282,20 @@ TEST(EngineInputText, FanMotorLine) {
   }
 }
 
+// The engine reads 40, 20 and 40 characters of the project line and 20 of the
+// zone name; longer texts are cut so the line stays within its buffer.
+TEST(EngineInputText, LongNamesAreCutToWhatTheEngineReads) {
+  FormSnapshot f = small_zone();
+  f.set("Text23", QString(200, 'p'));
+  f.set("Text24", QString(30, 'd'));
+  f.set("Text26", "a,b" + QString(100, 'c'));
+  f.set("Text25", QString(170, 'z'));
+  const QString text = build(f).text;
+  EXPECT_EQ(line_after(text, "[PROJECT INFO = PROJECT NAME, DATE,  CALCULATED BY]"),
+            QString(40, 'p') + "," + QString(20, 'd') + ",1,1,a,b" + QString(37, 'c'));
+  EXPECT_EQ(line_after(text, "[ZONE = ROOM NAME]"), QString(20, 'z') + ",0,0,0,0");
+}
+
 TEST(EngineInputText, LightingAndOutdoorAir) {
   FormSnapshot f = small_zone();
   f.set("Combo56", " User Input ");

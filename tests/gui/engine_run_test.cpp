@@ -86,6 +86,72 @@ class EngineRunTest : public QObject {
     QVERIFY(test_files::read_all(system + "/temp.out").contains("       480.00"));
   }
 
+  // Several rows in every group, I-P units and a typed fan value: what the
+  // engine input writer lays out must be read back by the engine to status 100.
+  void richZoneRunsThroughTheEngine() {
+    const QByteArray zone =
+        "[PROJECT INFO = PROJECT NAME, DATE,CALCULATED BY]\r\n"
+        "Rich,0,0,1-03-2026,Tester,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP\r\n"
+        "[ZONE = ROOM NAME]\r\nCorner office\r\n"
+        "[DESIGN COND =  STATION LAT, DBF RANGE, OUTSIDE DBF-WBF, INSIDE DBF-RHF]\r\n"
+        "Bangkok,13.73,temperature,SI,7.1,temperature,SI,35.7,temperature,SI,26.4,temperature,SI,23.8,55.00\r\n"
+        "[REFERENCES = U-TABLE-FILE.OUTPUT-FILE.UNIT<BTUH=0,TON=1>.CHILLER-FILE]\r\ndefault.uta,I-P Unit\r\n"
+        "[BASIC DIMENSION = FLOOR AREA(sq.m).HEIGHT(m)]\r\narea,SI,120.5,length,SI,3.1\r\n"
+        "[[CONDUCTION-ROOF = COLOR<1.0,0.5>.ATTIC FAN<1.0,0.75>.U.A(sq.m)]\r\n"
+        "1.00,1.00,U-Roof1,area,SI,60\r\n0.50,0.75,U-Roof2,area,SI,60.5\r\n"
+        "[[CONDUCTION-WALL = COLOR<1.0,0.83,0.65>.ORIENTATION.U.A(sq.m)]\r\n"
+        "1.00,n,U-Wall1,area,SI,20\r\n0.83,ne,U-Wall2,area,SI,15.5\r\n0.65,w,U-Wall3,area,SI,12\r\n"
+        "[[CONDUCTION-EXTERNAL GLASS = U.A(sq.m)]\r\n"
+        "U-Glass1,area,SI,4.0\r\nU-Glass2,area,SI,6.5\r\nU-Glass1,area,SI,2\r\n"
+        "[[CONDUCTION-PARTITION = U.A(sq.m).DELTA-TEMPERATURE]\r\n"
+        "U-Partition1,area,SI,20.0,temperature,SI,6.7\r\nU-Partition2,area,SI,8,temperature,SI,3\r\n"
+        "[[CONDUCTION-CEILING = U.A(sq.m).DELTA-TEMPERATURE]\r\n"
+        "U-Ceiling1,area,SI,10.0,temperature,SI,6.7\r\nU-Ceiling2,area,SI,5,temperature,SI,2\r\n"
+        "[[CONDUCTION-FLOOR = U.A(sq.m).DELTA-TEMPERATURE]\r\n"
+        "U-Floor1,area,SI,60,temperature,SI,6.7\r\nU-Floor2,area,SI,60.5,temperature,SI,4\r\n"
+        "[[SOLAR-GLASS = EXT-SHADED<Y,N>.ORIEN.A(sq.m).SC.IN-SHADED<Y,N>.RM-CONST.PATTRN]\r\n"
+        "n,s,0.83,y,l,default.win\r\nn,ne,0.55,n,m,default.win\r\nn,hor,0.83,y,h,default.win\r\n"
+        "[[LIGHTS = WATT TOTAL(minus for auto).BALLAST ALLOWANCE.PATTERN FILE]\r\n"
+        "User Input,1500.00,1.25,default.lig\r\n"
+        "[[PEOPLE = MAX NUMBER OF PEOPLE.BTUH/PERSON-SENSIBLE,LATENT.PATTERN FILE]\r\n"
+        "Seated at Rest / Theater movie,12,sh,SI,61.551,lh,SI,41.034,default.occ\r\n"
+        "[[EQUIPMENTS/MISC. = BTHU MAXIMUM-SENSIBLE,LATENT.PATTERN FILE]\r\n"
+        "User Input,3,sh,SI,150,lh,SI,20,default.eqp\r\nUser Input,1,sh,SI,800,lh,SI,0,default.eqp\r\n"
+        "[[HEAT GAIN FROM AHU FAN MOTOR IN BTUH<550 TO 1100 BTUH/TON>(minus for auto)]\r\n1705.90\r\n"
+        "[[OUTDOOR AIR = MAXIMUM CFM.DAILY VARIATION<Y/N>.PATTERN FILE]\r\n"
+        "Theater movie,3,150,default.ven\r\n"
+        "[DUCT HEAT GAIN IN % OF RSH = SUPPLY DUCT.RETURN DUCT,(ie=1.5,1.5)]\r\n1.50,1.50\r\n"
+        "[DUCT LEAKAGE LOSS IN % OF TOTAL AIR SUPPLY = SUPPLY DUCT.RETURN DUCT,(3.0,0.0)]\r\n3.00,0.00\r\n"
+        "[SAFETY FACTOR = % LOSS DUE TO EQUIPMENT ACTUAL COOLING CAPACITY]\r\n5.00\r\n";
+    const QString path = dir->path() + "/project/rich.zon";
+    {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(zone);
+    }
+    Form1 form;
+    install_toolbar_commands(form);
+    clear_form(form);
+    shared_state().zone_file_path = path;
+    QVERIFY(display_value(form));
+    QCOMPARE(form.combo("Combo9")->text(), QString("3"));
+    QCOMPARE(main_window_state(form).fan_motor_heat, 1705.9);
+    form.button_click(tb_run);
+    QCOMPARE(fake->engine_starts.size(), size_t{1});
+    QCOMPARE(fake->last_message(), QString("KVZ-LD1 has successfully completed the calculations."));
+    const QByteArray input = test_files::read_all(system + "/example.txt");
+    for (const char* line : {"\r\n13.73,12.78,96.26,79.52,74.84,55.00\r\n",    // degrees F
+                             "\r\n0.83,ne,U-Wall2,15.50\r\n0.65,w,U-Wall3,12.00\r\n",
+                             "\r\nU-Partition2,8.00,5.40\r\n",                // F degrees
+                             "\r\nn,hor,2.00,0.83,y,h,../../project/default.win\r\n",
+                             "\r\n12,210.00,140.00,../../project/default.occ\r\n",  // Btu/h
+                             "\r\n1535.31,204.71,../../project/default.eqp\r\n",
+                             "\r\n1705.90\r\n",                              // typed fan, Btu/h
+                             "\r\n150.00,y,../../project/default.ven\r\n"})  // cfm
+      QVERIFY2(input.contains(line), line);
+    QCOMPARE(test_files::read_all(system + "/kvz-err.txt").trimmed().left(3), QByteArray("100"));
+  }
+
   void missingLibraryFileStopsTheRun() {
     Form1 form;
     install_toolbar_commands(form);
