@@ -32,7 +32,7 @@ std::vector<ControlDef> project_frame_defs() {
 
       // Frame9: the unit selector, then the U-value library file.
       {"Combo47", W::list_combo, "Frame9", 120, in_top, 1300, "SI Unit",
-       {"SI Unit", "I-P Unit", "Customize"}, "0,0,0,0,0,", D::discard_all, P::discard_all, L::none},
+       {"SI Unit", "I-P Unit", "Customize"}, "0,0,0,0,0,", D::discard_all, P::discard_all, L::list_check},
       {"Label14", W::label, "Frame9", 1560, cap_top, 2200, "Library of U-Value"},
       file_input({"Text12", W::text_box, "Frame9", 1560, in_top, 2200, "default.uta", {}, "",
                   D::pass, P::file_name, L::none}),

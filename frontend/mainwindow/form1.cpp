@@ -19,6 +19,7 @@
 #include "mainwindow/form1_host.h"
 #include "rows/layout.h"
 #include "units/shared_state.h"
+#include "units/unit_selection_window.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
 #include "widgets/control_events.h"
@@ -64,6 +65,7 @@ Form1::Form1(const QString& program_folder, QWidget* parent) : QMainWindow(paren
   install_frame_reactions(*this);
   install_air_and_tools(*this);
   install_library_buttons(*this);
+  install_unit_selector(*this);
 }
 
 Form1::~Form1() {

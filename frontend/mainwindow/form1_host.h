@@ -14,6 +14,7 @@ struct MainWindowState : QObject {
   double fan_motor_heat = 0;     // Btu/h
   QString fan_motor_unit = "SI";
   int index_before = 0;
+  QString unit_area_before_change;  // unit_settings entry 2 before a unit change
   bool form_loading = false;
   bool base_area_link = false;
   bool row_create_failed = false;

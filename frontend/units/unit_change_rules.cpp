@@ -1,0 +1,146 @@
+#include "units/unit_change_rules.h"
+
+#include "units/number_format.h"
+#include "units/value_tag.h"
+
+namespace units {
+
+namespace {
+using What = UnitChangeStep::What;
+
+UnitChangeStep convert(const char* name, int control, const char* kind, int argument,
+                       const char* count_combo = "") {
+  return {What::convert, name, control, kind, argument, count_combo};
+}
+
+// Arguments: 0 temperature, 1 length, 2 area, 3 sensible heat, 4 latent heat.
+enum { temperature = 0, length = 1, area = 2, sensible = 3, latent = 4 };
+}  // namespace
+
+const std::vector<UnitChangeStep>& unit_change_steps() {
+  static const std::vector<UnitChangeStep> steps = {
+      convert("Text9", 9, "temperature", temperature),
+      convert("Text3", 3, "temperature", temperature),
+      convert("Text4", 4, "temperature", temperature),
+      convert("Text10", 10, "temperature", temperature),
+      convert("Combo13", 13, "temperature", temperature, "Combo48"),
+      convert("Combo16", 16, "temperature", temperature, "Combo49"),
+      convert("Combo19", 19, "temperature", temperature, "Combo50"),
+      convert("Text2", 2, "length", length),
+      convert("Text1", 1, "area", area),
+      convert("Combo6", 6, "area", area, "Combo10"),
+      convert("Combo8", 8, "area", area, "Combo9"),
+      convert("Combo12", 12, "area", area, "Combo48"),
+      {What::lighting_density, "Combo27_0", 0, "", area, ""},
+      convert("Combo15", 15, "area", area, "Combo49"),
+      convert("Combo18", 18, "area", area, "Combo50"),
+      convert("Combo22", 22, "area", area, "Combo51"),
+      {What::rate_basis_tag, "Combo53", 0, "", area, ""},
+      convert("Combo31", 31, "sh", sensible),
+      convert("Combo34", 34, "sh", sensible, "Combo58"),
+      convert("Combo32", 32, "lh", latent),
+      convert("Combo35", 35, "lh", latent, "Combo58"),
+  };
+  return steps;
+}
+
+QString changed_unit_settings(const QString& old_settings, const QStringList& new_0_to_6) {
+  QStringList entries;
+  for (int k = 0; k < unit_settings_count; ++k)
+    entries << (k < 7 ? new_0_to_6.value(k) : unit_setting(old_settings, k));
+  return entries.join(',');
+}
+
+bool count_shows_zero(const QString& text) { return shown_number(text) == 0; }
+
+std::optional<double> whole_number(const QString& text) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+std::optional<QString> converted_lighting_density(const QString& text, const QString& area_before,
+                                                  const QString& area_now) {
+  if (area_before == area_now || (area_now != "SI" && area_now != "IP")) return std::nullopt;
+  const std::optional<double> v = whole_number(text);
+  if (!v) return std::nullopt;
+  return format_number(area_now == "SI" ? *v / 0.0929 : *v * 0.0929, "##0.00");
+}
+
+std::optional<QString> converted_outdoor_air(const QString& text, double factor_before,
+                                             double factor_after) {
+  const std::optional<double> rate = whole_number(text);
+  if (!rate || factor_before == 0 || factor_after == 0) return std::nullopt;
+  return format_number(*rate * factor_before / factor_after, "######0.00");
+}
+
+QString plain_number(double value) { return QString::number(value, 'g', 15); }
+
+QString unit_change_question() {
+  return "Changing the unit will alter your existing input at the location where unit could be "
+         "changed. \rPlease review all of your existing input after changing the unit!\r"
+         "Do you still want to continue?";
+}
+
+UnitChoices choices_on_load(const QString& unit_settings) {
+  UnitChoices c;
+  bool all_equal = true;
+  for (int k = 0; k + 1 < unit_settings_count; ++k)
+    if (unit_setting(unit_settings, k) != unit_setting(unit_settings, k + 1)) all_equal = false;
+  if (all_equal) {
+    // The customize preset.
+    const int input[6] = {1, 0, 1, 0, 1, 1};
+    const int output[5] = {1, 1, 1, 0, 1};
+    for (int i = 0; i < 6; ++i) c.input[input_choice_elements[i]] = input[i];
+    for (int j = 0; j < 5; ++j) c.output[output_choice_elements[j]] = output[j];
+    return c;
+  }
+  auto position = [&](int entry) -> std::optional<int> {
+    const QString s = unit_setting(unit_settings, entry).trimmed();
+    if (s == "SI") return 0;
+    if (s == "IP") return 1;
+    return std::nullopt;
+  };
+  for (int k : input_choice_elements) c.input[k] = position(k);
+  for (int j : output_choice_elements) c.output[j] = position(8 + j);
+  return c;
+}
+
+UnitBuffers kept_buffers(const UnitChoices& choices, const UnitBuffers& before) {
+  UnitBuffers b = before;
+  auto system = [](const std::optional<int>& p, const QString& kept) {
+    if (p == 0) return QString("SI");
+    if (p == 1) return QString("IP");
+    return kept;
+  };
+  for (int k : input_choice_elements) b.input[k] = system(choices.input[k], b.input[k]);
+  b.input[2] = b.input[1];
+  b.input[4] = b.input[3];
+  for (int j : output_choice_elements) b.output[j] = system(choices.output[j], b.output[j]);
+  b.output[4] = b.output[3];
+  return b;
+}
+
+QString settings_from_buffers(const UnitBuffers& buffers) {
+  QStringList entries;
+  for (const QString& s : buffers.input) entries << s;
+  for (const QString& s : buffers.output) entries << s;
+  return entries.join(',');
+}
+
+QStringList new_systems_0_to_6(const UnitBuffers& buffers) {
+  QStringList s;
+  for (int k = 0; k < 7; ++k) s << buffers.input[k];
+  return s;
+}
+
+QString save_changes_question() {
+  return "The contents have been changed.\rDo you still want to save changes?";
+}
+
+QString window_failure_message() {
+  return "Low System Resource! Try to decrease the number of windows and wall, and then try again "
+         "(You don't need to RUN again).";
+}
+
+}  // namespace units

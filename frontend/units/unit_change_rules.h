@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+// What a unit change of the input form does, as data and plain functions.
+namespace units {
+
+// One step of change_caption_from_change_unit_event after its captions.
+struct UnitChangeStep {
+  enum class What {
+    convert,           // re-mark the value_tag, then show it again
+    lighting_density,  // Combo27(0) converted from what it shows
+    rate_basis_tag,    // field 3 of Combo53's value_tag
+  };
+  What what;
+  QString name;         // control (array) name of a converted input
+  int control = 0;      // its control number
+  QString kind;         // the kind handed to keep_text_tag
+  int argument = 0;     // which new system governs it: 0 to 6 (type1 to type7)
+  QString count_combo;  // rows 0 .. shown count - 1 of this selector; empty: a single input
+};
+
+// The steps in the order they run.
+const std::vector<UnitChangeStep>& unit_change_steps();
+
+// unit_settings after the change: entries 0 to 6 new, 7 to 13 as they were.
+QString changed_unit_settings(const QString& old_settings, const QStringList& new_0_to_6);
+
+// A count selector whose shown number is 0 (an empty or non-numeric text too).
+bool count_shows_zero(const QString& text);
+
+// The text of a number as a whole, or nothing when it is not one.
+std::optional<double> whole_number(const QString& text);
+
+// Combo27(0): the density per the new area unit ("##0.00"), or nothing when the
+// area system is unchanged, unknown, or the text is no number.
+std::optional<QString> converted_lighting_density(const QString& text, const QString& area_before,
+                                                  const QString& area_now);
+
+// Combo38: the same outdoor air in the new rate unit ("######0.00"), or nothing
+// when it cannot be measured (no number, or a factor of 0 before or after).
+std::optional<QString> converted_outdoor_air(const QString& text, double factor_before,
+                                             double factor_after);
+
+// Combo30 put back: the number in plain form ("12", "12.5").
+QString plain_number(double value);
+
+// The selector's question before a unit change.
+QString unit_change_question();
+
+// --- The unit selection window ---
+
+// Its choice lists: Combo1 elements 0, 1, 3, 5, 6, 7 stand for entries 0 to 7,
+// Combo2 elements 0, 1, 2, 3, 5 for entries 8 to 13.
+inline constexpr std::array<int, 6> input_choice_elements{0, 1, 3, 5, 6, 7};
+inline constexpr std::array<int, 5> output_choice_elements{0, 1, 2, 3, 5};
+
+// List positions by element number (0 the SI item, 1 the I-P item, nothing: as
+// designed).
+struct UnitChoices {
+  std::array<std::optional<int>, 8> input{};
+  std::array<std::optional<int>, 6> output{};
+};
+
+// The positions the window shows when it loads from unit_settings: the
+// customize preset when all 14 entries are equal, else each entry's system.
+UnitChoices choices_on_load(const QString& unit_settings);
+
+// keep_to_buffer: the buffers from the choices; an element without a position
+// keeps its buffer entry; entries 2, 4 and output 4 copy 1, 3 and output 3.
+struct UnitBuffers {
+  std::array<QString, 8> input;
+  std::array<QString, 6> output;
+};
+UnitBuffers kept_buffers(const UnitChoices& choices, const UnitBuffers& before);
+
+// The 14 entries of unit_settings from the buffers.
+QString settings_from_buffers(const UnitBuffers& buffers);
+QStringList new_systems_0_to_6(const UnitBuffers& buffers);
+
+// The question when the window closes with choices changed since the save.
+QString save_changes_question();
+// The message when the window cannot be shown.
+QString window_failure_message();
+
+}  // namespace units

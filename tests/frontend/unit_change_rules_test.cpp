@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "units/unit_change_rules.h"
+
+using namespace units;
+
+TEST(UnitChangeRules, StepsConvertEveryUnitInputInOrder) {
+  QStringList order;
+  for (const UnitChangeStep& s : unit_change_steps()) order << s.name;
+  EXPECT_EQ(order.join(' '),
+            "Text9 Text3 Text4 Text10 Combo13 Combo16 Combo19 Text2 Text1 Combo6 Combo8 Combo12 "
+            "Combo27_0 Combo15 Combo18 Combo22 Combo53 Combo31 Combo34 Combo32 Combo35");
+  struct Case { const char* name; int control; const char* kind; int argument; const char* rows; };
+  const Case cases[] = {
+      {"Text9", 9, "temperature", 0, ""},   {"Combo19", 19, "temperature", 0, "Combo50"},
+      {"Text2", 2, "length", 1, ""},        {"Combo22", 22, "area", 2, "Combo51"},
+      {"Combo8", 8, "area", 2, "Combo9"},   {"Combo34", 34, "sh", 3, "Combo58"},
+      {"Combo32", 32, "lh", 4, ""},         {"Combo35", 35, "lh", 4, "Combo58"},
+  };
+  for (const Case& c : cases) {
+    const auto& steps = unit_change_steps();
+    auto it = std::find_if(steps.begin(), steps.end(), [&](const auto& s) { return s.name == c.name; });
+    ASSERT_NE(it, steps.end()) << c.name;
+    EXPECT_EQ(it->what, UnitChangeStep::What::convert) << c.name;
+    EXPECT_EQ(it->control, c.control) << c.name;
+    EXPECT_EQ(it->kind, c.kind) << c.name;
+    EXPECT_EQ(it->argument, c.argument) << c.name;
+    EXPECT_EQ(it->count_combo, c.rows) << c.name;
+  }
+}
+
+TEST(UnitChangeRules, SettingsKeepTheOutputEntries) {
+  EXPECT_EQ(changed_unit_settings("SI,SI,SI,SI,SI,SI,SI,IP,SI,IP,SI,IP,IP,SI",
+                                  {"IP", "IP", "IP", "SI", "SI", "IP", "IP"}),
+            "IP,IP,IP,SI,SI,IP,IP,IP,SI,IP,SI,IP,IP,SI");
+}
+
+TEST(UnitChangeRules, CountShowingZero) {
+  const std::pair<const char*, bool> cases[] = {
+      {"0", true}, {"", true}, {"abc", true}, {" 0 ", true}, {"1", false}, {" 3", false}, {"8", false}};
+  for (const auto& [text, zero] : cases) EXPECT_EQ(count_shows_zero(text), zero) << text;
+}
+
+TEST(UnitChangeRules, LightingDensityFollowsTheAreaUnit) {
+  EXPECT_EQ(converted_lighting_density("10.76", "SI", "IP").value_or("-"), "1.00");
+  EXPECT_EQ(converted_lighting_density("1.00", "IP", "SI").value_or("-"), "10.76");
+  EXPECT_EQ(converted_lighting_density("10.76", "SI", "SI"), std::nullopt);  // area unchanged
+  EXPECT_EQ(converted_lighting_density("10.76", "IP", "IP"), std::nullopt);
+  EXPECT_EQ(converted_lighting_density("abc", "SI", "IP"), std::nullopt);    // no number: kept
+  EXPECT_EQ(converted_lighting_density("", "SI", "IP"), std::nullopt);
+}
+
+TEST(UnitChangeRules, OutdoorAirKeepsItsQuantity) {
+  // 10 L/s per person is 21.19 cfm per person.
+  EXPECT_EQ(converted_outdoor_air("10.00", 1 / 0.4719, 1).value_or("-"), "21.19");
+  EXPECT_EQ(converted_outdoor_air("21.19", 1, 1 / 0.4719).value_or("-"), "10.00");
+  EXPECT_EQ(converted_outdoor_air("1.5", 50.85504, 50.86526).value_or("-"), "1.50");  // air changes
+  EXPECT_EQ(converted_outdoor_air("10.00", 0, 1), std::nullopt);  // not measurable before
+  EXPECT_EQ(converted_outdoor_air("10.00", 1, 0), std::nullopt);  // nor after
+  EXPECT_EQ(converted_outdoor_air("x", 1, 1), std::nullopt);
+}
+
+TEST(UnitChangeRules, PeopleText) {
+  EXPECT_EQ(plain_number(12), "12");
+  EXPECT_EQ(plain_number(12.5), "12.5");
+  EXPECT_EQ(plain_number(0), "0");
+}
+
+TEST(UnitChangeRules, WindowLoadShowsPresetOrCurrentSystems) {
+  struct Case { const char* settings; std::array<int, 6> input; std::array<int, 5> output; };
+  const Case cases[] = {
+      {"SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI", {1, 0, 1, 0, 1, 1}, {1, 1, 1, 0, 1}},
+      {"IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP", {1, 0, 1, 0, 1, 1}, {1, 1, 1, 0, 1}},
+      {"IP,SI,SI,IP,IP,SI,IP,SI,IP,SI,IP,SI,SI,IP", {1, 0, 1, 0, 1, 0}, {1, 0, 1, 0, 1}},
+      {"SI, IP ,IP,SI,SI,IP,SI,IP,SI,IP,SI,IP,IP,SI", {0, 1, 0, 1, 0, 1}, {0, 1, 0, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    const UnitChoices got = choices_on_load(c.settings);
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(got.input[input_choice_elements[i]], c.input[i]) << c.settings << " input " << i;
+    for (int j = 0; j < 5; ++j)
+      EXPECT_EQ(got.output[output_choice_elements[j]], c.output[j]) << c.settings << " output " << j;
+  }
+  // An entry that is neither system leaves its list as designed.
+  const UnitChoices odd = choices_on_load("SI,IP,IP,xx,xx,SI,SI,SI,SI,SI,SI,SI,SI,SI");
+  EXPECT_EQ(odd.input[3], std::nullopt);
+  EXPECT_EQ(odd.input[1], 1);
+}
+
+TEST(UnitChangeRules, BuffersCopyTheLinkedEntries) {
+  UnitChoices c;
+  c.input = {0, 1, 0, 1, 0, 0, 1, 1};   // elements 2 and 4 do not exist: their positions are unused
+  c.output = {1, 0, 1, 0, 0, 1};
+  UnitBuffers before;
+  before.input.fill("SI");
+  before.output.fill("SI");
+  const UnitBuffers b = kept_buffers(c, before);
+  EXPECT_EQ(settings_from_buffers(b), "SI,IP,IP,IP,IP,SI,IP,IP,IP,SI,IP,SI,SI,IP");
+  EXPECT_EQ(new_systems_0_to_6(b).join(','), "SI,IP,IP,IP,IP,SI,IP");
+  // A list without a position keeps its buffer entry.
+  UnitChoices partial = c;
+  partial.input[6] = std::nullopt;
+  EXPECT_EQ(kept_buffers(partial, before).input[6], "SI");
+}
