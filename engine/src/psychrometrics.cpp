@@ -1,6 +1,8 @@
 #include "psychrometrics.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "engine_errors.h"
 #include "routine_memo.h"
@@ -34,8 +36,28 @@ float trial_saturation_pressure(float wet_k) {
   return p;
 }
 
+float psychrometer_pressure(float dry_k, float wet_k, float wet_saturation_pressure) {
+  return wet_saturation_pressure - (dry_k - wet_k) * 674.82446f / 10000.0f;
+}
+
 float psychrometer_pressure(float dry_k, float wet_k) {
-  return trial_saturation_pressure(wet_k) - (dry_k - wet_k) * 674.82446f / 10000.0f;
+  return psychrometer_pressure(dry_k, wet_k, trial_saturation_pressure(wet_k));
+}
+
+// The bisection's trial wet bulb is fixed by the path of halvings that leads
+// to it, so its pressure is kept by its place in the tree of halvings (node 1
+// the first trial, node n's lower half 2n, upper half 2n+1): a plain array
+// look-up on the inner loop. Deeper trials, if any, use the table by bits.
+constexpr std::size_t kTrialTreeSize = std::size_t{1} << 17;
+float trial_pressure_at(std::size_t node, float wet_k) {
+  static std::array<float, kTrialTreeSize> pressures;
+  static std::array<bool, kTrialTreeSize> known;
+  if (node >= kTrialTreeSize) return trial_saturation_pressure(wet_k);
+  if (!known[node]) {
+    pressures[node] = trial_saturation_pressure(wet_k);
+    known[node] = true;
+  }
+  return pressures[node];
 }
 
 float ratio_from_pressure(float p) { return kMolarRatio * p / (kTotalPressure - p); }
@@ -50,15 +72,19 @@ float saturation_pressure(float t_k) {
 float wet_bulb_by_bisection(float dry_k, float target_kpa, int trial_fault_code) {
   float lo = 200.0f;
   float hi = 400.0f;
+  std::size_t node = 1;
   for (;;) {
     float b = (hi + lo) / 2.0f;
     if (b <= 0.0f) throw EngineStatus(trial_fault_code);
-    float pt = psychrometer_pressure(dry_k, b);
+    float pt = psychrometer_pressure(dry_k, b, trial_pressure_at(node, b));
     if (std::fabs(b - lo) < 0.01f) return b;
-    if (target_kpa <= pt)
+    if (target_kpa <= pt) {
       hi = b;
-    else
+      if (node < kTrialTreeSize) node = 2 * node;
+    } else {
       lo = b;
+      if (node < kTrialTreeSize) node = 2 * node + 1;
+    }
   }
 }
 

@@ -1,9 +1,12 @@
 #include "supply_air.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "psychrometrics.h"
+#include "routine_memo.h"
 
 namespace kvz {
 namespace {
@@ -24,6 +27,44 @@ float divide(float a, float b) {
   if (a == 0.0f || std::isnan(a)) return std::numeric_limits<float>::quiet_NaN();
   bool negative = std::signbit(a) != std::signbit(b);
   return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+}
+
+struct SaturatedState {
+  float db, wb, rh, w;
+};
+
+// The coil leaving state at a dry bulb and the leaving humidity: FWBW then
+// FRHW, as the coil works it out (each call hands back the dry bulb through
+// its unit conversion). The coil bisects over the same temperatures on every
+// call, so the states are kept by the dry bulb's bits; a call that fails is
+// not kept.
+SaturatedState saturated_state(float t) {
+  using Memo = RoutineMemo<1, SaturatedState>;
+  static Memo memo;
+  const Memo::Key key{Memo::word(t)};
+  if (const SaturatedState* found = memo.find(key)) return *found;
+  SaturatedState s{t, 0.0f, 0.0f, 0.0f};
+  float w_unused = 0.0f;
+  FWBW(s.db, kLeavingRh, s.wb, w_unused, kFahrenheit);
+  FRHW(s.db, s.wb, s.rh, s.w, kFahrenheit);
+  memo.keep(key, s);
+  return s;
+}
+
+// The bisection below always starts from the same interval, so a trial dry
+// bulb is fixed by the path of halvings that leads to it: its state is kept
+// by its place in that tree (node 1 the first trial, node n's halves 2n and
+// 2n+1), a plain array look-up; deeper trials, if any, use the table by bits.
+constexpr std::size_t kTrialTreeSize = std::size_t{1} << 18;
+SaturatedState trial_state_at(std::size_t node, float t) {
+  static std::array<SaturatedState, kTrialTreeSize> states;
+  static std::array<bool, kTrialTreeSize> known;
+  if (node >= kTrialTreeSize) return saturated_state(t);
+  if (!known[node]) {
+    states[node] = saturated_state(t);
+    known[node] = true;
+  }
+  return states[node];
 }
 
 struct CoilLoads {
@@ -51,10 +92,9 @@ class Coil {
   LeavingState leaving_state(float room_ratio) const {
     float t0 = kLowestLeavingDb;
     float t1 = kHighestLeavingDb;
-    float wb0 = 0.0f, w0 = 0.0f, rh0 = 0.0f;
-    FWBW(t0, kLeavingRh, wb0, w0, kFahrenheit);
-    FRHW(t0, wb0, rh0, w0, kFahrenheit);
-    float lowest_ratio = shr(t0, w0);
+    const SaturatedState lowest = saturated_state(t0);
+    t0 = lowest.db;
+    float lowest_ratio = shr(t0, lowest.w);
 
     LeavingState s{};
     if (room_ratio < lowest_ratio) {
@@ -78,18 +118,23 @@ class Coil {
       return s;
     }
     // t0 goes on from the lowest state as the psychrometric calls left it.
+    std::size_t node = 1;
     for (;;) {
-      float t = (t1 + t0) * 0.5f;
-      float w_unused = 0.0f;
-      FWBW(t, kLeavingRh, s.wb, w_unused, kFahrenheit);
-      FRHW(t, s.wb, s.rh, s.w, kFahrenheit);
+      const SaturatedState at = trial_state_at(node, (t1 + t0) * 0.5f);
+      float t = at.db;
+      s.wb = at.wb;
+      s.rh = at.rh;
+      s.w = at.w;
       float r = shr(t, s.w);
       s.db = t;
       if (std::fabs(t - t0) < kTolerance) break;
-      if (r < 0.0f || r > room_ratio)
+      if (r < 0.0f || r > room_ratio) {
         t1 = t;
-      else
+        if (node < kTrialTreeSize) node = 2 * node;
+      } else {
         t0 = t;
+        if (node < kTrialTreeSize) node = 2 * node + 1;
+      }
     }
     s.reheat_per_cfm = 0.0f;
     return s;
