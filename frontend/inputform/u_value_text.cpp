@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "library/u_catalogue.h"
 #include "units/number_format.h"
 
 namespace {
@@ -20,45 +21,20 @@ Kind kind_of(const QString& key) {
   return Kind::none;
 }
 
-const char* const wall_constructions[] = {
-    "", "3-in. Common brick, Cement plaster 0.5-in. both sides",
-    "3-in. Concrete block, Cement  plaster 0.5-in. both sides",
-    "4-in. Frame wall, Outsideing wood 0.5-in. inside gypsum band 0.5-in.,3-in. air space",
-    "User Define", "", ""};
-
-// construction_texts, slots 0 to 6 per kind.
-const std::array<std::array<const char*, 7>, 6> construction_texts = {{
-    {"", "Without Suspended Ceiling", "With Suspened Ceiling", "", "", "", ""},
-    {wall_constructions[0], wall_constructions[1], wall_constructions[2], wall_constructions[3],
-     wall_constructions[4], "", ""},
-    {"", "Single Glass, without indoor shade", "Single Glass, with indoor shade",
-     "Double insulation Glass, without indoor shade", "Double insulation Glass, with indoor shade",
-     "Double insulation Glass, with low emittance coating", "User Define"},
-    {wall_constructions[0], wall_constructions[1], wall_constructions[2], wall_constructions[3],
-     wall_constructions[4], "", ""},
-    {"", "4.5-in. Preflab and concrete topping floor, air space, gypsum board", "User Define", "",
-     "", "", ""},
-    {"", "4.5-in. Pre flab and concrete topping floor, air space, gypsum board", "User Define", "",
-     "", "", ""},
-}};
-
-const std::array<const char*, 15> roof_texts = {
-    "",
-    "Steel Sheet witn 1-in.(or 2-in.) insulation",
-    "1-in. wood with 1-in.insulation",
-    "4-in. l.w.concrete",
-    "2-in. h.w.concrete witn 1-in.(or 2-in.) insulation",
-    "1-in. wood with 2-in. insulation",
-    "6-in. l.w. concrete",
-    "2.5-in. wood with 1-in. insulation",
-    "8-in. l.w. concrete",
-    "4-in. l.w. concrete with 1-in.(or 2-in.) insulation",
-    "2.5-in. wood with 2-in. insulation",
-    "Roof terrace system",
-    "6-in. h.w. concrete with 1-in.(or 2-in.) insulation",
-    "4-in. wood with  1-in.(or 2-in.) insulation",
-    "User Input",
-};
+// The construction list per kind, from the catalogue the U-value editor uses.
+// Walls and partitions share the wall list here.
+QStringList construction_list(Kind kind) {
+  switch (kind) {
+    case Kind::roof: return library::roof_ceiling_list();
+    case Kind::wall:
+    case Kind::partition: return library::u_construction_list(2);
+    case Kind::glass: return library::u_construction_list(6);
+    case Kind::ceiling: return library::u_construction_list(10);
+    case Kind::floor: return library::u_construction_list(12);
+    case Kind::none: break;
+  }
+  return {};
+}
 
 const std::array<const char*, 6> wall_group_texts = {
     "", "c (8-in. Brick wall and insulation)", "d (8-in. Brick wall)",
@@ -77,6 +53,11 @@ std::optional<long> slot_of(const QStringList& fields, int i) {
   const auto v = number_field(fields, i);
   if (!v) return std::nullopt;
   return std::lrint(*v + 1);
+}
+
+// Slot 0 is the empty entry before the list.
+QString slot_text(const QStringList& list, long slot) {
+  return slot >= 1 && slot <= list.size() ? list[slot - 1] : QString();
 }
 
 template <std::size_t N>
@@ -104,13 +85,13 @@ std::optional<UValueLines> u_value_lines(const QStringList& fields, const QStrin
   else if (u_system == "IP") u_text = format_number(*u, "###0.000") + " (Btu/(h.sq.ft.F)) ";
   UValueLines out;
   out.first = " " + key + " = " + u_text;
-  const auto& constructions = construction_texts[static_cast<int>(kind)];
+  const QStringList constructions = construction_list(kind);
 
   if (kind == Kind::roof) {
     const auto roof = slot_of(fields, 4);
     if (fields.size() < 3 || !roof) return std::nullopt;
     out.first += "  CLTD Group " + fields[2] + " Roofs";
-    out.second = " " + slot_text(roof_texts, *roof) + "  ( " + slot_text(constructions, *construction) + " )";
+    out.second = " " + slot_text(library::u_construction_list(0), *roof) + "  ( " + slot_text(constructions, *construction) + " )";
   } else if (kind == Kind::wall) {
     const auto group = slot_of(fields, 5);
     if (!group) return std::nullopt;
