@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "platform/services.h"
+#include "platform/text_files.h"
+#include "units/shared_state.h"
 #include "widgets/twips.h"
 
 ResultWindow::ResultWindow(const QString& name, const QString& caption, double w, double h,
@@ -59,4 +62,11 @@ void enable_and_focus(QWidget* w) {
   w->setEnabled(true);
   w->activateWindow();
   w->setFocus();
+}
+
+bool summary_file_found() {
+  if (file_exists(shared_state().system_folder() + "/temp.out")) return true;
+  services().message_box("KVZ-LD1 cannot find a Summary of Calculation file.\rPlease try to run again. "
+                         "If problem still persist, please contact Aj-Vex");
+  return false;
 }

@@ -45,3 +45,5 @@ class ResultWindow : public QWidget {
 void enable_and_focus(QWidget* w);
 // Screen geometry the windows are placed on.
 QRect screen_rect();
+// True when the summary of the last calculation (temp.out) is there; tells the user when not.
+bool summary_file_found();

@@ -40,11 +40,7 @@ view_AI::view_AI(Form1* main_form)
   open_window = this;
   build();
   apply_placement_record();
-  if (!file_exists(shared_state().system_folder() + "/temp.out")) {
-    services().message_box("KVZ-LD1 cannot find a Summary of Calculation file.\rPlease try to run again. "
-                           "If problem still persist, please contact Aj-Vex");
-    return;
-  }
+  if (!summary_file_found()) return;
   load_data();
   if (main_form_) main_form_->setEnabled(false);
 }
