@@ -14,17 +14,7 @@ class BenchmarkWindowsTest : public QObject {
   Q_OBJECT
   ResultFixture fx;
 
-  view_AI* open() {
-    show_benchmark(*fx.form);
-    view_AI* w = view_AI::instance();
-    if (w) (void)QTest::qWaitForWindowExposed(w);
-    return w;
-  }
-  static void hover(QWidget* w) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &move);
-  }
+  view_AI* open() { return open_result_window<view_AI>(show_benchmark, *fx.form); }
   static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
  private slots:

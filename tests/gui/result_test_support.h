@@ -2,9 +2,12 @@
 
 // A program folder in a temporary directory holding the result files of a real
 // engine run, and a main window on it.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "mainwindow/form1.h"
@@ -50,3 +53,19 @@ struct ResultFixture {
   }
   void set_units(const QString& units) { set_tag(form->control("main_area"), units); }
 };
+
+// Opens the window that `show` brings up and waits until it is on screen.
+template <class Window>
+Window* open_result_window(void (*show)(Form1&), Form1& form) {
+  show(form);
+  Window* w = Window::instance();
+  if (w) (void)QTest::qWaitForWindowExposed(w);
+  return w;
+}
+
+// A mouse move over w, as when the pointer rests on it.
+inline void hover(QWidget* w) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &move);
+}

@@ -14,17 +14,7 @@ class SummaryWindowTest : public QObject {
   Q_OBJECT
   ResultFixture fx;
 
-  view_text* open() {
-    show_summary(*fx.form);
-    view_text* w = view_text::instance();
-    if (w) (void)QTest::qWaitForWindowExposed(w);
-    return w;
-  }
-  static void hover(QWidget* w) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &move);
-  }
+  view_text* open() { return open_result_window<view_text>(show_summary, *fx.form); }
   static void escape(QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }
 
  private slots:
