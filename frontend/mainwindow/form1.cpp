@@ -134,7 +134,7 @@ void Form1::build_toolbar() {
   toolbar_->setObjectName("Toolbar1");
   toolbar_->setMovable(false);
   toolbar_->setFloatable(false);
-  toolbar_->setIconSize(QSize(24, 24));
+  toolbar_->setIconSize(QSize(18, 18));  // icon and caption fit the 690-twip bar
   toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   place_twips(toolbar_, 120, 120, 11850, 690);
   int index = 1;
