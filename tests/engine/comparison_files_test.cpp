@@ -36,7 +36,8 @@ kvz::ComparisonPasses passes_with(LoadOf load_of) {
 }
 
 kvz::PassOrder sorted_order(const kvz::ComparisonPasses& passes) {
-  kvz::PassOrder loads{}, order{};
+  kvz::PassLoads loads{};
+  kvz::PassOrder order{};
   for (int p = 1; p <= kvz::kPasses; ++p) {
     loads[static_cast<std::size_t>(p - 1)] = passes[static_cast<std::size_t>(p - 1)].load;
     order[static_cast<std::size_t>(p - 1)] = p;
@@ -46,12 +47,13 @@ kvz::PassOrder sorted_order(const kvz::ComparisonPasses& passes) {
 }
 
 TEST(ComparisonSort, AscendingWithPermutationAndStableTies) {
-  kvz::PassOrder values{}, order{};
+  kvz::PassLoads values{};
+  kvz::PassOrder order{};
   for (int i = 0; i < kvz::kPasses; ++i) {
     values[static_cast<std::size_t>(i)] = (i * 37) % 5;  // many ties
     order[static_cast<std::size_t>(i)] = i + 1;
   }
-  const kvz::PassOrder before = values;
+  const kvz::PassLoads before = values;
   kvz::sort_with_order(kvz::kPasses, values, order);
   for (std::size_t j = 0; j + 1 < values.size(); ++j) {
     ASSERT_LE(values[j], values[j + 1]);
