@@ -122,7 +122,7 @@ void override_lights(const EngineState& s, float& watts, float& ballast_factor) 
 void override_people(EngineState& s) {
   if (!s.is_benchmark_pass()) return;
   const SpaceCategory& c = space_category(s.pass_number);
-  s.people_count = whole_number(s.floor_area * c.people_per_m2, "benchmark people count") + 1;
+  s.people_count = whole_number(s.floor_area * c.people_per_m2) + 1;
   s.category_people(s.pass_number) = s.people_count;
   s.people_sensible = c.sensible_per_person;
   s.people_latent = c.latent_per_person;
@@ -137,12 +137,12 @@ void override_outdoor_air(EngineState& s) {
   const int k = s.pass_number;
   const SpaceCategory& c = space_category(k);
   const float ventilation =
-      static_cast<float>(s.category_people(k)) * c.cfm_per_person + s.floor_area * c.cfm_per_ft2 * kFt2PerM2;
+      real_of(s.category_people(k)) * c.cfm_per_person + s.floor_area * c.cfm_per_ft2 * kFt2PerM2;
   const float exhaust = s.floor_area * c.exhaust_cfm_per_ft2 * kFt2PerM2;
   s.oa_cfm = ventilation > exhaust ? ventilation : exhaust;
   const float half_air_change = s.zone_height * s.floor_area * kFt2PerM2 * 3.28f * 0.5f / 60.0f;
   if (s.oa_cfm < half_air_change) s.oa_cfm = half_air_change;
-  s.category_oa(k) = whole_number(s.oa_cfm, "benchmark outdoor air");
+  s.category_oa(k) = whole_number(s.oa_cfm);
 }
 
 void override_safety(EngineState& s) {

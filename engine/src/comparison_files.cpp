@@ -3,9 +3,10 @@
 #include "categories.h"
 #include "engine_errors.h"
 #include "fixed_format.h"
+#include "own_files.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <numeric>
 
 namespace kvz {
@@ -17,16 +18,17 @@ const char* const kAi4 = "kvz-ld1.ai4";
 const char* const kAi6 = "kvz-ld1.ai6";
 constexpr int kGroupsWritten = 9;
 
+// Sums of whole numbers are kept exactly, as long as that can be.
 struct GroupSums {
   int n = 0;
-  long long people = 0;
+  WholeNumber people = 0;
   float oa_cfm = 0;
   float lighting = 0;
   float plug = 0;
   float total_density = 0;
-  long long load = 0;
-  long long load_area = 0;
-  long long cfm = 0;
+  WholeNumber load = 0;
+  WholeNumber load_area = 0;
+  WholeNumber cfm = 0;
   float air_changes = 0;
   int size = 0;
 };
@@ -39,7 +41,7 @@ void add_line(std::string& text, const std::string& line) {
 void write_group(std::string& ai3, int k, const GroupSums& g, float floor_area, float room_factor) {
   const float n = static_cast<float>(g.n);
   const std::string group_line = fixed_int(k, 1) + " (" + fixed_int(g.n, 2) + ")";
-  const float people = static_cast<float>(g.people) / n;
+  const float people = real_of(g.people) / n;
   const float oa = g.oa_cfm / n;
   add_line(ai3, group_line);
   add_line(ai3, free_real(people));
@@ -50,29 +52,27 @@ void write_group(std::string& ai3, int k, const GroupSums& g, float floor_area, 
   add_line(ai3, free_real(g.plug / n));
   add_line(ai3, group_line);
   add_line(ai3, free_real(g.total_density / n));
-  add_line(ai3, free_real(static_cast<float>(g.load) / n));
-  add_line(ai3, free_real(static_cast<float>(g.load_area) / n));
-  add_line(ai3, free_real(static_cast<float>(g.cfm) / n));
+  add_line(ai3, free_real(real_of(g.load) / n));
+  add_line(ai3, free_real(real_of(g.load_area) / n));
+  add_line(ai3, free_real(real_of(g.cfm) / n));
   add_line(ai3, free_real(g.air_changes / n));
   add_line(ai3, free_int(g.size));
 }
 
-void write_text(const char* name, const std::string& text) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) throw EngineFault(std::string("cannot write ") + name);
-}
+void write_text(const char* name, const std::string& text) { write_own_file(name, text); }
 
 }  // namespace
 
-void sort_with_order(int count, PassOrder& values, PassOrder& order) {
+void sort_with_order(int count, PassLoads& values, PassOrder& order) {
   const std::size_t n = std::min<std::size_t>(values.size(), count > 0 ? static_cast<std::size_t>(count) : 0);
   std::array<std::size_t, kPasses> index{};
   std::iota(index.begin(), index.begin() + n, 0);
   std::stable_sort(index.begin(), index.begin() + n,
-                   [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
-  const PassOrder old_values = values;
+                   [&](std::size_t a, std::size_t b) {
+                     if (std::isnan(values[a])) return false;
+                     return std::isnan(values[b]) || values[a] < values[b];
+                   });
+  const PassLoads old_values = values;
   const PassOrder old_order = order;
   for (std::size_t j = 0; j < n; ++j) {
     values[j] = old_values[index[j]];
@@ -109,7 +109,7 @@ ComparisonTexts comparison_texts(const ComparisonPasses& passes, const PassOrder
     sums.load += m.load;
     sums.load_area += m.load_area;
     sums.cfm += m.cfm;
-    sums.air_changes += static_cast<float>(m.cfm) / room_factor;
+    sums.air_changes += real_of(m.cfm) / room_factor;
     sums.size = m.size;
     if (p == kZonePass) add_line(out.ai4, free_int(k));
   }
@@ -132,7 +132,7 @@ ComparisonPasses comparison_passes(const EngineState& s) {
       m.plug_density = s.user_ppd;
     } else {
       m.people = s.category_people(p);
-      m.oa_cfm = static_cast<float>(s.category_oa(p));
+      m.oa_cfm = real_of(s.category_oa(p));
       m.lighting_density = space_category(p).lighting_w_m2;
       m.plug_density = space_category(p).plug_w_m2;
     }
@@ -145,7 +145,7 @@ ComparisonPasses comparison_passes(const EngineState& s) {
 }
 
 void write_comparison_files(EngineState& s) {
-  PassOrder loads{};
+  PassLoads loads{};
   PassOrder order{};
   for (int p = 1; p <= kPasses; ++p) {
     loads[static_cast<std::size_t>(p - 1)] = s.category_load(p);

@@ -16,24 +16,26 @@ namespace kvz {
 
 // What one pass adds to its group.
 struct ComparisonMember {
-  int people = 0;
+  WholeNumber people = 0;
   float oa_cfm = 0;
   float lighting_density = 0;  // W/m2
   float plug_density = 0;      // W/m2
-  int load = 0;                // equipment load, Btu/h
-  int load_area = 0;           // Btu/h per m2
-  int cfm = 0;                 // supply air
+  WholeNumber load = 0;        // equipment load, Btu/h
+  WholeNumber load_area = 0;   // Btu/h per m2
+  WholeNumber cfm = 0;         // supply air
   int size = 0;                // standard size, 0 when none fits
 };
 
 // Entry p - 1 describes pass p.
 using ComparisonPasses = std::array<ComparisonMember, kPasses>;
 using PassOrder = std::array<int, kPasses>;
+using PassLoads = std::array<WholeNumber, kPasses>;
 
-// Ascending integer sort of `values` (`count` leading entries), with
-// `order` permuted alike. Equal values keep their order, so equal loads
-// stay in ascending pass order when `order` starts as 1, 2, 3, ...
-void sort_with_order(int count, PassOrder& values, PassOrder& order);
+// Ascending sort of `values` (`count` leading entries), with `order`
+// permuted alike. Equal values keep their order, so equal loads stay in
+// ascending pass order when `order` starts as 1, 2, 3, ... A load that is no
+// number sorts after every other.
+void sort_with_order(int count, PassLoads& values, PassOrder& order);
 
 struct ComparisonTexts {
   std::string ai3;

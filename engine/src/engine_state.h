@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <string>
 
 #include "engine_errors.h"
@@ -55,6 +56,21 @@ class Array1 {
 using HourArray = Array1<float, kHours>;
 using PassArray = Array1<int, kPasses>;
 
+// A whole number worked out from a load or an air quantity (rounded half
+// away from zero) or from a count. Held in a double: every rounded float fits
+// exactly, so a load of 2^31 Btu/h or more keeps its value where an int would
+// overflow, and a value that is no finite number stays what it is.
+using WholeNumber = double;
+using PassWholeArray = Array1<WholeNumber, kPasses>;
+
+// A whole number as a single-precision real; beyond the float range it is
+// infinite (a plain conversion would be undefined there).
+inline float real_of(WholeNumber value) {
+  if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+  if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
+}
+
 // HourlyLoads: hour 1-24, LoadItem 1-42, month 1-12, single precision.
 class HourlyLoads {
  public:
@@ -80,12 +96,12 @@ struct EngineState {
   int peak_round = 1;
 
   // Per-pass results, kept for the whole run.
-  PassArray category_load;
-  PassArray category_load_area;
-  PassArray category_cfm;
+  PassWholeArray category_load;
+  PassWholeArray category_load_area;
+  PassWholeArray category_cfm;
   PassArray category_size;
-  PassArray category_people;
-  PassArray category_oa;
+  PassWholeArray category_people;
+  PassWholeArray category_oa;
 
   // Peak state of the current pass.
   int peak_hour = 0;
@@ -128,7 +144,7 @@ struct EngineState {
   HourArray profile_fraction;
   float fan_heat = 0.0f;
   float fan_value = 0.0f;
-  int people_count = 0;
+  WholeNumber people_count = 0;
   float people_sensible = 0.0f;
   float people_latent = 0.0f;
   float oa_cfm = 0.0f;

@@ -19,7 +19,7 @@ std::string right_aligned(const std::string& text, int width) {
 std::string whole_text(double whole) {
   if (whole == 0.0) return "0";
   if (std::fabs(whole) < 1e18) return std::to_string(static_cast<long long>(whole));
-  char buf[64];
+  char buf[320];  // the largest double has 309 digits
   std::snprintf(buf, sizeof buf, "%.0f", whole);
   return buf;
 }
@@ -31,9 +31,11 @@ double rounded(float value) { return std::round(static_cast<double>(value)); }
 
 std::string fixed_int(long long value, int width) { return right_aligned(std::to_string(value), width); }
 
-std::string fixed_whole(float value, int width) {
-  if (!std::isfinite(value)) return stars(width);
-  return right_aligned(whole_text(rounded(value)), width);
+std::string fixed_whole(float value, int width) { return fixed_whole_number(rounded(value), width); }
+
+std::string fixed_whole_number(double whole, int width) {
+  if (!std::isfinite(whole)) return stars(width);
+  return right_aligned(whole_text(std::round(whole)), width);
 }
 
 std::string fixed_real(float value, int width, int decimals) {

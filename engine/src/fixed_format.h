@@ -16,6 +16,10 @@ std::string fixed_int(long long value, int width);
 // or infinite fills the field with asterisks.
 std::string fixed_whole(float value, int width);
 
+// A whole number held in a double (a count), in `width` characters; not a
+// number or infinite fills the field with asterisks.
+std::string fixed_whole_number(double whole, int width);
+
 // `value` with `decimals` (1 to 8) digits after the point, in `width`
 // characters, rounded from the float's exact value.
 std::string fixed_real(float value, int width, int decimals);

@@ -151,7 +151,7 @@ void add_lights_load(EngineState& s, float watts, float ballast_factor) {
 }
 
 void add_people_load(EngineState& s) {
-  const auto count = static_cast<float>(s.people_count);
+  const auto count = real_of(s.people_count);
   add_every_month(s, kPeopleSensible,
                   [&](int hour) { return count * s.people_sensible * s.profile_fraction(hour); });
   add_every_month(s, kPeopleLatent,

@@ -332,4 +332,22 @@ void read_input_file(EngineState& s, const std::string& path) {
   }
 }
 
+std::string report_name_in_input(const std::string& path) noexcept {
+  try {
+    LineFile file(path);
+    // Line 8: three fixed sections of a header and one data line each, then
+    // the references header.
+    std::string line;
+    for (int i = 0; i < 8; ++i) {
+      if (!file.read_line(line)) return {};
+    }
+    const std::string buffer = make_line_buffer(line);
+    FieldColumns columns;
+    EXTRACT(buffer, columns);
+    return trim_trailing_blanks(read_text(columns.field(buffer, 2), kFileNameWidth));
+  } catch (...) {
+    return {};
+  }
+}
+
 }  // namespace kvz

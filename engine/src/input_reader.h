@@ -16,4 +16,9 @@ constexpr const char* kInputFileName = "example.txt";
 // ends the reading early; the pass goes on with what was read.
 void read_input_file(EngineState& s, const std::string& path = kInputFileName);
 
+// The report file's name as the input file gives it (the references line,
+// without trailing blanks), for a run that ended before reading it; empty
+// when the file cannot tell.
+std::string report_name_in_input(const std::string& path = kInputFileName) noexcept;
+
 }  // namespace kvz

@@ -1,9 +1,6 @@
 #include "peak_totals.h"
 
-
 #include <cmath>
-#include <limits>
-#include <string>
 
 namespace kvz {
 
@@ -77,16 +74,9 @@ void complete_hour(EngineState& s, const AirHandler& air_handler, int h, float& 
 
 }  // namespace
 
-int whole_number(float value, const char* what) {
-  const double whole = std::round(static_cast<double>(value));
-  if (!std::isfinite(whole) || whole < std::numeric_limits<int>::min() ||
-      whole > std::numeric_limits<int>::max()) {
-    throw EngineFault(std::string(what) + " is not a whole number within range");
-  }
-  return static_cast<int>(whole);
-}
+WholeNumber whole_number(float value) { return std::round(static_cast<WholeNumber>(value)); }
 
-int standard_size(int load) {
+int standard_size(WholeNumber load) {
   for (int size : kStandardSizes)
     if (size >= load) return size;
   return 0;
@@ -132,9 +122,9 @@ void complete_pass(EngineState& s, const AirHandler& air_handler) {
     complete_peak_month(s, air_handler);
   }
   const float equipment_total = s.hourly_loads(s.peak_hour, 32, s.peak_month);
-  s.category_load(s.pass_number) = whole_number(equipment_total, "equipment load");
-  s.category_load_area(s.pass_number) = whole_number(equipment_total / s.floor_area, "load per area");
-  s.category_cfm(s.pass_number) = whole_number(s.hourly_loads(s.peak_hour, 34, s.peak_month), "supply air");
+  s.category_load(s.pass_number) = whole_number(equipment_total);
+  s.category_load_area(s.pass_number) = whole_number(equipment_total / s.floor_area);
+  s.category_cfm(s.pass_number) = whole_number(s.hourly_loads(s.peak_hour, 34, s.peak_month));
 }
 
 void choose_standard_size(EngineState& s) {

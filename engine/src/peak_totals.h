@@ -36,8 +36,9 @@ CoilResult ahu_air_handler(EngineState& state, int hour, float& room_sensible, f
 constexpr int kStandardSizeCount = 30;
 extern const int kStandardSizes[kStandardSizeCount];
 
-// The first standard size not below `load`; 0 when the load exceeds them all.
-int standard_size(int load);
+// The first standard size not below `load`; 0 when the load exceeds them all
+// (or is no number).
+int standard_size(WholeNumber load);
 
 // Steps 1-2: finds peak_hour, peak_month and peak_sum over items 1-15 of
 // every hour and month (earliest month, then earliest hour, on ties).
@@ -52,15 +53,15 @@ void complete_peak_month(EngineState& state, const AirHandler& air_handler);
 // read and closed: peak search, peak month completion, the automatic fan
 // rule (second completion) and entries pass_number of category_load,
 // category_load_area and category_cfm. Throws EngineStatus 125-129 (or
-// a psychrometric code); EngineFault when a result is no whole number.
+// a psychrometric code).
 void complete_pass(EngineState& state, const AirHandler& air_handler = ahu_air_handler);
 
 // Entry pass_number of category_size from its category_load; called after
 // the pass's result files are written. Leaves 0 when no size fits.
 void choose_standard_size(EngineState& state);
 
-// The rounded whole number of `value`, half away from zero; EngineFault when
-// it is not finite or does not fit an int.
-int whole_number(float value, const char* what);
+// `value` rounded to a whole number, half away from zero, whatever its size;
+// an infinite value or one that is no number stays as it is.
+WholeNumber whole_number(float value);
 
 }  // namespace kvz

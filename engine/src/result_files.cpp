@@ -1,17 +1,13 @@
 #include "result_files.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "fixed_format.h"
+#include "own_files.h"
 #include "text_files.h"
 
 namespace kvz {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kItemLabels[kLoadItems] = {
     "Roof", "Walls", "Glass", "Partitions", "Ceilings", "Floors", "Solar", "Lights",
@@ -25,8 +21,6 @@ const char* const kItemLabels[kLoadItems] = {
 const char* const kMonthLabels[kMonths] = {"January", "February", "March",     "April",
                                            "May",     "June",     "July",      "August",
                                            "September", "October", "November", "December"};
-
-std::vector<std::string> g_written;
 
 // A summary label: the name in 26 characters, a colon and a blank.
 std::string label(const char* name) { return fixed_text(name, 26) + ": "; }
@@ -78,18 +72,7 @@ std::string trimmed_right(const std::string& text) {
 void write_file(const std::string& name, const std::string& text) {
   // A file that exists under another case of the same name is written in place.
   forget_cached_files();  // a library file of the same name must be read anew
-  const fs::path path = resolve_case_blind(name);
-  // A new file, not a truncated one: ext4 flushes a truncated file on close,
-  // which made each pass wait for the disk.
-  std::error_code ec;
-  if (fs::is_regular_file(path, ec)) fs::remove(path, ec);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) throw EngineFault("cannot write result file " + path.string());
-  if (std::find(g_written.begin(), g_written.end(), path.string()) == g_written.end()) {
-    g_written.push_back(path.string());
-  }
+  write_own_file(resolve_case_blind(name), text);
 }
 
 }  // namespace
@@ -160,7 +143,7 @@ std::string temp_text(const EngineState& s) {
   add(text, label("Peak Month") + fixed_int(0, 13));
   add(text, label("Peak HR") + fixed_int(s.peak_hour, 13));
   add(text, label("Floor Area (sq.m)") + fixed_real(s.floor_area, 13, 2));
-  add(text, label("Number of People") + fixed_int(s.people_count, 13));
+  add(text, label("Number of People") + fixed_whole_number(s.people_count, 13));
   add(text, label("Ventilation (cfm)") + fixed_whole(s.oa_cfm, 13));
   add(text, "");
   add_size_lines(text, s);
@@ -195,20 +178,17 @@ std::string viewtxt_text(const EngineState& s) {
 }
 
 void write_result_files(const EngineState& s) {
-  write_file(trimmed_right(s.output_file), report_text(s));
+  write_file(report_file_name(s), report_text(s));
   write_file("vrf.csv", vrf_text(s));
   write_file("temp.out", temp_text(s));
   write_file("viewtxt.out", viewtxt_text(s));
 }
 
-void remove_result_files() {
-  for (const std::string& path : g_written) {
-    std::error_code ec;
-    fs::remove(path, ec);
-  }
-  g_written.clear();
-}
+std::string report_file_name(const EngineState& s) { return trimmed_right(s.output_file); }
 
-const std::vector<std::string>& written_result_files() { return g_written; }
+void remove_result_files(const std::string& report_name) {
+  if (!report_name.empty()) remove_own_files_named(report_name);
+  for (const char* name : {"temp.out", "viewtxt.out", "vrf.csv"}) remove_own_files_named(name);
+}
 
 }  // namespace kvz

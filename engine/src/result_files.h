@@ -5,7 +5,6 @@
 // viewtxt.out. Lines end in LF; fixed fields as in fixed_format.h.
 
 #include <string>
-#include <vector>
 
 #include "engine_state.h"
 
@@ -22,16 +21,17 @@ std::string temp_text(const EngineState& state);
 std::string viewtxt_text(const EngineState& state);
 
 // Writes the report file, vrf.csv, temp.out and viewtxt.out, in this order,
-// each created or replaced whole, and remembers their paths for
-// remove_result_files. Throws EngineFault when a file cannot be written.
+// each created or replaced whole. Throws EngineFault when a file cannot be
+// written (a name that holds anything but a regular file included).
 void write_result_files(const EngineState& state);
 
-// Removes every result file written by this run (a run that ends with a
-// status code other than 100, so no window shows a benchmark pass's results
-// as the zone's). Files of earlier runs are left alone.
-void remove_result_files();
+// After a run that ends with a status code other than 100, or with a fault:
+// removes the regular files at the four result names, whichever run wrote
+// them, so that no window shows a benchmark pass's or another zone's results
+// as the zone's. `report_name` is empty when it is not known.
+void remove_result_files(const std::string& report_name);
 
-// The paths write_result_files has written in this run.
-const std::vector<std::string>& written_result_files();
+// The report file's name: the input's text without its trailing blanks.
+std::string report_file_name(const EngineState& state);
 
 }  // namespace kvz

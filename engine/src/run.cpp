@@ -27,15 +27,20 @@ void run_engine(EngineState& s) {
   ERRKVZ(kStatusComplete);
 }
 
-void remove_results_quietly() noexcept {
+// After any outcome but status 100. The report name is the one this run read,
+// else the one the input file gives (a check on the design conditions ends
+// the run before the name is read); the other three names are fixed.
+void remove_results_quietly(const EngineState* s) noexcept {
   try {
-    remove_result_files();
+    std::string report = s ? report_file_name(*s) : std::string();
+    if (report.empty()) report = report_name_in_input();
+    remove_result_files(report);
   } catch (...) {
   }
 }
 
-int fault(const char* diagnostic) {
-  remove_results_quietly();
+int fault(const char* diagnostic, const EngineState* s) {
+  remove_results_quietly(s);
   // One line whatever the input held: control characters are shown as "?".
   std::string line(diagnostic);
   for (char& c : line) {
@@ -62,18 +67,21 @@ void run_pass(EngineState& s) {
 }
 
 int MAIN() {
+  std::unique_ptr<EngineState> state;
   try {
-    auto state = std::make_unique<EngineState>();
+    state = std::make_unique<EngineState>();
     run_engine(*state);
     return 0;
   } catch (const EngineStatus& status) {
-    remove_results_quietly();
-    if (!write_status_file(status.code())) return fault("cannot write the status file kvz-err.txt");
+    remove_results_quietly(state.get());
+    try {
+      write_status_file(status.code());
+    } catch (const EngineFault& e) {
+      return fault(e.what(), state.get());
+    }
     return exit_code_for_status(status.code());
-  } catch (const EngineFault& e) {
-    return fault(e.what());
   } catch (const std::exception& e) {
-    return fault(e.what());
+    return fault(e.what(), state.get());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine_errors.h"
+#include "own_files.h"
 
 namespace kvz {
 namespace fs = std::filesystem;
@@ -15,26 +16,28 @@ std::string status_line(int code) {
   return text;
 }
 
-bool write_status_file(int code, const std::string& folder) {
-  const fs::path target = fs::path(folder) / "kvz-err.txt";
-  const fs::path temp = fs::path(folder) / "kvz-err.txt.tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  const std::string line = status_line(code) + "\n";
-  bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
-  ok = (std::fclose(f) == 0) && ok;
+void write_status_file(int code, const std::string& folder) {
+  auto in_folder = [&](const char* name) { return folder == "." ? fs::path(name) : fs::path(folder) / name; };
+  const fs::path target = in_folder("kvz-err.txt");
+  const fs::path temp = in_folder("kvz-err.txt.tmp");
+  write_own_file(temp.string(), status_line(code) + "\n");
   std::error_code ec;
-  if (ok) fs::rename(temp, target, ec);
-  if (!ok || ec) {
+  const fs::file_status existing = fs::symlink_status(target, ec);
+  if (fs::exists(existing) && !fs::is_regular_file(existing)) {
     fs::remove(temp, ec);
-    return false;
+    throw EngineFault("cannot write " + target.string() + ": not a regular file");
   }
-  return true;
+  fs::rename(temp, target, ec);
+  if (ec) {
+    const std::string reason = ec.message();
+    fs::remove(temp, ec);
+    throw EngineFault("cannot write " + target.string() + ": " + reason);
+  }
 }
 
 void ERRKVZ(int code) {
   if (code != kStatusComplete) throw EngineStatus(code);
-  if (!write_status_file(code)) throw EngineFault("cannot write the status file kvz-err.txt");
+  write_status_file(code);
 }
 
 }  // namespace kvz

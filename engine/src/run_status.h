@@ -14,8 +14,9 @@ constexpr int kStatusFileMissing = 200;
 std::string status_line(int code);
 
 // Writes the one line of the status file into `folder`, through a temporary
-// file renamed into place. False when it could not be written.
-bool write_status_file(int code, const std::string& folder = ".");
+// file renamed into place. Throws EngineFault, with the reason, when it could
+// not be written; no status file is left then.
+void write_status_file(int code, const std::string& folder = ".");
 
 // Ends the run with a status code: any code but 100 throws EngineStatus, which
 // the run turns into the status file; 100 writes the status file and returns.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,7 +38,8 @@ kvz::ComparisonPasses passes_with(LoadOf load_of) {
 }
 
 kvz::PassOrder sorted_order(const kvz::ComparisonPasses& passes) {
-  kvz::PassOrder loads{}, order{};
+  kvz::PassLoads loads{};
+  kvz::PassOrder order{};
   for (int p = 1; p <= kvz::kPasses; ++p) {
     loads[static_cast<std::size_t>(p - 1)] = passes[static_cast<std::size_t>(p - 1)].load;
     order[static_cast<std::size_t>(p - 1)] = p;
@@ -46,12 +49,13 @@ kvz::PassOrder sorted_order(const kvz::ComparisonPasses& passes) {
 }
 
 TEST(ComparisonSort, AscendingWithPermutationAndStableTies) {
-  kvz::PassOrder values{}, order{};
+  kvz::PassLoads values{};
+  kvz::PassOrder order{};
   for (int i = 0; i < kvz::kPasses; ++i) {
     values[static_cast<std::size_t>(i)] = (i * 37) % 5;  // many ties
     order[static_cast<std::size_t>(i)] = i + 1;
   }
-  const kvz::PassOrder before = values;
+  const kvz::PassLoads before = values;
   kvz::sort_with_order(kvz::kPasses, values, order);
   for (std::size_t j = 0; j + 1 < values.size(); ++j) {
     ASSERT_LE(values[j], values[j + 1]);
@@ -102,6 +106,25 @@ TEST(ComparisonFiles, LoadBeyondLargestSizeJoinsTheLastGroupWithSizeZero) {
   EXPECT_EQ(ai3[0], "1 (82)");
   EXPECT_EQ(ai3[13], " 0");
   EXPECT_EQ(lines_of(texts.ai6).back(), "  1   82");
+}
+
+TEST(ComparisonFiles, LoadsBeyondTheIntegerRangeOrNoNumberSortLastInTheLastGroup) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  // Every pass in 6000 but three: 3e9, no number and infinite.
+  auto passes = passes_with([](int p) { return 5000 + p; });
+  for (auto [p, load] : {std::pair{10, nan}, {20, inf}, {82, 3e9}})
+    passes[static_cast<std::size_t>(p - 1)] = {0, 0.0f, 0.0f, 0.0f, load, 0, 0, 0};  // no size fits
+  const auto texts = kvz::comparison_texts(passes, sorted_order(passes), 10.0f, 3.0f);
+  const auto ai6 = lines_of(texts.ai6);
+  ASSERT_EQ(ai6.size(), 82u);
+  EXPECT_EQ(ai6[79], "  1   82");
+  EXPECT_EQ(ai6[80], "  1   20");
+  EXPECT_EQ(ai6[81], "  1   10");
+  const auto ai3 = lines_of(texts.ai3);
+  ASSERT_EQ(ai3.size(), 14u);
+  EXPECT_EQ(ai3[9], " NaN");  // the average load
+  EXPECT_EQ(ai3[13], " 0");
 }
 
 TEST(ComparisonFiles, AveragesOfAGroupAreWorkedByHand) {

@@ -209,13 +209,41 @@ TEST(EngineOutputs, ARunEndingWithAStatusCodeRemovesItsResultFiles) {
   }
 }
 
-TEST(EngineOutputs, AFailureBeforeAnyPassCompletesLeavesOlderResultFiles) {
+struct HugeLoad {
+  const char* name;
+  const char* floor;   // basic dimension line
+  const char* lights;  // lights line
+  const char* equipment_size;  // report line 6 (13 characters)
+};
+
+void PrintTo(const HugeLoad& c, std::ostream* os) { *os << c.name; }
+
+class EngineHugeLoads : public ::testing::TestWithParam<HugeLoad> {};
+
+// A load above every standard size gets the size 0 and the run completes,
+// whether the load fits an integer or not, or is no finite number at all.
+TEST_P(EngineHugeLoads, CompleteWithTheNumberOrAsterisks) {
+  const HugeLoad& c = GetParam();
   EngineFolder f;
-  write_file(f.dir() / "g.out", "older run\n");
-  f.replace_line("13.75,12.78,96.26,79.52,75.20,50.00", "30.00,12.78,96.26,79.52,75.20,50.00");
-  EXPECT_EQ(f.run().status, " 101\n");
-  EXPECT_EQ(read_file(f.dir() / "g.out"), "older run\n");
-  EXPECT_FALSE(fs::exists(f.dir() / "temp.out"));
+  f.replace_line("100.00,3.00", c.floor);
+  f.replace_line("1200.00,1.25,default.lig", c.lights);
+  const EngineOutcome o = f.run();
+  EXPECT_EQ(o.exit_code, 0) << o.diagnostic;
+  EXPECT_EQ(o.status, " 100\n");
+  const auto report = split_lines(read_file(f.dir() / "g.out"));
+  ASSERT_EQ(report.size(), 73u);
+  EXPECT_EQ(report[5].substr(28), c.equipment_size);
+  const auto ai6 = split_lines(read_file(f.dir() / "kvz-ld1.ai6"));
+  ASSERT_EQ(ai6.size(), 82u);
+  EXPECT_EQ(ai6.back().substr(5), " 82");  // the zone's load sorts last
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, EngineHugeLoads,
+    ::testing::Values(
+        // Negative watts are per m2 and pass the lights check: about 1.3E+11 Btu/h.
+        HugeLoad{"above_2_to_the_31", "2500.00,3.00", "-9999999.99,1.25,default.lig", " 132371243008"},
+        HugeLoad{"no_finite_number", "9.9E+37,3.00", "1200.00,1.25,default.lig", "*************"}),
+    [](const ::testing::TestParamInfo<HugeLoad>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -96,7 +96,9 @@ class EngineFolder {
 
   EngineOutcome run() const {
     EngineOutcome o;
-    const std::string cmd = "cd '" + dir_.string() + "' && '" KVZ_ENGINE_EXE "' >stdout.txt 2>stderr.txt";
+    // Bounded: an engine that blocks (opening a pipe, say) fails the test instead of hanging it.
+    const std::string cmd =
+        "cd '" + dir_.string() + "' && timeout -k 5 120 '" KVZ_ENGINE_EXE "' >stdout.txt 2>stderr.txt";
     const int rc = std::system(cmd.c_str());
     o.exit_code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     o.has_status = fs::exists(dir_ / "kvz-err.txt");

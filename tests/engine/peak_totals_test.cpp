@@ -242,11 +242,19 @@ TEST(PeakTotals, WithTheEngineCoilItem39IsZeroWithoutAllowances) {
 
 namespace {
 
-TEST(PeakTotals, ALoadThatIsNoWholeNumberIsAFault) {
-  EXPECT_EQ(kvz::whole_number(-2.5f, "x"), -3);
-  EXPECT_EQ(kvz::whole_number(2.5f, "x"), 3);
-  EXPECT_THROW(kvz::whole_number(std::numeric_limits<float>::quiet_NaN(), "x"), kvz::EngineFault);
-  EXPECT_THROW(kvz::whole_number(3e9f, "x"), kvz::EngineFault);
+TEST(PeakTotals, WholeNumbersKeepLoadsOfAnySize) {
+  const float inf = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(kvz::whole_number(-2.5f), -3);
+  EXPECT_EQ(kvz::whole_number(2.5f), 3);
+  EXPECT_EQ(kvz::whole_number(3e9f), 3e9);  // beyond an int
+  EXPECT_EQ(kvz::whole_number(-3e38f), static_cast<double>(-3e38f));
+  EXPECT_EQ(kvz::whole_number(inf), inf);
+  EXPECT_TRUE(std::isnan(kvz::whole_number(std::numeric_limits<float>::quiet_NaN())));
+  // None of them fits a standard size but a negative one.
+  EXPECT_EQ(kvz::standard_size(3e9), 0);
+  EXPECT_EQ(kvz::standard_size(inf), 0);
+  EXPECT_EQ(kvz::standard_size(std::numeric_limits<double>::quiet_NaN()), 0);
+  EXPECT_EQ(kvz::standard_size(-inf), 6000);
 }
 
 }  // namespace

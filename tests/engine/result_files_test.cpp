@@ -177,21 +177,17 @@ TEST_F(ResultFilesOnDisk, WrittenInPlaceWithoutRegardToCaseAndRemovedOnFailure) 
   std::string first;
   std::getline(view, first);
   EXPECT_EQ(first, " 2150");
-  EXPECT_EQ(kvz::written_result_files().size(), 4u);
-  kvz::remove_result_files();
-  EXPECT_FALSE(fs::exists("g.out"));
-  EXPECT_FALSE(fs::exists("Viewtxt.out"));
-  EXPECT_FALSE(fs::exists("temp.out"));
-  EXPECT_FALSE(fs::exists("vrf.csv"));
+  std::ofstream("TEMP.OUT") << "an earlier run's\n";
+  kvz::remove_result_files("g.out");
+  for (const char* name : {"g.out", "Viewtxt.out", "temp.out", "TEMP.OUT", "vrf.csv"})
+    EXPECT_FALSE(fs::exists(name)) << name;
   EXPECT_TRUE(fs::exists("keep.txt"));
-  EXPECT_TRUE(kvz::written_result_files().empty());
 }
 
 TEST_F(ResultFilesOnDisk, AReportFileThatCannotBeWrittenIsAFault) {
   auto s = completed_pass();
   s->output_file = "no-such-folder/g.out";
   EXPECT_THROW(kvz::write_result_files(*s), kvz::EngineFault);
-  kvz::remove_result_files();
 }
 
 }  // namespace
