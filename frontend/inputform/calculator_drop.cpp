@@ -133,6 +133,13 @@ bool drop_calculator_value(Form1& form, const QString& name, int row) {
   }
   QWidget* input = element(form, name, row);
   if (outcome.action != DropAction::write || !input) return false;
+  // As on leaving a typed number: one beyond single precision is refused.
+  const QString t = tag(input);
+  const ControlDef* def = find_control_def(name);
+  if (!number_fits_units(shown_number(outcome.text), unit_1(t), unit_2(t), def ? def->input_number : 0)) {
+    services().message_box(number_refusal(input_place(name, row)), MsgIcon::Exclamation);
+    return false;
+  }
   set_shown_text(input, outcome.text);
   keep_dropped_value(form, name, input, outcome.text, row);
   return true;

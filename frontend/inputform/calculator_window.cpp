@@ -104,6 +104,12 @@ CalculatorWindow::CalculatorWindow(QWidget* owner) : QDialog(owner) {
   if (owner) move(owner->geometry().center() - rect().center());
 }
 
+void CalculatorWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange && !isEnabled() && !testAttribute(Qt::WA_ForceDisabled))
+    setEnabled(true);
+}
+
 void CalculatorWindow::press(const QString& caption) {
   bool ok = false;
   const int d = caption.toInt(&ok);

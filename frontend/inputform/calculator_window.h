@@ -34,6 +34,9 @@ class CalculatorWindow : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Disabling the main window would disable its owned windows too: the calculator
+  // stays usable beside a summary window or the file dialog.
+  void changeEvent(QEvent* event) override;
 
  private:
   void show_readout();

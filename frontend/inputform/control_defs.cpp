@@ -44,6 +44,22 @@ const ControlDef* find_control_def(const QString& name) {
   return nullptr;
 }
 
+QString input_place(const QString& name, int row) {
+  const ControlDef* input = find_control_def(name);
+  const FrameDef* frame = input ? find_frame_def(input->frame) : nullptr;
+  if (!frame) return name;
+  QString place = QString(frame->caption).replace("&&", "&");
+  for (const auto& c : control_defs()) {
+    if (c.widget != Widget::label || c.frame != input->frame || c.left != input->left || c.top >= input->top) continue;
+    QString caption = c.text.simplified();
+    if (const qsizetype unit = caption.indexOf(" ("); unit > 0) caption = caption.left(unit);
+    if (!caption.isEmpty()) place += ", " + caption;
+    break;
+  }
+  if (input->row_array) place += ", row " + QString::number(row + 1);
+  return place;
+}
+
 const FrameDef* find_frame_def(const QString& name) {
   for (const auto& f : frame_defs())
     if (f.name == name) return &f;

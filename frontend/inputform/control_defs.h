@@ -78,3 +78,8 @@ std::vector<ControlDef> air_frame_defs();        // Fr_outdoor, Fr_ductheat, Fr_
 
 const ControlDef* find_control_def(const QString& name);
 const FrameDef* find_frame_def(const QString& name);
+
+// How a message names an input: its frame's caption and the caption above it, without
+// a unit in brackets (the shown unit may differ), and the row of a row input:
+// "Conduction Wall, A, row 1". The control name alone when the form has no such input.
+QString input_place(const QString& name, int row);

@@ -5,6 +5,7 @@
 
 #include "inputform/control_defs.h"
 #include "mainwindow/form1.h"
+#include "units/input_helpers.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
 #include "widgets/control_events.h"
@@ -93,6 +94,10 @@ QWidget* Form1::build_control(const ControlDef& def, QWidget* parent) {
     }
   }
   if (is_input(def.widget)) set_tag(w, def.tag);
+  // The project texts and the station name are written unquoted into comma-separated
+  // Latin-1 lines: a comma would shift every later field, other letters become "?".
+  static const QStringList free_texts = {"Text23", "Text24", "Text25", "Text26", "Combo55"};
+  if (free_texts.contains(def.name)) limit_to_file_text(w);
   place_twips(w, def.left, def.top, def.width, def.height ? def.height : default_height(def.widget));
   w->setEnabled(def.enabled);
   w->setVisible(def.visible);

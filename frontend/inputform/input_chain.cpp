@@ -3,6 +3,7 @@
 
 #include "inputform/control_defs.h"
 #include "mainwindow/form1.h"
+#include "platform/services.h"
 #include "units/input_helpers.h"
 #include "units/number_format.h"
 #include "units/shared_state.h"
@@ -86,6 +87,17 @@ void Form1::list_check(QWidget* control) {
   set_text_of(control, shared_state().saved_focus_text);
 }
 
+bool Form1::number_kept(const ControlDef& def, QWidget* control, int row) {
+  const QString t = tag(control);
+  if (tag_field(t, 0) != "1") return true;
+  const QString text = control_text(control).trimmed();
+  if (number_fits_units(shown_number(text), unit_1(t), unit_2(t), def.input_number)) return true;
+  // Refused: the text and the value_tag stay as they were at focus.
+  set_text_of(control, shared_state().saved_focus_text);
+  services().message_box(number_refusal(input_place(def.name, row)), MsgIcon::Exclamation);
+  return false;
+}
+
 void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
   InputHooks& h = hooks(def.name);
   switch (def.leave) {
@@ -96,6 +108,7 @@ void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
       break;
     default:
       set_text_of(control, restore_blank_input(control_text(control), tag(control)));
+      if (!number_kept(def, control, row)) return;
       break;
   }
   if (h.leave_check && !h.leave_check(row)) return;

@@ -1,6 +1,7 @@
 #include "inputform/rate_factor.h"
 
 #include <QStringList>
+#include <cmath>
 
 #include "units/number_format.h"
 
@@ -68,6 +69,8 @@ RateTags kept_rate_tags(const QString& keep_value, const QString& type2, const Q
   } else if (keep_value == "both") {
     base = static_cast<float>(shown_number(my_text2));
   }
+  // A rate beyond single precision is never kept.
+  if (!std::isfinite(base)) return current;
   RateTags out = current;
   if (keep_value == "value1" || keep_value == "value2") {
     basis[4] = idx_text;

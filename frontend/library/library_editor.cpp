@@ -136,7 +136,7 @@ void LibraryEditor::hand_back() {
     services().message_box(name.error, MsgIcon::Exclamation);
     return;
   }
-  set_field_text(field, name.path.toLower());
+  set_field_text(field, name.path);
 }
 
 void LibraryEditor::closeEvent(QCloseEvent* event) {

@@ -185,7 +185,8 @@ void selectfile::choose_file() {
   if (!request) return;
   QWidget* field = library_field(*form, request->kind, request->row);
   if (!field) return;
-  set_field_text(field, name.path.toLower());
+  // The name as chosen: another file may differ from it only in letter case.
+  set_field_text(field, name.path);
   if (!library_kind(request->kind)->row_field) field->setFocus();
 }
 

@@ -49,9 +49,15 @@ QString bare_name_problem(const QString& name) {
   bool refused = name.contains('/') || name.contains('\\') || name.contains("..") ||
                  name.contains(',');
   for (QChar c : name) refused = refused || c.category() == QChar::Other_Control;
-  if (!refused) return {};
-  return "Please enter a file name only: a name may not hold \"/\", \"\\\", \"..\", "
-         "a comma or a control character.";
+  if (refused)
+    return "Please enter a file name only: a name may not hold \"/\", \"\\\", \"..\", "
+           "a comma or a control character.";
+  // The calculation reads its file names as plain 8-bit text.
+  for (QChar c : name)
+    if (c.unicode() > 0x7e)
+      return "Please use English letters, digits and signs only in a file name: the calculation "
+             "engine can not read other characters.";
+  return {};
 }
 
 bool matches_file_pattern(const QString& file_name, const QString& pattern) {

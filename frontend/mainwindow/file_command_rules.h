@@ -29,7 +29,8 @@ QString first_offered_name(const QString& caller, const QString& zone_file_name,
 QString apply_extension_rule(const QString& text, const QString& extension);
 
 // Empty when the typed name is a bare file name; else the message that refuses it
-// (a folder separator, "..", a control character or a comma).
+// (a folder separator, "..", a control character, a comma, or a character beyond
+// printable ASCII, which the calculation engine can not read).
 QString bare_name_problem(const QString& name);
 
 // Whether a listed file name matches the pattern's extension, letter case ignored.

@@ -119,6 +119,9 @@ class Form1 : public QMainWindow {
   void on_key_down(const ControlDef& def, int& key_code, int shift, int row);
   void on_key_press(const ControlDef& def, QWidget* control, int& key_ascii, int row);
   void on_leave(const ControlDef& def, QWidget* control, int row);
+  // False, after a message, when the number left in a numeric input is beyond single
+  // precision; the input then shows again its text from focus time.
+  bool number_kept(const ControlDef& def, QWidget* control, int row);
   void list_check(QWidget* control);
   void set_scroll_value(int value);
 

@@ -65,13 +65,18 @@ void open_save_as::build_controls() {
   setTabOrder(Command4, Command2);
   setTabOrder(Command2, Command3);
 
-  // A click, or a move of the selection by key, offers the file's name.
+  // A click offers the file's name. A move of the current row (by key, or by the list
+  // taking the focus on Tab) only selects: in save-as mode it must not replace a typed
+  // name; in open mode the read-only box shows the file that OK would open.
   auto pick = [this](int row) {
     if (row < 0 || row >= model_->files().size()) return;
     model_->select(model_->files()[row]);
     Text1->setText(model_->name_box());
   };
-  connect(File1, &QListWidget::currentRowChanged, this, pick);
+  connect(File1, &QListWidget::currentRowChanged, this, [this, pick](int row) {
+    if (model_->open_mode()) return pick(row);
+    if (row >= 0 && row < model_->files().size()) model_->select_only(model_->files()[row]);
+  });
   connect(File1, &QListWidget::itemClicked, this, [this, pick](QListWidgetItem* item) { pick(File1->row(item)); });
   connect(File1, &QListWidget::itemDoubleClicked, this, [this] { ok_click(); });
   connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) { model_->set_name_box(t); });

@@ -27,6 +27,8 @@ class OpenSaveAsModel {
   void refresh();
   // A click on a listed file: it becomes the selection and the name box shows it.
   void select(const QString& file_name);
+  // The file becomes the selection; the name box keeps what it holds.
+  void select_only(const QString& file_name) { selected_ = file_name; }
   // Leaving the name box: the extension rule (save-as mode only).
   void leave_name_box();
 

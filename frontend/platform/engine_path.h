@@ -14,5 +14,10 @@ struct PathResult {
   bool ok() const { return error.isEmpty(); }
 };
 
+// Why the engine input cannot carry a file name: a comma, or a character outside
+// printable ASCII (the input file is 8-bit text the engine reads byte by byte).
+// Empty when it can.
+QString engine_name_problem(const QString& file_name);
+
 // `file` must exist (resolved case-blind); `system_folder` is data/system.
 PathResult engine_path(const QString& file, const QString& system_folder);

@@ -147,6 +147,12 @@ bool view_AI::eventFilter(QObject* watched, QEvent* event) {
         result_windows_state().selected_category = row;
         option1_->setFocus();
         break;
+      case QEvent::MouseButtonPress:
+        // A click into the window while another one is active gives the cell no focus
+        // event before the release: the click selects its row itself.
+        recolour(row);
+        result_windows_state().selected_category = row;
+        break;
       case QEvent::FocusOut:
         set_back_colour(cells_[index], value_colour);
         break;

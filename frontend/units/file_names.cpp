@@ -24,10 +24,7 @@ QString parent_folder(const QString& path, const QString& name) {
 PathResult short_name(const QString& path) {
   const QFileInfo info(resolve_path(path));
   if (!info.isFile()) return {{}, "The file " + path + " was not found."};
-  if (info.fileName().contains(','))
-    return {{}, "The file name " + info.fileName() +
-                    " holds a comma, which the calculation engine can not read." + "\r" +
-                    "Please rename the file."};
+  if (QString problem = engine_name_problem(info.fileName()); !problem.isEmpty()) return {{}, problem};
   return {info.fileName(), {}};
 }
 

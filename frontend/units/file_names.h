@@ -13,7 +13,8 @@ QString next_room_file_name(const QString& folder);
 QString parent_folder(const QString& path, const QString& name);
 
 // There are no 8.3 names here: the file's own name as the disk spells it (found
-// case-blind). Refused when the file does not exist or the name holds a comma.
+// case-blind, the exact spelling first). Refused when the file does not exist or the
+// engine input cannot carry the name.
 PathResult short_name(const QString& path);
 // The path the engine, run in the system folder, opens the file by (engine_path
 // with shared_state().system_folder()).

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QValidator>
 
 #include "platform/services.h"
 #include "units/shared_state.h"
@@ -29,7 +30,24 @@ QWidget* focused_control() {
   return w;
 }
 
+class FileTextValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override { return is_file_text(input) ? Acceptable : Invalid; }
+};
+
 }  // namespace
+
+bool is_file_text(const QString& text) {
+  for (QChar c : text)
+    if (c.unicode() < 0x20 || c.unicode() > 0xff || (c.unicode() >= 0x7f && c.unicode() < 0xa0) || c == ',')
+      return false;
+  return true;
+}
+
+void limit_to_file_text(QWidget* control) {
+  if (QLineEdit* e = edit_of(control)) e->setValidator(new FileTextValidator(e));
+}
 
 void select_all_on_focus(QWidget* control) {
   if (!qobject_cast<QComboBox*>(control) && !qobject_cast<QLineEdit*>(control)) return;

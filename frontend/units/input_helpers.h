@@ -25,5 +25,11 @@ void check_minus_sign(int& key);
 // text or one ending in a blank gives saved_focus_text; otherwise the text itself.
 QString restore_blank_input(const QString& text, const QString& tag);
 
+// Free texts of the form go into comma-separated 8-bit files (zone file, engine input):
+// true when `text` holds only Latin-1 characters that are no comma and no control character.
+bool is_file_text(const QString& text);
+// The text box or combo box refuses typed, pasted or composed text that is not file text.
+void limit_to_file_text(QWidget* control);
+
 // Splits at every comma: one more entry than commas, nothing trimmed; "" gives no entry.
 QStringList split_comma(const QString& value);

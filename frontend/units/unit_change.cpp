@@ -65,9 +65,11 @@ void show_fan_motor(Form1& form, const QString& type4) {
   if (!fan) return;
   QStringList items;
   for (int k = 0; k < fan->count(); ++k) items << fan->itemText(k);
-  if (units::catalogue_item_index(fan->text(), items) >= 0) return;
+  // The unit follows the heat-gain entry also while a motor is shown: "User Input "
+  // later shows and reads the typed value in it.
   MainWindowState& state = main_window_state(form);
   state.fan_motor_unit = type4;
+  if (units::catalogue_item_index(fan->text(), items) >= 0) return;
   if (is_system(type4)) fan->set_text(fan_motor_shown(state.fan_motor_heat, state.fan_motor_unit));
 }
 

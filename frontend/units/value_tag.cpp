@@ -1,5 +1,8 @@
 #include "units/value_tag.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "units/number_format.h"
 
 QString unit_setting(const QString& unit_settings, int entry) {
@@ -51,6 +54,22 @@ double si_to_shown(double si, const QString& kind, int input_number) {
   return shown;
 }
 
+bool fits_single(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
+
+bool number_fits_units(double shown, const QString& kind, const QString& system, int input_number) {
+  if (!fits_single(shown)) return false;
+  // The fan motor's heat gain is kept in Btu/h whichever unit shows it.
+  if (kind == "heat") return fits_single(shown / 0.2931);
+  const bool converted = kind == "length" || kind == "area" || kind == "temperature" || kind == "sh" || kind == "lh";
+  if (!converted) return true;
+  const double si = system == "SI" ? shown : shown_to_si(shown, kind, input_number);
+  return fits_single(si) && fits_single(si_to_shown(si, kind, input_number));
+}
+
+QString number_refusal(const QString& place) {
+  return "The number entered in " + place + " is too large." + QChar(13) + "The previous value is kept.";
+}
+
 QString display_text(int input_number, const QString& tag) {
   const float si = static_cast<float>(shown_number(unit_3(tag)));
   float v = si;
@@ -65,10 +84,12 @@ QString kept_tag(const QString& keep_value, int input_number, const QString& my_
   while (f.size() < 5) f << QString();
   if (keep_value == "value") {
     const double v = unit_type == "SI" ? number : shown_to_si(number, my_type, input_number);
+    if (!fits_single(v)) return current_tag;
     f[4] = single_text(static_cast<float>(v));
   } else if (keep_value == "type") {
     f[3] = unit_type;
   } else if (keep_value == "both") {
+    if (!fits_single(number)) return current_tag;
     f[3] = unit_type;
     f[4] = single_text(static_cast<float>(number));
   } else {

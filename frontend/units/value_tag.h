@@ -37,10 +37,19 @@ bool is_temperature_difference(int input_number);
 double shown_to_si(double shown, const QString& kind, int input_number);
 double si_to_shown(double si, const QString& kind, int input_number);
 
+// A value the form keeps as a single-precision number: finite and within its range.
+bool fits_single(double value);
+// A shown number an input can keep: it, and for a converted kind its value in SI and
+// in I-P, fit single precision, so no later unit switch yields an infinite value.
+bool number_fits_units(double shown, const QString& kind, const QString& system, int input_number);
+
+// The message refusing a number too large for the input named by `place`.
+QString number_refusal(const QString& place);
+
 // The text display_unit writes for an input from its record.
 QString display_text(int input_number, const QString& tag);
 
 // The record keep_text_tag writes: mode "value", "type" or "both".
-// An unknown mode leaves the record unchanged.
+// An unknown mode, or a value that does not fit single precision, leaves the record unchanged.
 QString kept_tag(const QString& keep_value, int input_number, const QString& my_type,
                  const QString& unit_type, const QString& my_text, const QString& current_tag);

@@ -255,7 +255,8 @@ class Reader {
 
   void fan_motor() {
     const QString field = line(kFanMotor)[0];
-    h_.fan_motor_unit() = unit_setting(4);
+    // The heat-gain entry, which the caption, the unit change and the engine input follow.
+    h_.fan_motor_unit() = unit_setting(ue_heat);
     const QStringList items = list_items(f_, "Combo37");
     const int k = units::catalogue_item_index(field, items);
     if (k >= 0) {

@@ -34,8 +34,8 @@ const char* const kHeaders[kSectionCount] = {
     "[SAFETY FACTOR = % LOSS DUE TO EQUIPMENT ACTUAL COOLING CAPACITY]",
 };
 
-// Fields each line of a section must hold at least.
-const int kMinFields[kSectionCount] = {19, 1, 15, 2, 6, 6, 6, 4, 7, 7, 7, 6, 4, 9, 9, 1, 4, 2, 2, 1};
+// Fields each line of a section holds: a free text with a comma would add one.
+const int kFields[kSectionCount] = {19, 1, 15, 2, 6, 6, 6, 4, 7, 7, 7, 6, 4, 9, 9, 1, 4, 2, 2, 1};
 
 // Most rows a row section may hold (its count list); 0 for fixed sections.
 int max_rows(int section) {
@@ -65,8 +65,68 @@ class LineReader {
   int pos_ = 0;
 };
 
-QString too_short(int section, int line) {
-  return QStringLiteral("Section %1 (line %2) has too few fields.").arg(section).arg(line);
+QString field_count(int section, int line) {
+  return QStringLiteral("Section %1 (line %2) does not hold %3 fields.").arg(section).arg(line).arg(kFields[section - 1]);
+}
+
+// A field that must read whole as a number the form can keep.
+bool is_number(const QString& field) {
+  bool ok = false;
+  const double v = field.trimmed().toDouble(&ok);
+  return ok && fits_single(v);
+}
+
+// Fields (counted from 1) of each line that hold numbers, and where value triples
+// (kind, unit system, value in SI) begin.
+struct FieldRules {
+  QList<int> numbers;
+  QList<int> triples;
+};
+
+FieldRules field_rules(int section) {
+  switch (section) {
+    case kProject: return {{2, 3}, {}};
+    case kDesign: return {{2, 15}, {3, 6, 9, 12}};
+    case kDimension: return {{}, {1, 4}};
+    case kRoof: return {{1, 2}, {4}};
+    case kWall: return {{1}, {4}};
+    case kExternalGlass: return {{}, {2}};
+    case kPartition: case kCeiling: case kFloor: return {{}, {2, 5}};
+    case kSolarGlass: return {{3}, {}};
+    case kLights: return {{2, 3}, {}};
+    case kPeople: case kEquipment: return {{2}, {3, 6}};
+    case kOutdoorAir: return {{2, 3}, {}};
+    case kDuctHeat: case kDuctLeak: return {{1, 2}, {}};
+    case kSafety: return {{1}, {}};
+    default: return {};
+  }
+}
+
+// Every number, unit system and value triple of a line, as the form would take it.
+QString line_problem(int section, const QStringList& f) {
+  const FieldRules rules = field_rules(section);
+  auto bad = [section](int field) {
+    return QStringLiteral("Section %1, field %2 holds no valid value.").arg(section).arg(field);
+  };
+  for (int n : rules.numbers)
+    if (!is_number(f[n - 1])) return bad(n);
+  for (int t : rules.triples) {
+    const QString system = f[t];
+    if (system != "SI" && system != "IP") return bad(t + 1);
+    bool ok = false;
+    const double si = f[t + 1].trimmed().toDouble(&ok);
+    if (!ok || !number_fits_units(si, f[t - 1], "SI", 0)) return bad(t + 2);
+  }
+  if (section == kProject)
+    for (int k = 6; k <= 19; ++k)
+      if (f[k - 1] != "SI" && f[k - 1] != "IP") return bad(k);
+  if (section == kFanMotor) {
+    // A motor of the list, or the heat gain in Btu/h.
+    bool ok = false;
+    const double v = f[0].trimmed().toDouble(&ok);
+    if ((ok && !fits_single(v)) || f[0].trimmed().isEmpty()) return bad(1);
+  }
+  return {};
 }
 
 }  // namespace
@@ -111,7 +171,7 @@ ZoneFileParse parse_zone_file(const QByteArray& bytes) {
   auto data_line = [&](int section) -> QString {
     if (in.at_end()) return QStringLiteral("The file ends inside section %1.").arg(section);
     const QStringList fields = split_fields(in.next());
-    if (fields.size() < kMinFields[section - 1]) return too_short(section, in.line_number());
+    if (fields.size() != kFields[section - 1]) return field_count(section, in.line_number());
     record[section].push_back(fields);
     return {};
   };
@@ -123,7 +183,7 @@ ZoneFileParse parse_zone_file(const QByteArray& bytes) {
         return {};
       }
       const QStringList fields = split_fields(line);
-      if (fields.size() < kMinFields[section - 1]) return too_short(section, in.line_number());
+      if (fields.size() != kFields[section - 1]) return field_count(section, in.line_number());
       if (static_cast<int>(record[section].size()) >= max_rows(section))
         return QStringLiteral("Section %1 has more rows than its list allows.").arg(section);
       if (section == kSolarGlass && record[section].size() >= record[kExternalGlass].size())
@@ -141,6 +201,10 @@ ZoneFileParse parse_zone_file(const QByteArray& bytes) {
     const QString p = is_row_section(s) ? row_loop(s) : data_line(s);
     if (!p.isEmpty()) return {std::nullopt, p};
   }
+
+  for (int s = 1; s <= kSectionCount; ++s)
+    for (const QStringList& line : record[s])
+      if (QString p = line_problem(s, line); !p.isEmpty()) return {std::nullopt, p};
 
   const double basis = std::lround(shown_number(record[kOutdoorAir][0][1]));
   if (basis < 0 || basis > 3)

@@ -77,6 +77,14 @@ TEST(ControlDefs, UnitBearingInputsAreNumbered) {
   EXPECT_EQ(found, static_cast<int>(std::size(numbers)));
 }
 
+TEST(ControlDefs, MessagesNameAnInputByFrameCaptionAndRow) {
+  EXPECT_EQ(input_place("Combo8", 0), QString("Conduction Wall, A, row 1"));
+  EXPECT_EQ(input_place("Text1", 0), QString("Basic Dimension, Floor Area"));
+  EXPECT_EQ(input_place("Text9", 0), QString("Location and Outside Design Condition, DB Range"));
+  EXPECT_EQ(input_place("Combo22", 2), QString("Conduction & Solar Glass, A, row 3"));
+  EXPECT_EQ(input_place("NoSuch", 0), QString("NoSuch"));
+}
+
 TEST(ControlDefs, FileNameInputsAreReadOnly) {
   QStringList read_only;
   for (const auto& c : control_defs())

@@ -41,6 +41,9 @@ TEST(BareName, RefusesPathsCommasAndControls) {
   for (const char* n : refused) EXPECT_FALSE(bare_name_problem(n).isEmpty()) << n;
   const char* accepted[] = {"Office", "a.b.c", "Room 1.zon", "x.zon", "plan-2_b"};
   for (const char* n : accepted) EXPECT_TRUE(bare_name_problem(n).isEmpty()) << n;
+  // The calculation reads file names as 8-bit text: letters beyond ASCII are refused.
+  for (const char* n : {"b\u00fcro", "\u0e2a\u0e33\u0e19\u0e31\u0e01", "caf\u00e9.zon", "a\u00a0b"})
+    EXPECT_FALSE(bare_name_problem(QString::fromUtf8(n)).isEmpty()) << n;
 }
 
 TEST(FilePattern, ExtensionCaseBlind) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/engine_path.h"
@@ -157,5 +158,31 @@ TEST(EnginePath, RelativeWhenItFitsElseAbsoluteElseRefused) {
   EXPECT_EQ(short_name(program + "/project/Default.UTA").path, "default.uta");
   EXPECT_FALSE(short_name(program + "/project/a,b.uta").ok());
   EXPECT_FALSE(short_name(program + "/project/none.uta").ok());
+  reset_shared_state();
+}
+
+// Names the engine input cannot carry are refused where a real file holds them;
+// of two files differing only in case, the name asked for is the one found.
+TEST(EnginePath, NonAsciiRefusedExactCaseFirst) {
+  QTemporaryDir dir;
+  const QString program = dir.path();
+  const QString system = program + "/data/system";
+  QDir().mkpath(system);
+  shared_state().program_folder = program;
+  for (const char* n : {"b\u00fcro.lig", "\u0e2a\u0e33\u0e19\u0e31\u0e01.lig"}) {
+    const QString path = program + "/project/" + QString::fromUtf8(n);
+    touch(path);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    const PathResult engine = engine_path(path, system), name = short_name(path);
+    EXPECT_FALSE(engine.ok()) << n;
+    EXPECT_FALSE(name.ok()) << n;
+    EXPECT_TRUE(name.error.contains(QString::fromUtf8(n))) << name.error.toStdString();
+  }
+  touch(program + "/project/Office.UTA");
+  touch(program + "/project/office.uta");
+  EXPECT_EQ(short_name(program + "/project/Office.UTA").path, "Office.UTA");
+  EXPECT_EQ(short_name(program + "/project/office.uta").path, "office.uta");
+  EXPECT_EQ(short_path(program + "/project/Office.UTA").path, "../../project/Office.UTA");
+  EXPECT_EQ(short_path(program + "/project/office.uta").path, "../../project/office.uta");
   reset_shared_state();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "units/value_tag.h"
 
 TEST(ValueTag, Accessors) {
@@ -55,6 +57,30 @@ TEST(ValueTag, KeepTextTag) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(kept_tag(c.mode, c.input, c.kind, c.unit, c.text, c.tag), c.result) << c.text;
+}
+
+// A number is kept only when it, its SI value and its I-P value fit single precision;
+// a record is never given Inf.
+TEST(ValueTag, NumbersBeyondSingleAreNotKept) {
+  const QString huge = "400000000000000000000000000000000000000";  // 4E+38
+  const QString fits_si_only = "330000000000000000000000000000000000000";  // 3.3E+38 sq.m.
+  struct Case { double shown; const char* kind; const char* unit; int input; bool fits; };
+  const Case cases[] = {
+      {huge.toDouble(), "area", "SI", 8, false},
+      {huge.toDouble(), "0", "0", 0, false},
+      {fits_si_only.toDouble(), "area", "SI", 8, false},   // 3.6E+39 sq.ft
+      {fits_si_only.toDouble(), "area", "IP", 8, true},    // 3.1E+37 sq.m.
+      {fits_si_only.toDouble(), "0", "0", 0, true},
+      {3e38, "temperature", "SI", 3, false},
+      {3e38, "heat", "SI", 37, false},                      // kept in Btu/h
+      {1e38, "sh", "IP", 34, true},
+      {1e30, "length", "SI", 2, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(number_fits_units(c.shown, c.kind, c.unit, c.input), c.fits) << c.shown << c.kind << c.unit;
+  EXPECT_FALSE(fits_single(std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_EQ(kept_tag("value", 8, "area", "SI", huge, "1,0,area,SI,10"), "1,0,area,SI,10");
+  EXPECT_EQ(kept_tag("both", 1, "area", "SI", huge, "1,0,area,SI,32"), "1,0,area,SI,32");
 }
 
 // Keeping a shown value and showing it again gives the same text both ways.

@@ -120,6 +120,47 @@ TEST(ZoneFileText, MalformedFilesAreRefused) {
   }
 }
 
+// Checked as data before any control is touched: a comma in a free text shifts the
+// fields (the unit entries then take a date and a name), and no number may be
+// beyond single precision, Inf or NaN, in either unit system.
+TEST(ZoneFileText, ShiftedFieldsAndNumbersBeyondSingleAreRefused) {
+  const QByteArray good = default_zone();
+  ASSERT_TRUE(parse_zone_file(good).record);
+  const QByteArray project = "Project1,0,0,~~~,~~~,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI";
+  struct Case {
+    const char* what;
+    QByteArray text;
+  };
+  const Case cases[] = {
+      {"commas in the project name",
+       edit_line(good, "Project1", "A, B, C,D,0,0,14-12-2026,Tester,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI")},
+      {"a unit entry that is no unit system", edit_line(good, "Project1", project.left(project.size() - 2) + "0")},
+      {"a comma in the zone name", edit_line(good, "Room1", "Room 1, west")},
+      {"a comma in the station", edit_line(good, "Bangkok", "Bang,kok,13.73,temperature,SI,7.1,temperature,SI,35.7,"
+                                                            "temperature,SI,26.4,temperature,SI,23.8,50.00")},
+      {"Inf wall area", edit_line(good, "1.00,n,U-Wall1", "1.00,n,U-Wall1,area,SI,Inf")},
+      {"NaN floor area", edit_line(good, "area,SI,32.0", "area,SI,nan,length,SI,2.7")},
+      {"floor area beyond single", edit_line(good, "area,SI,32.0", "area,SI,1E+39,length,SI,2.7")},
+      {"an SI area beyond single in I-P", edit_line(good, "1.00,n,U-Wall1", "1.00,n,U-Wall1,area,SI,3.3E+38")},
+      {"a unit system that is none", edit_line(good, "1.00,n,U-Wall1", "1.00,n,U-Wall1,area,XX,10.0")},
+      {"a colour factor that is no number", edit_line(good, "1.00,n,U-Wall1", "dark,n,U-Wall1,area,SI,10.0")},
+      {"people count no number", edit_line(good, "Seated at Rest", "Seated at Rest / Theater movie,x,sh,SI,61.551,"
+                                                                   "lh,SI,41.034,default.occ")},
+      {"safety factor Inf", edit_line(good, "5.00", "inf")},
+      {"fan motor heat beyond single", edit_line(good, "Automatic", "1E+39")},
+      {"a row with an extra field", edit_line(good, "1.00,n,U-Wall1", "1.00,n,U-Wall1,area,SI,10.0,x")},
+  };
+  for (const Case& c : cases) {
+    const ZoneFileParse parsed = parse_zone_file(c.text);
+    EXPECT_FALSE(parsed.record) << c.what;
+    EXPECT_FALSE(parsed.problem.isEmpty()) << c.what;
+  }
+  // Exponent forms of kept single values and a motor of the list still read.
+  EXPECT_TRUE(parse_zone_file(edit_line(good, "1.00,n,U-Wall1", "1.00,n,U-Wall1,area,SI,1E+20")).record);
+  EXPECT_TRUE(parse_zone_file(edit_line(good, "Automatic", "0.50 hp/0.37 kW")).record);
+  EXPECT_TRUE(parse_zone_file(edit_line(good, "Automatic", "2558.85")).record);
+}
+
 TEST(ZoneFileText, RowBudgetDecidesOnTheFinalCounts) {
   QByteArray text = default_zone();
   // 2 roofs, 8 walls, 2 partitions, 2 ceilings, 2 floors, 2 equipment rows and 1 window: 76.

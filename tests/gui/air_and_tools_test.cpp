@@ -15,6 +15,7 @@
 #include "inputform/u_value_popup.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1_host.h"
+#include "mainwindow/open_save_as.h"
 #include "mainwindow/toolbar_commands.h"
 #include "platform/fake_services.h"
 #include "platform/text_files.h"
@@ -268,6 +269,31 @@ class AirAndToolsTest : public QObject {
     calc = form->findChild<CalculatorWindow*>("Calculator");
     QVERIFY(calc && calc->isVisible());
     QCOMPARE(calc->findChild<QLabel*>("Readout")->text(), QString("0."));
+  }
+
+  // The file dialog disables the main window; the calculator stays usable, and still
+  // counts after the dialog has gone.
+  void calculatorStaysUsableWhileTheMainWindowIsDisabled() {
+    show_form();
+    QVERIFY(toolbar_commands().show_calculator());
+    auto* calc = form->findChild<CalculatorWindow*>("Calculator");
+    shared_state().program_folder = dir->path();
+    shared_state().file_dialog_open_mode = false;
+    shared_state().file_dialog_caller = "form1";
+    QPointer<open_save_as> dialog = show_open_save_as(form.get(), [] {});
+    QVERIFY(!form->isEnabled());
+    QVERIFY(calc->isEnabled());
+    QVERIFY(calc->findChild<QPushButton*>("Number_7")->isEnabled());
+    QTest::mouseClick(calc->findChild<QPushButton*>("Number_7"), Qt::LeftButton);
+    QCOMPARE(calc->findChild<QLabel*>("Readout")->text(), QString("7."));
+    dialog->close();
+    QVERIFY(form->isEnabled());
+    form->setEnabled(false);  // as the summary window does
+    QVERIFY(calc->isEnabled());
+    form->setEnabled(true);
+    QTest::mouseClick(calc->findChild<QPushButton*>("Number_2"), Qt::LeftButton);
+    QCOMPARE(calc->findChild<QLabel*>("Readout")->text(), QString("72."));
+    calc->close();
   }
 
   void divisionByZeroIsReported() {

@@ -111,6 +111,24 @@ class BenchmarkWindowsTest : public QObject {
     QVERIFY(fx.form->isEnabled());
   }
 
+  // A click while another window is the active one still lists the clicked row's group.
+  void clickIntoTheInactiveWindowListsTheClickedGroup() {
+    view_AI* w = open();
+    QWidget other;
+    other.show();
+    for (int row : {4, 7}) {
+      other.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&other));
+      QVERIFY(!w->isActiveWindow());
+      QTest::mouseClick(w->cell(14 * (row - 1) + 3), Qt::LeftButton);
+      flush();
+      view_CAT* cat = view_CAT::instance();
+      QVERIFY(cat);
+      QCOMPARE(cat->group_box()->text(), QString::number(row));
+      QCOMPARE(result_windows_state().selected_category, row);
+    }
+  }
+
   void escapeOnTheHelpButtonsDoesNothing() {
     view_AI* w = open();
     QTest::keyClick(w->findChild<QPushButton*>("Command4"), Qt::Key_Escape);

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolBar>
 
+#include "inputform/calculator_drop.h"
 #include "inputform/control_defs.h"
 #include "mainwindow/form1.h"
 #include "platform/fake_services.h"
@@ -46,6 +48,10 @@ class InputFormTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
   }
   QScrollBar* scroll_bar() const { return form->findChild<QScrollBar*>("VScroll1"); }
+  // Typing any character, also those the test keyboard has no key for.
+  static void type_text(QWidget* w, const QString& text) {
+    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
   void focus(const QString& name) {
     QWidget* w = form->control(name);
     QVERIFY2(w, qPrintable(name));
@@ -257,10 +263,11 @@ class InputFormTest : public QObject {
     QTest::keyClicks(form->text_box("Text11"), "-");
     QCOMPARE(fake.beeps, 2);  // no minus sign in this input
     QCOMPARE(form->text_box("Text11")->text(), QString("12.5"));
-    // Text input takes everything.
+    // Text input takes every Latin-1 character but the comma, which would shift the
+    // fields of the zone file; other scripts would be saved as "?".
     focus("Text23");
-    QTest::keyClicks(form->text_box("Text23"), "A, b");
-    QCOMPARE(form->text_box("Text23")->text(), QString("A, b"));
+    type_text(form->text_box("Text23"), QString::fromUtf8("A, b\u00e9\u0e01\u0416!"));
+    QCOMPARE(form->text_box("Text23")->text(), QString::fromUtf8("A b\u00e9!"));
     // List-only combo and file-name input take no key.
     focus("Combo4_0");
     QTest::keyClicks(form->combo("Combo4_0"), "S");
@@ -277,6 +284,60 @@ class InputFormTest : public QObject {
     QTest::keyClick(form->combo("Combo1_0"), Qt::Key_Down);
     QCOMPARE(form->combo("Combo1_0")->list_index(), 0);
     QCOMPARE(scroll_bar()->value(), std::min(before + 1000, scroll_bar()->maximum()));
+  }
+
+  // The free texts that go to the zone file refuse, typed or pasted, what it cannot hold.
+  void freeTextsRefuseWhatTheFilesCannotHold() {
+    show_form();
+    for (const char* name : {"Text23", "Text24", "Text25", "Text26", "Combo55"}) {
+      focus(name);
+      QLineEdit* edit = qobject_cast<QLineEdit*>(form->control(name));
+      if (!edit) edit = form->combo(name)->lineEdit();
+      edit->selectAll();
+      type_text(edit, QString::fromUtf8("R\u0e01o,m 1"));
+      QCOMPARE(edit->text(), QString("Rom 1"));
+      edit->selectAll();
+      edit->insert(QString::fromUtf8("x\u0e01"));  // as a paste does
+      QCOMPARE(edit->text(), QString("Rom 1"));
+    }
+  }
+
+  // A number beyond single precision is refused on leaving, with a message naming the
+  // input; its text and value_tag stay. One that fits in SI but not in I-P likewise.
+  void numbersBeyondSingleAreRefusedOnLeaving() {
+    show_form();
+    FakeServices fake;
+    ScopedServices scoped(fake);
+    const struct { const char* name; const char* typed; const char* place; } cases[] = {
+        {"Combo8_0", "400000000000000000000000000000000000000", "Conduction Wall, A, row 1"},
+        {"Text1", "400000000000000000000000000000000000000", "Basic Dimension, Floor Area"},
+        {"Combo8_0", "330000000000000000000000000000000000000", "Conduction Wall, A, row 1"},
+        {"Text11", "400000000000000000000000000000000000000", "Inside Design Condition"},
+    };
+    for (const auto& c : cases) {
+      QWidget* input = form->control(c.name);
+      const QString text_before = qobject_cast<ComboBox*>(input) ? form->combo(c.name)->text()
+                                                                 : form->text_box(c.name)->text();
+      const QString tag_before = tag(input);
+      focus(c.name);
+      QLineEdit* edit = qobject_cast<QLineEdit*>(input);
+      if (!edit) edit = form->combo(c.name)->lineEdit();
+      edit->selectAll();
+      QTest::keyClicks(edit, c.typed);
+      const size_t messages = fake.messages.size();
+      focus("Text23");
+      QCOMPARE(fake.messages.size(), messages + 1);
+      QVERIFY2(fake.last_message().contains(c.place), qPrintable(fake.last_message()));
+      QCOMPARE(edit->text(), text_before);
+      QCOMPARE(tag(input), tag_before);
+      QVERIFY(!tag(input).contains("inf", Qt::CaseInsensitive));
+    }
+    // A calculator readout beyond single precision is refused the same way.
+    const QString tag_before = tag(form->control("Combo8_0"));
+    shared_state().calc_drag_value = "1E+300";
+    QVERIFY(!drop_calculator_value(*form, "Combo8", 0));
+    QVERIFY(fake.last_message().contains("Conduction Wall, A, row 1"));
+    QCOMPARE(tag(form->control("Combo8_0")), tag_before);
   }
 
   void homeEndAndPageKeys() {

@@ -132,7 +132,7 @@ class LibraryWindowsTest : public QObject {
     flush();
     QVERIFY(!top_level<selectfile>("selectfile"));
     QVERIFY(form->isEnabled());
-    QCOMPARE(text_of(form->control("Text12")), QString("office.uta"));
+    QCOMPARE(text_of(form->control("Text12")), QString("Office.UTA"));
     QCOMPARE(shared_state().library_selector, QString("1,0"));
 
     // The glass row's button asks for its row's shading file.
@@ -145,6 +145,31 @@ class LibraryWindowsTest : public QObject {
     flush();
     QVERIFY(shared_state().library_selector.isEmpty());
     QVERIFY(form->isEnabled());
+  }
+
+  // Two files differing only in case: the field names the one chosen. A name the
+  // engine input cannot carry is refused where it is chosen; the field keeps its file.
+  void chosenNameKeptAndNonAsciiNamesRefused() {
+    write_all(project + "/Office.UTA", read_all(project + "/default.uta"));
+    write_all(project + "/office.uta", read_all(project + "/default.uta"));
+    write_all(project + "/" + QString::fromUtf8("b\u00fcro.lig"), read_all(project + "/default.lig"));
+    for (const char* name : {"Office.UTA", "office.uta"}) {
+      selectfile* chooser = press("callfilename1");
+      select_file(chooser, name);
+      chooser->Command1->click();
+      flush();
+      QCOMPARE(text_of(form->control("Text12")), QString(name));
+    }
+    const QString lighting = text_of(form->control("Combo29_0"));
+    selectfile* chooser = press("callfilename3");
+    select_file(chooser, QString::fromUtf8("b\u00fcro.lig"));
+    chooser->Command1->click();
+    QVERIFY(fake.last_message().contains(QString::fromUtf8("b\u00fcro.lig")));
+    QVERIFY(fake.last_message().contains("can not read"));
+    QVERIFY(top_level<selectfile>("selectfile"));
+    chooser->Command4->click();
+    flush();
+    QCOMPARE(text_of(form->control("Combo29_0")), lighting);
   }
 
   void escAndTheCloseBoxLeaveTheChooser() {
@@ -249,7 +274,7 @@ class LibraryWindowsTest : public QObject {
     editor->Command1->click();
     flush();
     QCOMPARE(fake.last_message(), QString("Do you want also to use this profile file?"));
-    QCOMPARE(text_of(form->control("Combo33")), QString("hall.occ"));
+    QCOMPARE(text_of(form->control("Combo33")), QString("Hall.occ"));  // as saved
     QCOMPARE(text_of(form->control("Combo29_0")), QString("default.lig"));
     QVERIFY(form->isEnabled());
     QVERIFY(shared_state().profile_kind.isEmpty());

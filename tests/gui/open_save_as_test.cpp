@@ -150,6 +150,33 @@ class OpenSaveAsTest : public QObject {
     QCOMPARE(chosen_path, dir.path() + "/project/Office.zon");
   }
 
+  // Tab from the name box gives the list the focus, which makes its first file current:
+  // the typed name must stay, with its extension; only a click offers a listed name.
+  void saveAsTabKeepsTypedNameClickOffersListed() {
+    open_save_as* d = show_dialog(false);
+    auto* name = d->findChild<QLineEdit*>("Text1");
+    auto* list = d->findChild<QListWidget*>("File1");
+    focus(name);
+    QTest::keyClicks(name, "Office");
+    QTest::keyClick(name, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(name->text(), QString("Office.zon"));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(name->text(), QString("Office.zon"));
+
+    const QRect second = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(name->text(), QString("Room2.zon"));
+    focus(name);
+    name->setText("Office");
+    QTest::keyClick(name, Qt::Key_Tab);
+    QTest::keyClick(d->findChild<QPushButton*>("Command1"), Qt::Key_Space);
+    QVERIFY(fake.messages.empty());  // no question about replacing a listed zone
+    QCOMPARE(call_backs, 1);
+    QCOMPARE(chosen_name, QString("Office.zon"));
+  }
+
   void openDoubleClickLoads() {
     open_save_as* d = show_dialog(true);
     auto* list = d->findChild<QListWidget*>("File1");

@@ -13,6 +13,9 @@
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
+#include "zonefile/engine_input_snapshot.h"
+#include "zonefile/engine_input_text.h"
+#include "zonefile/zone_file_writer.h"
 
 namespace {
 
@@ -160,11 +163,45 @@ class UnitChangeTest : public QObject {
     fake.message_answers = {MsgAnswer::Ok};
     form.combo("Combo47")->set_list_index(1);
     QCOMPARE(form.combo("Combo37")->text(), QString("Automatic"));
-    QCOMPARE(main_window_state(form).fan_motor_unit, QString("SI"));
+    QCOMPARE(main_window_state(form).fan_motor_unit, QString("IP"));  // follows the heat-gain entry
     QCOMPARE(form.combo("Combo27_0")->text(), QString("1500"));
     QCOMPARE(form.label("Label21_2")->text(), QString(" Watt"));
     QCOMPARE(form.combo("Combo38")->text(), QString("1.50"));  // the same air changes
     QCOMPARE(form.combo("Combo53")->list_index(), 2);
+  }
+
+  // Switched to I-P while a motor of the list is shown, then a typed heat gain: it is
+  // read in Btu/h, as the caption says, and the zone file and the engine get the same.
+  void typed_fan_heat_after_a_switch_made_on_a_catalogue_motor() {
+    FakeServices fake;
+    ScopedServices scope(fake);
+    Form1 form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ComboBox* fan = form.combo("Combo37");
+    fan->set_list_index(0);  // "Automatic"
+    fake.message_answers = {MsgAnswer::Ok};
+    form.combo("Combo47")->set_list_index(1);
+    QCOMPARE(main_window_state(form).fan_motor_unit, unit_setting(settings(form), ue_heat));
+    fan->set_list_index(fan->count() - 1);  // "User Input "
+    QCOMPARE(form.label("Label21_25")->text(), QString("Heat Gain from Motor (Btu/h)"));
+    fan->setFocus();
+    QTRY_VERIFY(fan->hasFocus());
+    fan->lineEdit()->selectAll();
+    QTest::keyClicks(fan->lineEdit(), "750");
+    form.text_box("Text23")->setFocus();
+    QTRY_VERIFY(form.text_box("Text23")->hasFocus());
+    QCOMPARE(main_window_state(form).fan_motor_heat, 750.0);
+    const auto record = zonefile::gather_zone_record(form, main_window_state(form).fan_motor_heat);
+    QVERIFY(record);
+    QCOMPARE((*record)[zonefile::kFanMotor][0][0], QString("750.00"));
+    const EngineInputText input = build_engine_input_text(
+        gather_form_snapshot(form), "/p", [](const QString& p) {
+          return LibraryPath{LibraryPath::Status::Found, p.section('/', -1), {}};
+        });
+    QVERIFY2(input.ok(), qPrintable(input.refusal));
+    QVERIFY(input.text.contains("(minus for auto)]\r\n750.00\r\n"));
   }
 
   void unknown_system_changes_no_record_and_zero_counts_come_back() {
