@@ -57,13 +57,13 @@ std::string memo_key(std::initializer_list<std::string_view> parts) {
 void read_shading_values(const std::string& file_name, Array1<float, kShadingValues>& values) {
   LineFile file = open_library_file(file_name);
   for (int i = 0; i < 3; ++i) file.skip_line("a shading file");
-  std::vector<float> opening = file.read_free_format(2, "a shading file");
-  values(1) = opening[0];
-  values(2) = opening[1];
+  const std::vector<std::string> opening = file.read_free_format(2, "a shading file");
+  values(1) = free_format_real(opening[0]);
+  values(2) = free_format_real(opening[1]);
   for (int group = 0; group < 4; ++group) {
     file.skip_line("a shading file");
-    std::vector<float> three = file.read_free_format(3, "a shading file");
-    for (int j = 0; j < 3; ++j) values(3 + group * 3 + j) = three[static_cast<std::size_t>(j)];
+    const std::vector<std::string> three = file.read_free_format(3, "a shading file");
+    for (int j = 0; j < 3; ++j) values(3 + group * 3 + j) = free_format_real(three[static_cast<std::size_t>(j)]);
   }
 }
 
@@ -71,11 +71,10 @@ std::array<float, kHours> read_profile_values(const std::string& file_name) {
   LineFile file = open_library_file(file_name);
   file.skip_line("a profile file");
   std::array<float, kHours> percents{};
-  float percent = 0.0f;
   for (int i = 0; i < kHours; ++i) {
-    std::vector<float> record = file.read_free_format(2, "a profile file");
-    percent = record[1];
-    percents[static_cast<std::size_t>(i)] = percent;
+    const std::vector<std::string> record = file.read_free_format(2, "a profile file");
+    free_format_integer(record[0]);  // the hour: read, not used
+    percents[static_cast<std::size_t>(i)] = free_format_real(record[1]);
   }
   return percents;
 }

@@ -38,18 +38,25 @@ class LineFile {
   bool read_line(std::string& line);
   // Reads and ignores one line; the end of the file is a fault.
   void skip_line(const char* what);
-  // Reads `count` free-format numbers (blanks, tabs or commas between them),
-  // starting with a new line and going on to further lines while the values
-  // are too few; the rest of the last line is dropped. Faults at the end of
-  // the file or on a value that is not a number.
-  std::vector<float> read_free_format(int count, const char* what);
+  // Reads the texts of `count` free-format values (blanks, tabs or commas
+  // between them), starting with a new line and going on to further lines
+  // while the values are too few; the rest of the last line is not read.
+  // Faults at the end of the file.
+  std::vector<std::string> read_free_format(int count, const char* what);
 
  private:
+  int next_char();  // EOF at the end
+
   std::shared_ptr<const std::string> text_;  // the whole file
   std::size_t pos_ = 0;
 };
 
+// A free-format value is kept to this many characters; a longer one is no number.
+constexpr std::size_t kMaxFreeFormatToken = 64;
+
 // A free-format real ("50", "1.5", "-2e3", "1.5D2"); EngineFault if not a number.
 float free_format_real(const std::string& token);
+// A free-format integer ("7", "-3", "+12"); EngineFault for anything else ("1.5").
+int free_format_integer(const std::string& token);
 
 }  // namespace kvz
