@@ -68,7 +68,7 @@ class InputReader {
 
   void read() {
     std::string line;
-    if (!file_.read_line(line)) throw EndOfInput{};
+    if (!file_.read_line(line, kLineWidth)) throw EndOfInput{};
     buffer_ = make_line_buffer(line);
   }
   void skip(const char* what) { file_.skip_line(what); }

@@ -98,7 +98,7 @@ void UTABLE(const std::string& u_table_file, const std::string& code, int first,
   file.skip_line("the U-Value file");
   std::string line;
   FieldColumns columns;
-  for (int n = 0; n < kUTableMaxLines && file.read_line(line); ++n) {
+  for (int n = 0; n < kUTableMaxLines && file.read_line(line, kUTableLineWidth); ++n) {
     const std::string buffer = make_line_buffer(line, kUTableLineWidth);
     EXTRACT(buffer, columns, kUTableLineWidth);
     const auto width = static_cast<std::size_t>(last - first + 1);

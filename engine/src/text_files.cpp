@@ -23,27 +23,8 @@ std::string lower(std::string s) {
   return s;
 }
 
-// The whole file, or null when it is not a regular file or cannot be read.
-std::shared_ptr<const std::string> load_file(const std::string& path) {
-  std::error_code ec;
-  const std::string real = resolve_case_blind(path);
-  if (!fs::is_regular_file(real, ec)) return nullptr;
-  std::FILE* f = std::fopen(real.c_str(), "rb");
-  if (!f) return nullptr;
-  auto text = std::make_shared<std::string>();
-  char chunk[8192];
-  std::size_t n = 0;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text->append(chunk, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return nullptr;
-  return text;
-}
-
-// Files read during the current run, by the name they were asked for.
 int g_cache_scopes = 0;
 unsigned long g_cache_generation = 0;
-std::map<std::string, std::shared_ptr<const std::string>> g_cached_files;
 
 }  // namespace
 
@@ -53,10 +34,7 @@ FileCacheScope::~FileCacheScope() {
   if (--g_cache_scopes == 0) forget_cached_files();
 }
 
-void forget_cached_files() {
-  g_cached_files.clear();
-  ++g_cache_generation;
-}
+void forget_cached_files() { ++g_cache_generation; }
 
 bool file_cache_active() { return g_cache_scopes > 0; }
 
@@ -80,37 +58,35 @@ std::string resolve_case_blind(const std::string& path) {
 }
 
 LineFile::LineFile(const std::string& path) {
-  if (g_cache_scopes == 0) {
-    text_ = load_file(path);
-    return;
-  }
-  auto it = g_cached_files.find(path);
-  if (it != g_cached_files.end()) {
-    text_ = it->second;
-    return;
-  }
-  text_ = load_file(path);
-  if (text_) g_cached_files.emplace(path, text_);  // a missing file is looked for again
+  std::error_code ec;
+  const std::string real = resolve_case_blind(path);
+  if (!fs::is_regular_file(real, ec)) return;
+  file_.reset(std::fopen(real.c_str(), "rb"));
 }
 
-bool LineFile::read_line(std::string& line) {
-  if (!text_ || pos_ >= text_->size()) return false;
-  const std::size_t end = text_->find('\n', pos_);
-  const std::size_t stop = end == std::string::npos ? text_->size() : end;
-  line.assign(*text_, pos_, stop - pos_);
-  pos_ = end == std::string::npos ? text_->size() : end + 1;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+int LineFile::next_char() {
+  if (!file_) return EOF;
+  const int c = getc_unlocked(file_.get());
+  if (c == EOF && std::ferror(file_.get())) throw EngineFault("cannot read a file of the run");
+  return c;
+}
+
+bool LineFile::read_line(std::string& line, std::size_t keep) {
+  line.clear();
+  int c = next_char();
+  if (c == EOF) return false;
+  std::size_t length = 0;
+  for (; c != EOF && c != '\n'; c = next_char(), ++length) {
+    if (line.size() < keep) line += static_cast<char>(c);
+  }
+  // The line end is LF or CR LF.
+  if (length <= keep && !line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }
 
 void LineFile::skip_line(const char* what) {
   std::string ignored;
-  if (!read_line(ignored)) throw EngineFault(std::string("end of file while skipping a line of ") + what);
-}
-
-int LineFile::next_char() {
-  if (!text_ || pos_ >= text_->size()) return EOF;
-  return static_cast<unsigned char>((*text_)[pos_++]);
+  if (!read_line(ignored, 0)) throw EngineFault(std::string("end of file while skipping a line of ") + what);
 }
 
 std::vector<std::string> LineFile::read_free_format(int count, const char* what) {
