@@ -60,7 +60,9 @@ class HourlyLoads {
  public:
   float& operator()(int hour, int item, int month) { return v_[offset(hour, item, month)]; }
   float operator()(int hour, int item, int month) const { return v_[offset(hour, item, month)]; }
-  void clear() { v_.fill(0.0f); }
+  // The 24 hours of one item and month, side by side.
+  float* row(int item, int month) { return &v_[offset(1, item, month)]; }
+  void clear() { v_ = {}; }
 
  private:
   static std::size_t offset(int hour, int item, int month) {

@@ -77,7 +77,6 @@ std::string trimmed_right(const std::string& text) {
 
 void write_file(const std::string& name, const std::string& text) {
   // A file that exists under another case of the same name is written in place.
-  forget_cached_files();  // a library file of the same name must be read anew
   const fs::path path = resolve_case_blind(name);
   // A new file, not a truncated one: ext4 flushes a truncated file on close,
   // which made each pass wait for the disk.

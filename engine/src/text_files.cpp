@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string_view>
 #include <system_error>
 
@@ -23,22 +22,7 @@ std::string lower(std::string s) {
   return s;
 }
 
-int g_cache_scopes = 0;
-unsigned long g_cache_generation = 0;
-
 }  // namespace
-
-FileCacheScope::FileCacheScope() { ++g_cache_scopes; }
-
-FileCacheScope::~FileCacheScope() {
-  if (--g_cache_scopes == 0) forget_cached_files();
-}
-
-void forget_cached_files() { ++g_cache_generation; }
-
-bool file_cache_active() { return g_cache_scopes > 0; }
-
-unsigned long file_cache_generation() { return g_cache_generation; }
 
 std::string resolve_case_blind(const std::string& path) {
   std::error_code ec;

@@ -14,22 +14,6 @@ namespace kvz {
 // regard to case in the same folder; `path` itself when none does.
 std::string resolve_case_blind(const std::string& path);
 
-// While a scope object lives (one engine run), what the library look-ups read
-// is kept: every pass looks the same entries up again. Writing a result file
-// forgets it all, since a result may have replaced a library file.
-class FileCacheScope {
- public:
-  FileCacheScope();
-  ~FileCacheScope();
-  FileCacheScope(const FileCacheScope&) = delete;
-  FileCacheScope& operator=(const FileCacheScope&) = delete;
-};
-void forget_cached_files();
-// Whether a scope is active, and a number that changes whenever the cached
-// files are forgotten (so what was worked out from them can be dropped too).
-bool file_cache_active();
-unsigned long file_cache_generation();
-
 // A text file read line by line, holding no more of it than the caller keeps.
 class LineFile {
  public:
