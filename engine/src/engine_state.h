@@ -63,6 +63,7 @@ class HourlyLoads {
   float operator()(int hour, int item, int month) const { return v_[offset(hour, item, month)]; }
   // The 24 hours of one item and month, side by side.
   float* row(int item, int month) { return &v_[offset(1, item, month)]; }
+  const float* row(int item, int month) const { return &v_[offset(1, item, month)]; }
   // Row by row, item by item: a row is a few vector stores, while one large
   // fill becomes a string instruction that instruction counters count per byte.
   void clear() {
