@@ -64,6 +64,14 @@ class HourlyLoads {
   // The 24 hours of one item and month, side by side.
   float* row(int item, int month) { return &v_[offset(1, item, month)]; }
   const float* row(int item, int month) const { return &v_[offset(1, item, month)]; }
+  // Adds 24 hourly values, kept outside the table, to the row of an item and month.
+  // The copy tells the compiler the two don't overlap, so the adds go four at a time.
+  void add_to_row(int item, int month, const float* values) {
+    float add[kHours];
+    std::copy_n(values, kHours, add);
+    float* to = row(item, month);
+    for (int h = 0; h < kHours; ++h) to[h] += add[h];
+  }
   // Row by row, item by item: a row is a few vector stores, while one large
   // fill becomes a string instruction that instruction counters count per byte.
   void clear() {
