@@ -78,6 +78,17 @@ class HourlyLoads {
     for (int item = 1; item <= kLoadItems; ++item)
       for (int month = 1; month <= kMonths; ++month) std::fill_n(row(item, month), kHours, 0.0f);
   }
+  // What a pass needs cleared: items 1-15 and 42 of every month, which the
+  // input adds to or sets, and items 16-40 of the month the pass before
+  // completed (0: none), the only other entries a pass writes.
+  void clear_for_pass(int completed_month) {
+    for (int month = 1; month <= kMonths; ++month) {
+      for (int item = 1; item <= 15; ++item) std::fill_n(row(item, month), kHours, 0.0f);
+      std::fill_n(row(42, month), kHours, 0.0f);
+    }
+    if (completed_month == 0) return;
+    for (int item = 16; item <= 40; ++item) std::fill_n(row(item, completed_month), kHours, 0.0f);
+  }
 
  private:
   static std::size_t offset(int hour, int item, int month) {
