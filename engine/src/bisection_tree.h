@@ -30,6 +30,10 @@ class BisectionTree {
     return child;
   }
   const Value& value(int node) const { return nodes_[static_cast<std::size_t>(node)].value; }
+  void clear() {
+    nodes_.clear();
+    first_ = kNone;
+  }
 
  private:
   static constexpr int kNone = -1;

@@ -1,5 +1,7 @@
 #include "hourly_loads.h"
 
+#include <algorithm>
+
 #include "conduction_tables.h"
 #include "shading.h"
 #include "solar_tables.h"
@@ -12,10 +14,7 @@ template <typename F>
 void add_every_month(EngineState& s, int item, F load) {
   float values[kHours];
   for (int hour = 1; hour <= kHours; ++hour) values[hour - 1] = load(hour);
-  for (int month = 1; month <= kMonths; ++month) {
-    float* row = s.hourly_loads.row(item, month);
-    for (int hour = 0; hour < kHours; ++hour) row[hour] += values[hour];
-  }
+  for (int month = 1; month <= kMonths; ++month) s.hourly_loads.add_to_row(item, month, values);
 }
 
 WindowGeometry window_geometry(const Array1<float, kShadingValues>& v) {
@@ -55,10 +54,8 @@ MonthHourTable wall_loads(const EngineState& s, float area, float u_value, char 
 }
 
 void add_month_hour_table(EngineState& s, int item, const MonthHourTable& loads) {
-  for (int month = 1; month <= kMonths; ++month) {
-    float* row = s.hourly_loads.row(item, month);
-    for (int hour = 1; hour <= kHours; ++hour) row[hour - 1] += loads[month_hour(month, hour)];
-  }
+  for (int month = 1; month <= kMonths; ++month)
+    s.hourly_loads.add_to_row(item, month, &loads[month_hour(month, 1)]);
 }
 
 void add_roof_load(EngineState& s, float area, float u_value, int roof_type, float colour_factor,
@@ -122,8 +119,7 @@ SolarTables solar_loads(const EngineState& s, const SolarGlassEntry& e) {
 void add_solar_tables(EngineState& s, const SolarTables& t) {
   add_month_hour_table(s, kSolar, t.load);
   for (int month = 1; month <= kMonths; ++month) {
-    float* row = s.hourly_loads.row(kWindowSc2, month);
-    for (int hour = 1; hour <= kHours; ++hour) row[hour - 1] = t.sunlit[month_hour(month, hour)];
+    std::copy_n(&t.sunlit[month_hour(month, 1)], kHours, s.hourly_loads.row(kWindowSc2, month));
   }
 }
 
@@ -155,14 +151,16 @@ void add_fan_load(EngineState& s) {
 
 void add_outdoor_air_load(EngineState& s) {
   const float humidity_difference = s.outdoor_w - s.indoor_w;
+  float sensible[kHours];
+  float latent[kHours];
   for (int hour = 1; hour <= kHours; ++hour) {
     const float difference = OCLTD(hour, s.indoor_db, s.mean_outdoor_db, s.daily_range);
-    const float sensible = difference * kAirSensibleFactor * s.oa_cfm_hour(hour);
-    const float latent = humidity_difference * kAirLatentFactor * s.oa_cfm_hour(hour);
-    for (int month = 1; month <= kMonths; ++month) {
-      s.hourly_loads(hour, kOutdoorAirSensible, month) += sensible;
-      s.hourly_loads(hour, kOutdoorAirLatent, month) += latent;
-    }
+    sensible[hour - 1] = difference * kAirSensibleFactor * s.oa_cfm_hour(hour);
+    latent[hour - 1] = humidity_difference * kAirLatentFactor * s.oa_cfm_hour(hour);
+  }
+  for (int month = 1; month <= kMonths; ++month) {
+    s.hourly_loads.add_to_row(kOutdoorAirSensible, month, sensible);
+    s.hourly_loads.add_to_row(kOutdoorAirLatent, month, latent);
   }
 }
 

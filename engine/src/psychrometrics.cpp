@@ -38,23 +38,29 @@ float saturation_pressure(float t_k) {
 }
 
 float wet_bulb_by_bisection(float dry_k, float target_kpa, int trial_fault_code) {
-  // Saturation pressures of the trial wet bulbs, by their path of halvings.
-  static BisectionTree<float> pressures;
+  // The trial wet bulbs by their path of halvings: the saturation pressure
+  // at each, and whether the search ends there.
+  struct Trial {
+    float pressure;
+    bool last;
+  };
+  static BisectionTree<Trial> trials;
+  auto trial = [](float b, float lo) { return Trial{saturation_pressure(b), std::fabs(b - lo) < 0.01f}; };
   float lo = 200.0f;
   float hi = 400.0f;
   float b = (hi + lo) / 2.0f;
-  int node = pressures.first([&] { return saturation_pressure(b); });
+  int node = trials.first([&] { return trial(b, lo); });
   for (;;) {
     if (b <= 0.0f) throw EngineStatus(trial_fault_code);
-    float pt = pressures.value(node) - psychrometer_drop(dry_k, b);
-    if (std::fabs(b - lo) < 0.01f) return b;
-    const bool lower = target_kpa <= pt;
+    const Trial& at = trials.value(node);
+    if (at.last) return b;
+    const bool lower = target_kpa <= at.pressure - psychrometer_drop(dry_k, b);
     if (lower)
       hi = b;
     else
       lo = b;
     b = (hi + lo) / 2.0f;
-    node = pressures.next(node, !lower, [&] { return saturation_pressure(b); });
+    node = trials.next(node, !lower, [&] { return trial(b, lo); });
   }
 }
 

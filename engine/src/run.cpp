@@ -62,7 +62,7 @@ int fault(const char* diagnostic, const EngineState* s) {
 
 void run_pass(EngineState& s, const std::function<void()>& read_input) {
   s.category_order(s.pass_number) = s.pass_number;
-  s.hourly_loads.clear();
+  s.hourly_loads.clear_for_pass(s.peak_month);
   s.peak_round = 1;
   read_input();
   complete_pass(s);

@@ -1,6 +1,8 @@
 #include "supply_air.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <limits>
 
@@ -68,8 +70,6 @@ class Coil {
   // with_wet_bulbs: whether the leaving wet bulb and humidity are wanted in
   // the reheat case, where they take a search of their own.
   LeavingState leaving_state(float room_ratio, bool with_wet_bulbs) const {
-    // The states the bisection below tries, by their path of halvings.
-    static BisectionTree<SaturatedState> trials;
     static const SaturatedState lowest = saturated_state(kLowestLeavingDb);
     float t0 = lowest.db;
     float t1 = kHighestLeavingDb;
@@ -99,25 +99,42 @@ class Coil {
       s.reheat_per_cfm = (s.db - kLowestLeavingDb) * kSensibleFactor;
       return s;
     }
+    // The trial states by their path of halvings, with their ratios for this
+    // coil's inside state (worked out anew when that changes).
+    struct Trial {
+      SaturatedState state;
+      float ratio;
+      bool last;  // the search ends here
+    };
+    static BisectionTree<Trial> trials;
+    static float trials_ti = 0.0f, trials_wi = 0.0f;
+    if (std::bit_cast<std::uint32_t>(ti_) != std::bit_cast<std::uint32_t>(trials_ti) ||
+        std::bit_cast<std::uint32_t>(wi_) != std::bit_cast<std::uint32_t>(trials_wi)) {
+      trials.clear();
+      trials_ti = ti_;
+      trials_wi = wi_;
+    }
+    auto make_trial = [&](float trial) {
+      const SaturatedState at = saturated_state(trial);
+      return Trial{at, shr(at.db, at.w), std::fabs(at.db - t0) < kTolerance};
+    };
     // t0 goes on from the lowest state as the psychrometric calls left it.
-    float trial = (t1 + t0) * 0.5f;
-    int node = trials.first([&] { return saturated_state(trial); });
+    int node = trials.first([&] { return make_trial((t1 + t0) * 0.5f); });
     for (;;) {
-      const SaturatedState& at = trials.value(node);
-      float t = at.db;
-      s.wb = at.wb;
-      s.rh = at.rh;
-      s.w = at.w;
-      float r = shr(t, s.w);
-      s.db = t;
-      if (std::fabs(t - t0) < kTolerance) break;
-      const bool lower = r < 0.0f || r > room_ratio;
+      const Trial& at = trials.value(node);
+      if (at.last) {
+        s.db = at.state.db;
+        s.wb = at.state.wb;
+        s.rh = at.state.rh;
+        s.w = at.state.w;
+        break;
+      }
+      const bool lower = at.ratio < 0.0f || at.ratio > room_ratio;
       if (lower)
-        t1 = t;
+        t1 = at.state.db;
       else
-        t0 = t;
-      trial = (t1 + t0) * 0.5f;
-      node = trials.next(node, !lower, [&] { return saturated_state(trial); });
+        t0 = at.state.db;
+      node = trials.next(node, !lower, [&] { return make_trial((t1 + t0) * 0.5f); });
     }
     s.reheat_per_cfm = 0.0f;
     return s;
