@@ -33,6 +33,8 @@ printf 'kvz-ld2, 82 passes: median %d.%03d ms of %d runs (status%s)\n' \
   $((engine_us / 1000)) $((engine_us % 1000)) "$runs" "$status"
 printf 'starting /bin/true: median %d.%03d ms (process start cost on this machine)\n' \
   $((true_us / 1000)) $((true_us % 1000))
+printf 'ratio of a run to a bare process start: %d.%02d\n' \
+  $((engine_us / true_us)) $(((engine_us * 100 / true_us) % 100))
 if command -v valgrind >/dev/null; then
   instructions=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$engine" 2>&1 |
     sed -n 's/.*Collected : //p')

@@ -10,16 +10,22 @@ namespace {
 
 std::string stars(int width) { return std::string(static_cast<std::size_t>(width > 0 ? width : 0), '*'); }
 
-std::string right_aligned(const std::string& text, int width) {
+std::string right_aligned(std::string_view text, int width) {
   if (static_cast<int>(text.size()) > width) return stars(width);
-  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+  std::string out(static_cast<std::size_t>(width) - text.size(), ' ');
+  out.append(text);
+  return out;
 }
 
-// Decimal text of a whole-valued double, without a sign on zero.
-std::string whole_text(double whole) {
+// Decimal text of a whole-valued double, without a sign on zero, written
+// into buf (the largest double has 309 digits).
+using WholeBuffer = char[320];
+std::string_view whole_text(double whole, WholeBuffer& buf) {
   if (whole == 0.0) return "0";
-  if (std::fabs(whole) < 1e18) return std::to_string(static_cast<long long>(whole));
-  char buf[320];  // the largest double has 309 digits
+  if (std::fabs(whole) < 1e18) {
+    const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(whole)).ptr;
+    return {buf, static_cast<std::size_t>(end - buf)};
+  }
   std::snprintf(buf, sizeof buf, "%.0f", whole);
   return buf;
 }
@@ -35,7 +41,8 @@ std::string fixed_whole(float value, int width) { return fixed_whole_number(roun
 
 std::string fixed_whole_number(double whole, int width) {
   if (!std::isfinite(whole)) return stars(width);
-  return right_aligned(whole_text(std::round(whole)), width);
+  WholeBuffer buf;
+  return right_aligned(whole_text(std::round(whole), buf), width);
 }
 
 std::string fixed_real(float value, int width, int decimals) {
@@ -60,7 +67,7 @@ std::string fixed_text(std::string_view text, int width) {
 
 namespace {
 // One blank, then the number.
-std::string after_blank(const std::string& number) {
+std::string after_blank(std::string_view number) {
   std::string out(1, ' ');
   out.append(number);
   return out;
@@ -71,7 +78,8 @@ std::string free_int(long long value) { return after_blank(std::to_string(value)
 
 std::string free_whole(float value) {
   if (!std::isfinite(value)) return free_real(value);
-  return after_blank(whole_text(rounded(value)));
+  WholeBuffer buf;
+  return after_blank(whole_text(rounded(value), buf));
 }
 
 std::string free_real(float value) {

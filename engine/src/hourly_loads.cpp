@@ -1,7 +1,8 @@
 #include "hourly_loads.h"
 
+#include <algorithm>
+
 #include "conduction_tables.h"
-#include "envelope_memo.h"
 #include "shading.h"
 #include "solar_tables.h"
 
@@ -11,10 +12,9 @@ namespace {
 // Adds load(hour) to `item` at that hour of every month.
 template <typename F>
 void add_every_month(EngineState& s, int item, F load) {
-  for (int hour = 1; hour <= kHours; ++hour) {
-    const float value = load(hour);
-    for (int month = 1; month <= kMonths; ++month) s.hourly_loads(hour, item, month) += value;
-  }
+  float values[kHours];
+  for (int hour = 1; hour <= kHours; ++hour) values[hour - 1] = load(hour);
+  for (int month = 1; month <= kMonths; ++month) s.hourly_loads.add_to_row(item, month, values);
 }
 
 WindowGeometry window_geometry(const Array1<float, kShadingValues>& v) {
@@ -25,54 +25,47 @@ WindowGeometry window_geometry(const Array1<float, kShadingValues>& v) {
   return g;
 }
 
-// Adds a month-by-hour table to `item`.
-void add_month_hour_table(EngineState& s, int item, const MonthHourTable& loads) {
-  for (int month = 1; month <= kMonths; ++month)
-    for (int hour = 1; hour <= kHours; ++hour) s.hourly_loads(hour, item, month) += loads[month_hour(month, hour)];
+}  // namespace
+
+MonthHourTable roof_loads(const EngineState& s, float area, float u_value, int roof_type,
+                          float colour_factor, float attic_factor) {
+  MonthHourTable table{};
+  for (int month = 1; month <= kMonths; ++month) {
+    for (int hour = 1; hour <= kHours; ++hour) {
+      const float cltd = RCLTD(roof_type, hour, colour_factor, s.indoor_db, s.mean_outdoor_db,
+                               s.latitude, month, attic_factor);
+      table[month_hour(month, hour)] = area * u_value * kFt2PerM2 * cltd;
+    }
+  }
+  return table;
 }
 
-}  // namespace
+MonthHourTable wall_loads(const EngineState& s, float area, float u_value, char wall_group,
+                          const std::string& orientation, float colour_factor) {
+  MonthHourTable table{};
+  for (int month = 1; month <= kMonths; ++month) {
+    for (int hour = 1; hour <= kHours; ++hour) {
+      const float cltd = WCLTD(wall_group, orientation, hour, colour_factor, s.indoor_db,
+                               s.mean_outdoor_db, s.latitude, month);
+      table[month_hour(month, hour)] = area * u_value * kFt2PerM2 * cltd;
+    }
+  }
+  return table;
+}
+
+void add_month_hour_table(EngineState& s, int item, const MonthHourTable& loads) {
+  for (int month = 1; month <= kMonths; ++month)
+    s.hourly_loads.add_to_row(item, month, &loads[month_hour(month, 1)]);
+}
 
 void add_roof_load(EngineState& s, float area, float u_value, int roof_type, float colour_factor,
                    float attic_factor) {
-  static EnvelopeMemo<MonthHourTable> memo;
-  EnvelopeKey key;
-  key.add(area).add(u_value).add(roof_type).add(colour_factor).add(attic_factor);
-  key.add(s.indoor_db).add(s.mean_outdoor_db).add(s.latitude);
-  const MonthHourTable* loads = memo.find(key);
-  if (!loads) {
-    MonthHourTable table{};
-    for (int month = 1; month <= kMonths; ++month) {
-      for (int hour = 1; hour <= kHours; ++hour) {
-        const float cltd = RCLTD(roof_type, hour, colour_factor, s.indoor_db, s.mean_outdoor_db,
-                                 s.latitude, month, attic_factor);
-        table[month_hour(month, hour)] = area * u_value * kFt2PerM2 * cltd;
-      }
-    }
-    loads = &memo.keep(key, table);
-  }
-  add_month_hour_table(s, kRoof, *loads);
+  add_month_hour_table(s, kRoof, roof_loads(s, area, u_value, roof_type, colour_factor, attic_factor));
 }
 
 void add_wall_load(EngineState& s, float area, float u_value, char wall_group,
                    const std::string& orientation, float colour_factor) {
-  static EnvelopeMemo<MonthHourTable> memo;
-  EnvelopeKey key;
-  key.add(area).add(u_value).add(static_cast<int>(wall_group)).add(orientation).add(colour_factor);
-  key.add(s.indoor_db).add(s.mean_outdoor_db).add(s.latitude);
-  const MonthHourTable* loads = memo.find(key);
-  if (!loads) {
-    MonthHourTable table{};
-    for (int month = 1; month <= kMonths; ++month) {
-      for (int hour = 1; hour <= kHours; ++hour) {
-        const float cltd = WCLTD(wall_group, orientation, hour, colour_factor, s.indoor_db,
-                                 s.mean_outdoor_db, s.latitude, month);
-        table[month_hour(month, hour)] = area * u_value * kFt2PerM2 * cltd;
-      }
-    }
-    loads = &memo.keep(key, table);
-  }
-  add_month_hour_table(s, kWalls, *loads);
+  add_month_hour_table(s, kWalls, wall_loads(s, area, u_value, wall_group, orientation, colour_factor));
 }
 
 void add_glass_conduction_load(EngineState& s, float area, float u_value) {
@@ -87,62 +80,50 @@ void add_constant_conduction_load(EngineState& s, int item, float area, float u_
   add_every_month(s, item, [&](int) { return load; });
 }
 
-void add_solar_load(EngineState& s, const SolarGlassEntry& e) {
-  struct SolarTables {
-    MonthHourTable load;
-    MonthHourTable sunlit;  // item 42: the sunlit fraction, 0 without an external device
-  };
-  static EnvelopeMemo<SolarTables> memo;
-  EnvelopeKey key;
-  key.add(e.external_shading ? 1 : 0).add(e.orientation).add(e.area).add(e.shading_coefficient);
-  key.add(e.internal_shading ? 1 : 0).add(static_cast<int>(e.construction)).add(s.latitude);
-  if (e.external_shading)
-    for (int i = 1; i <= kShadingValues; ++i) key.add(s.shading_values(i));
-  const SolarTables* kept = memo.find(key);
-  if (!kept) {
-    SolarTables t{};
-    const std::string north = "n  ";
-    const WindowGeometry geometry = window_geometry(s.shading_values);
-    for (int month = 1; month <= kMonths; ++month) {
-      const float shgf = WSHG1(s.latitude, month, e.orientation);
-      const float shgf_shaded = e.external_shading ? WSHG2(month, e.orientation) : 0.0f;
-      for (int hour = 1; hour <= kHours; ++hour) {
-        float clf = 0.0f;
-        float clf_north = 0.0f;
-        if (e.internal_shading) {
-          clf = CLF2(e.orientation, hour);
-          clf_north = CLF2(north, hour);
-        } else {
-          clf = CLF1(e.construction, e.orientation, hour);
-          clf_north = CLF1(e.construction, north, hour);
-        }
-        float load = 0.0f;
-        float sunlit = 0.0f;
-        if (!e.external_shading) {
-          load = e.area * kFt2PerM2 * e.shading_coefficient * shgf * clf;
-        } else {
-          const float f = UNSHAD(month, hour, e.orientation, s.latitude, geometry);
-          sunlit = f;
-          // Before 6 and after 18 the load keeps the sunlit part of hour 18.
-          const float g = (hour >= 6 && hour <= 18)
-                              ? f
-                              : UNSHAD(month, 18, e.orientation, s.latitude, geometry);
-          load = e.area * g * kFt2PerM2 * e.shading_coefficient * shgf * clf +
-                 (1.0f - g) * e.area * kFt2PerM2 * e.shading_coefficient * shgf_shaded * clf_north;
-        }
-        t.load[month_hour(month, hour)] = load;
-        t.sunlit[month_hour(month, hour)] = sunlit;
-      }
-    }
-    kept = &memo.keep(key, t);
-  }
+SolarTables solar_loads(const EngineState& s, const SolarGlassEntry& e) {
+  SolarTables t{};
+  const std::string north = "n  ";
+  const WindowGeometry geometry = window_geometry(s.shading_values);
   for (int month = 1; month <= kMonths; ++month) {
+    const float shgf = WSHG1(s.latitude, month, e.orientation);
+    const float shgf_shaded = e.external_shading ? WSHG2(month, e.orientation) : 0.0f;
     for (int hour = 1; hour <= kHours; ++hour) {
-      s.hourly_loads(hour, kWindowSc2, month) = kept->sunlit[month_hour(month, hour)];
-      s.hourly_loads(hour, kSolar, month) += kept->load[month_hour(month, hour)];
+      float clf = 0.0f;
+      float clf_north = 0.0f;
+      if (e.internal_shading) {
+        clf = CLF2(e.orientation, hour);
+        clf_north = CLF2(north, hour);
+      } else {
+        clf = CLF1(e.construction, e.orientation, hour);
+        clf_north = CLF1(e.construction, north, hour);
+      }
+      float load = 0.0f;
+      float sunlit = 0.0f;
+      if (!e.external_shading) {
+        load = e.area * kFt2PerM2 * e.shading_coefficient * shgf * clf;
+      } else {
+        const float f = UNSHAD(month, hour, e.orientation, s.latitude, geometry);
+        sunlit = f;
+        // Before 6 and after 18 the load keeps the sunlit part of hour 18.
+        const float g = (hour >= 6 && hour <= 18) ? f : UNSHAD(month, 18, e.orientation, s.latitude, geometry);
+        load = e.area * g * kFt2PerM2 * e.shading_coefficient * shgf * clf +
+               (1.0f - g) * e.area * kFt2PerM2 * e.shading_coefficient * shgf_shaded * clf_north;
+      }
+      t.load[month_hour(month, hour)] = load;
+      t.sunlit[month_hour(month, hour)] = sunlit;
     }
+  }
+  return t;
+}
+
+void add_solar_tables(EngineState& s, const SolarTables& t) {
+  add_month_hour_table(s, kSolar, t.load);
+  for (int month = 1; month <= kMonths; ++month) {
+    std::copy_n(&t.sunlit[month_hour(month, 1)], kHours, s.hourly_loads.row(kWindowSc2, month));
   }
 }
+
+void add_solar_load(EngineState& s, const SolarGlassEntry& e) { add_solar_tables(s, solar_loads(s, e)); }
 
 void add_lights_load(EngineState& s, float watts, float ballast_factor) {
   add_every_month(s, kLights, [&](int hour) {
@@ -170,14 +151,16 @@ void add_fan_load(EngineState& s) {
 
 void add_outdoor_air_load(EngineState& s) {
   const float humidity_difference = s.outdoor_w - s.indoor_w;
+  float sensible[kHours];
+  float latent[kHours];
   for (int hour = 1; hour <= kHours; ++hour) {
     const float difference = OCLTD(hour, s.indoor_db, s.mean_outdoor_db, s.daily_range);
-    const float sensible = difference * kAirSensibleFactor * s.oa_cfm_hour(hour);
-    const float latent = humidity_difference * kAirLatentFactor * s.oa_cfm_hour(hour);
-    for (int month = 1; month <= kMonths; ++month) {
-      s.hourly_loads(hour, kOutdoorAirSensible, month) += sensible;
-      s.hourly_loads(hour, kOutdoorAirLatent, month) += latent;
-    }
+    sensible[hour - 1] = difference * kAirSensibleFactor * s.oa_cfm_hour(hour);
+    latent[hour - 1] = humidity_difference * kAirLatentFactor * s.oa_cfm_hour(hour);
+  }
+  for (int month = 1; month <= kMonths; ++month) {
+    s.hourly_loads.add_to_row(kOutdoorAirSensible, month, sensible);
+    s.hourly_loads.add_to_row(kOutdoorAirLatent, month, latent);
   }
 }
 

@@ -1,6 +1,9 @@
 #include "input_reader.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "categories.h"
 #include "hourly_loads.h"
@@ -21,26 +24,35 @@ constexpr int kFahrenheit = 1;
 
 struct EndOfInput {};
 
+using Apply = RecordedInput::Apply;
+
+// Which of an envelope line's two load tables a pass uses: the benchmark
+// passes give the line the same replaced values, the zone pass its own.
+std::size_t variant(const EngineState& s) { return s.is_benchmark_pass() ? 0 : 1; }
+
+// Each section's reader converts the fields of its line (with the checks on
+// the values as read and the library look-ups) and returns what the line
+// does to a pass: the benchmark replacements, the checks after them, the loads.
 class InputReader {
  public:
-  InputReader(EngineState& s, LineFile& file) : s_(s), file_(file) {}
+  InputReader(EngineState& s, LineFile& file, RecordedInput* record) : s_(s), file_(file), record_(record) {}
 
   void read_sections() {
     skip("the project header");
     read();
-    project();
+    take(project());
     skip("the zone header");
     read();
-    zone();
+    take(zone());
     skip("the design conditions header");
     read();
-    design_conditions();
+    take(design_conditions());
     skip("the references header");
     read();
-    references();
+    take(references());
     skip("the basic dimension header");
     read();
-    basic_dimension();
+    take(basic_dimension());
     skip("the roof header");
     s_.roof_count = 0;
     list(&InputReader::roof);
@@ -60,15 +72,19 @@ class InputReader {
     optional_line(&InputReader::duct_heat_gain, "the duct leakage header");
     optional_line(&InputReader::duct_leakage, "the safety factor header");
     read();
-    if (!is_header()) safety_factor();
+    if (!is_header()) take(safety_factor());
   }
 
  private:
-  using Entry = void (InputReader::*)();
+  using Entry = Apply (InputReader::*)();
 
+  void take(Apply apply) {
+    apply(s_);
+    if (record_) record_->keep(std::move(apply));
+  }
   void read() {
     std::string line;
-    if (!file_.read_line(line)) throw EndOfInput{};
+    if (!file_.read_line(line, kLineWidth)) throw EndOfInput{};
     buffer_ = make_line_buffer(line);
   }
   void skip(const char* what) { file_.skip_line(what); }
@@ -83,14 +99,14 @@ class InputReader {
     for (;;) {
       read();
       if (is_header()) return;
-      (this->*entry)();
+      take((this->*entry)());
     }
   }
 
   void optional_line(Entry entry, const char* next_header) {
     read();
     if (is_header()) return;
-    (this->*entry)();
+    take((this->*entry)());
     skip(next_header);
   }
 
@@ -101,94 +117,148 @@ class InputReader {
     UTABLE(s_.u_table_file, code, 1, columns_.length(k), u_value, group);
   }
 
-  void project() {
+  std::array<float, kHours> profile_fractions(const std::string& file_name) {
+    std::array<float, kHours> fractions = read_profile_percents(file_name);
+    for (float& f : fractions) f = f / 100.0f;
+    return fractions;
+  }
+
+  Apply project() {
     extract();
     const int widths[5] = {40, 20, 15, 15, 40};
-    for (int k = 1; k <= 5; ++k) s_.project_texts[static_cast<std::size_t>(k - 1)] = text(k, widths[k - 1]);
+    std::array<std::string, 5> texts;
+    for (int k = 1; k <= 5; ++k) texts[static_cast<std::size_t>(k - 1)] = text(k, widths[k - 1]);
+    return [texts](EngineState& s) { s.project_texts = texts; };
   }
 
-  void zone() {
+  Apply zone() {
     extract();
     const int widths[5] = {20, 10, 10, 10, 10};
-    for (int k = 1; k <= 5; ++k) s_.zone_texts[static_cast<std::size_t>(k - 1)] = text(k, widths[k - 1]);
+    std::array<std::string, 5> texts;
+    for (int k = 1; k <= 5; ++k) texts[static_cast<std::size_t>(k - 1)] = text(k, widths[k - 1]);
+    return [texts](EngineState& s) { s.zone_texts = texts; };
   }
 
-  void design_conditions() {
+  Apply design_conditions() {
     extract();
-    s_.latitude = real7(1);
-    s_.daily_range = real7(2);
-    s_.outdoor_db = real7(3);
-    s_.outdoor_wb = real7(4);
-    FRHW(s_.outdoor_db, s_.outdoor_wb, s_.outdoor_rh, s_.outdoor_w, kFahrenheit);
-    s_.indoor_db = real7(5);
-    s_.indoor_rh = real7(6);
-    FWBW(s_.indoor_db, s_.indoor_rh, s_.indoor_wb, s_.indoor_w, kFahrenheit);
-    s_.mean_outdoor_db = s_.outdoor_db - s_.daily_range / 2.0f;
-    if (s_.latitude <= 5.0f || s_.latitude >= 23.0f) ERRKVZ(101);
-    if (s_.daily_range < 0.0f || s_.daily_range > 40.0f) ERRKVZ(102);
-    if (s_.outdoor_db < 78.0f || s_.outdoor_db > 122.0f) ERRKVZ(103);
-    if (s_.outdoor_wb < 50.0f || s_.outdoor_wb > 122.0f) ERRKVZ(104);
-    if (s_.indoor_db < -50.0f || s_.indoor_db > 86.0f) ERRKVZ(105);
-    if (s_.indoor_rh < 30.0f || s_.indoor_rh > 100.0f) ERRKVZ(106);
-    if (s_.outdoor_db <= s_.indoor_db) ERRKVZ(107);
+    struct Design {
+      float latitude, daily_range, outdoor_db, outdoor_wb, outdoor_rh, outdoor_w;
+      float indoor_db, indoor_rh, indoor_wb, indoor_w, mean_outdoor_db;
+    } d{};
+    d.latitude = real7(1);
+    d.daily_range = real7(2);
+    d.outdoor_db = real7(3);
+    d.outdoor_wb = real7(4);
+    FRHW(d.outdoor_db, d.outdoor_wb, d.outdoor_rh, d.outdoor_w, kFahrenheit);
+    d.indoor_db = real7(5);
+    d.indoor_rh = real7(6);
+    FWBW(d.indoor_db, d.indoor_rh, d.indoor_wb, d.indoor_w, kFahrenheit);
+    d.mean_outdoor_db = d.outdoor_db - d.daily_range / 2.0f;
+    if (d.latitude <= 5.0f || d.latitude >= 23.0f) ERRKVZ(101);
+    if (d.daily_range < 0.0f || d.daily_range > 40.0f) ERRKVZ(102);
+    if (d.outdoor_db < 78.0f || d.outdoor_db > 122.0f) ERRKVZ(103);
+    if (d.outdoor_wb < 50.0f || d.outdoor_wb > 122.0f) ERRKVZ(104);
+    if (d.indoor_db < -50.0f || d.indoor_db > 86.0f) ERRKVZ(105);
+    if (d.indoor_rh < 30.0f || d.indoor_rh > 100.0f) ERRKVZ(106);
+    if (d.outdoor_db <= d.indoor_db) ERRKVZ(107);
+    // Set again on every pass: the air handler hands the design temperatures
+    // through its psychrometric calls in place.
+    return [d](EngineState& s) {
+      s.latitude = d.latitude;
+      s.daily_range = d.daily_range;
+      s.outdoor_db = d.outdoor_db;
+      s.outdoor_wb = d.outdoor_wb;
+      s.outdoor_rh = d.outdoor_rh;
+      s.outdoor_w = d.outdoor_w;
+      s.indoor_db = d.indoor_db;
+      s.indoor_rh = d.indoor_rh;
+      s.indoor_wb = d.indoor_wb;
+      s.indoor_w = d.indoor_w;
+      s.mean_outdoor_db = d.mean_outdoor_db;
+    };
   }
 
-  void references() {
+  Apply references() {
     extract();
-    s_.u_table_file = text(1, kFileNameWidth);
-    s_.output_file = text(2, kFileNameWidth);
-    s_.unit_flag = read_int2(field(3));
-    if (s_.unit_flag == 1) ERRKVZ(304);
-    s_.chiller_file = text(4, kFileNameWidth);
+    const std::string u_table_file = text(1, kFileNameWidth);
+    const std::string output_file = text(2, kFileNameWidth);
+    const int unit_flag = read_int2(field(3));
+    if (unit_flag == 1) ERRKVZ(304);
+    const std::string chiller_file = text(4, kFileNameWidth);
+    return [=](EngineState& s) {
+      s.u_table_file = u_table_file;
+      s.output_file = output_file;
+      s.unit_flag = unit_flag;
+      s.chiller_file = chiller_file;
+    };
   }
 
-  void basic_dimension() {
+  Apply basic_dimension() {
     extract();
-    s_.floor_area = real7(1);
-    s_.zone_height = real7(2);
+    const float floor_area = real7(1);
+    const float zone_height = real7(2);
     // Several loads and checks divide by the floor area.
-    if (!(s_.floor_area > 0.0f)) ERRKVZ(kStatusFloorArea);
+    if (!(floor_area > 0.0f)) ERRKVZ(kStatusFloorArea);
+    return [=](EngineState& s) {
+      s.floor_area = floor_area;
+      s.zone_height = zone_height;
+    };
   }
 
-  void roof() {
+  Apply roof() {
     if (s_.roof_count >= kMaxRoofs) ERRKVZ(301);
     ++s_.roof_count;
     extract();
-    float colour = real7(1);
-    float attic = real7(2);
+    const float colour = real7(1);
+    const float attic = real7(2);
     float u = 0.0f;
     std::string group;
     look_up(3, u, group);
     const float area = real13(4);
     const int roof_type = read_int2(group);
-    override_roof(s_, colour, attic, u);
-    add_roof_load(s_, area, u, roof_type, colour, attic);
+    return [=, loads = std::array<std::optional<MonthHourTable>, 2>()](EngineState& s) mutable {
+      auto& table = loads[variant(s)];
+      if (!table) {
+        float c = colour, a = attic, uu = u;
+        override_roof(s, c, a, uu);
+        table = roof_loads(s, area, uu, roof_type, c, a);
+      }
+      add_month_hour_table(s, kRoof, *table);
+    };
   }
 
-  void wall() {
+  Apply wall() {
     if (s_.wall_count >= kMaxWalls) ERRKVZ(302);
     ++s_.wall_count;
     extract();
-    float colour = real7(1);
+    const float colour = real7(1);
     const std::string orientation = text(2, 2);
     float u = 0.0f;
     std::string group;
     look_up(3, u, group);
     const float area = real13(4);
-    override_wall(s_, colour);
-    add_wall_load(s_, area, u, group[0], orientation, colour);
+    const char wall_group = group[0];
+    return [=, loads = std::array<std::optional<MonthHourTable>, 2>()](EngineState& s) mutable {
+      auto& table = loads[variant(s)];
+      if (!table) {
+        float c = colour;
+        override_wall(s, c);
+        table = wall_loads(s, area, u, wall_group, orientation, c);
+      }
+      add_month_hour_table(s, kWalls, *table);
+    };
   }
 
-  void glass_conduction() {
+  Apply glass_conduction() {
     extract();
     float u = 0.0f;
     std::string group;
     look_up(1, u, group);
     const float area = real13(2);
-    add_glass_conduction_load(s_, area, u);
+    return [=](EngineState& s) { add_glass_conduction_load(s, area, u); };
   }
 
-  void constant_conduction(int item, int status_code) {
+  Apply constant_conduction(int item, int status_code) {
     extract();
     float u = 0.0f;
     std::string group;
@@ -196,13 +266,13 @@ class InputReader {
     const float area = real13(2);
     const float difference = real7(3);
     if (std::fabs(difference) > 200.0f) ERRKVZ(status_code);
-    add_constant_conduction_load(s_, item, area, u, difference);
+    return [=](EngineState& s) { add_constant_conduction_load(s, item, area, u, difference); };
   }
-  void partition() { constant_conduction(kPartitions, 108); }
-  void ceiling() { constant_conduction(kCeilings, 109); }
-  void floor() { constant_conduction(kFloors, 110); }
+  Apply partition() { return constant_conduction(kPartitions, 108); }
+  Apply ceiling() { return constant_conduction(kCeilings, 109); }
+  Apply floor() { return constant_conduction(kFloors, 110); }
 
-  void solar_glass() {
+  Apply solar_glass() {
     if (s_.solar_glass_count >= kMaxSolarGlass) ERRKVZ(303);
     ++s_.solar_glass_count;
     extract();
@@ -214,122 +284,172 @@ class InputReader {
     e.internal_shading = read_flag(field(5));
     e.construction = text(6, 1)[0];
     const std::string shading_file = text(7, kFileNameWidth);
-    override_shading_coefficient(s_, e.shading_coefficient);
-    if (e.shading_coefficient > 1.0f || e.shading_coefficient < 0.0f) ERRKVZ(111);
-    if (e.external_shading) read_shading_file(shading_file, s_.shading_values);
-    add_solar_load(s_, e);
+    return [=, shading = std::optional<Array1<float, kShadingValues>>(),
+            loads = std::array<std::optional<SolarTables>, 2>()](EngineState& s) mutable {
+      SolarGlassEntry pass_entry = e;
+      override_shading_coefficient(s, pass_entry.shading_coefficient);
+      if (pass_entry.shading_coefficient > 1.0f || pass_entry.shading_coefficient < 0.0f) ERRKVZ(111);
+      if (e.external_shading) {
+        if (!shading) {
+          shading.emplace();
+          read_shading_file(shading_file, *shading);
+        }
+        s.shading_values = *shading;
+      }
+      auto& tables = loads[variant(s)];
+      if (!tables) tables = solar_loads(s, pass_entry);
+      add_solar_tables(s, *tables);
+    };
   }
 
-  void read_profile_fractions(const std::string& file_name) {
-    const auto percents = read_profile_percents(file_name);
-    for (int i = 1; i <= kHours; ++i) s_.profile_fraction(i) = percents[static_cast<std::size_t>(i - 1)] / 100.0f;
-  }
-
-  void lights() {
+  Apply lights() {
     extract();
     float watts = real13(1);
     if (watts / s_.floor_area > 900.0f) ERRKVZ(112);
-    float ballast = real7(2);
+    const float ballast = real7(2);
     const std::string profile = text(3, kFileNameWidth);
     if (watts < 0.0f) watts = std::fabs(watts * s_.floor_area);  // watts per m2
-    read_profile_fractions(profile);
-    if (s_.pass_number == kZonePass) s_.user_lpd = ballast * watts / s_.floor_area;
-    override_lights(s_, watts, ballast);
-    add_lights_load(s_, watts, ballast);
+    const auto fractions = profile_fractions(profile);
+    return [=](EngineState& s) {
+      std::copy(fractions.begin(), fractions.end(), s.profile_fraction.data());
+      if (s.pass_number == kZonePass) s.user_lpd = ballast * watts / s.floor_area;
+      float w = watts, b = ballast;
+      override_lights(s, w, b);
+      add_lights_load(s, w, b);
+    };
   }
 
-  void people() {
+  Apply people() {
     extract();
-    s_.people_count = read_int10(field(1));
-    if (static_cast<float>(s_.people_count) / s_.floor_area > 9.0f) ERRKVZ(113);
-    s_.people_sensible = real7(2);
-    if (s_.people_sensible > 2000.0f) ERRKVZ(114);
-    s_.people_latent = real7(3);
-    if (s_.people_latent > 2000.0f) ERRKVZ(115);
+    const int count = read_int10(field(1));
+    if (static_cast<float>(count) / s_.floor_area > 9.0f) ERRKVZ(113);
+    const float sensible = real7(2);
+    if (sensible > 2000.0f) ERRKVZ(114);
+    const float latent = real7(3);
+    if (latent > 2000.0f) ERRKVZ(115);
     const std::string profile = text(4, kFileNameWidth);
-    read_profile_fractions(profile);
-    override_people(s_);
-    add_people_load(s_);
+    const auto fractions = profile_fractions(profile);
+    return [=](EngineState& s) {
+      s.people_count = count;
+      s.people_sensible = sensible;
+      s.people_latent = latent;
+      std::copy(fractions.begin(), fractions.end(), s.profile_fraction.data());
+      override_people(s);
+      add_people_load(s);
+    };
   }
 
-  void equipment() {
+  Apply equipment() {
     extract();
-    float sensible = real7(1);
+    const float sensible = real7(1);
     if (sensible > 1000000.0f) ERRKVZ(116);
     const float latent = real7(2);
     if (latent > 1000000.0f) ERRKVZ(117);
     const std::string profile = text(3, kFileNameWidth);
-    read_profile_fractions(profile);
-    if (s_.pass_number == kZonePass) s_.user_ppd = sensible / (s_.floor_area * kBtuhPerWatt);
-    override_equipment(s_, sensible);
-    add_equipment_load(s_, sensible, latent);
+    const auto fractions = profile_fractions(profile);
+    return [=](EngineState& s) {
+      std::copy(fractions.begin(), fractions.end(), s.profile_fraction.data());
+      if (s.pass_number == kZonePass) s.user_ppd = sensible / (s.floor_area * kBtuhPerWatt);
+      float pass_sensible = sensible;
+      override_equipment(s, pass_sensible);
+      add_equipment_load(s, pass_sensible, latent);
+    };
   }
 
-  void ahu_fan() {
-    s_.fan_value = read_real13(buffer_);
-    if (s_.fan_value > 100000.0f) ERRKVZ(118);
-    add_fan_load(s_);
+  Apply ahu_fan() {
+    const float fan_value = read_real13(buffer_);
+    if (fan_value > 100000.0f) ERRKVZ(118);
+    return [=](EngineState& s) {
+      s.fan_value = fan_value;
+      add_fan_load(s);
+    };
   }
 
-  void outdoor_air() {
+  Apply outdoor_air() {
     extract();
-    s_.oa_cfm = real7(1);
+    const float oa_cfm = real7(1);
     const bool daily_variation = read_flag(field(2));
     const std::string profile = text(3, kFileNameWidth);
-    override_outdoor_air(s_);
-    if (s_.oa_cfm > 125.0f * s_.floor_area) ERRKVZ(119);
-    if (daily_variation) {
-      const auto percents = read_profile_percents(profile);
-      for (int i = 1; i <= kHours; ++i) {
-        s_.oa_cfm_hour(i) = percents[static_cast<std::size_t>(i - 1)] * s_.oa_cfm / 100.0f;
+    return [=, percents = std::optional<std::array<float, kHours>>()](EngineState& s) mutable {
+      s.oa_cfm = oa_cfm;
+      override_outdoor_air(s);
+      if (s.oa_cfm > 125.0f * s.floor_area) ERRKVZ(119);
+      if (daily_variation) {
+        if (!percents) percents = read_profile_percents(profile);
+        for (int i = 1; i <= kHours; ++i) s.oa_cfm_hour(i) = (*percents)[static_cast<std::size_t>(i - 1)] * s.oa_cfm / 100.0f;
+      } else {
+        s.oa_cfm_hour.fill(s.oa_cfm);
       }
-    } else {
-      s_.oa_cfm_hour.fill(s_.oa_cfm);
-    }
-    s_.oa_db_hour.fill(s_.outdoor_db);
-    s_.oa_wb_hour.fill(s_.outdoor_wb);
-    add_outdoor_air_load(s_);
+      s.oa_db_hour.fill(s.outdoor_db);
+      s.oa_wb_hour.fill(s.outdoor_wb);
+      add_outdoor_air_load(s);
+    };
   }
 
-  void duct_heat_gain() {
+  Apply duct_heat_gain() {
     extract();
-    s_.supply_duct_pct = real7(1);
-    if (s_.supply_duct_pct > 5.0f) ERRKVZ(120);
-    s_.return_duct_pct = real7(2);
-    if (s_.return_duct_pct > 5.0f) ERRKVZ(121);
+    const float supply = real7(1);
+    if (supply > 5.0f) ERRKVZ(120);
+    const float ret = real7(2);
+    if (ret > 5.0f) ERRKVZ(121);
+    return [=](EngineState& s) {
+      s.supply_duct_pct = supply;
+      s.return_duct_pct = ret;
+    };
   }
 
-  void duct_leakage() {
+  Apply duct_leakage() {
     extract();
-    s_.supply_leak_pct = real7(1);
-    if (s_.supply_leak_pct > 5.0f) ERRKVZ(122);
-    s_.return_leak_pct = real7(2);
-    if (s_.return_leak_pct > 5.0f) ERRKVZ(123);
+    const float supply = real7(1);
+    if (supply > 5.0f) ERRKVZ(122);
+    const float ret = real7(2);
+    if (ret > 5.0f) ERRKVZ(123);
+    return [=](EngineState& s) {
+      s.supply_leak_pct = supply;
+      s.return_leak_pct = ret;
+    };
   }
 
-  void safety_factor() {
-    s_.safety_pct = read_real7(buffer_);
-    override_safety(s_);
-    if (s_.safety_pct > 30.0f) ERRKVZ(124);
+  Apply safety_factor() {
+    const float safety = read_real7(buffer_);
+    return [=](EngineState& s) {
+      s.safety_pct = safety;
+      override_safety(s);
+      if (s.safety_pct > 30.0f) ERRKVZ(124);
+    };
   }
 
   EngineState& s_;
   LineFile& file_;
+  RecordedInput* record_;
   std::string buffer_;
   FieldColumns columns_;
 };
 
 }  // namespace
 
-void read_input_file(EngineState& s, const std::string& path) {
+void RecordedInput::keep(Apply apply) {
+  if (entries_.size() >= kMostEntries) {
+    too_long_ = true;
+    entries_.clear();
+  }
+  if (!too_long_) entries_.push_back(std::move(apply));
+}
+
+void RecordedInput::replay(EngineState& s) {
+  for (Apply& apply : entries_) apply(s);
+}
+
+void read_input_file(EngineState& s, const std::string& path, RecordedInput* record) {
   LineFile file(path);
   if (!file.is_open()) ERRKVZ(kStatusFileMissing);
-  InputReader reader(s, file);
+  InputReader reader(s, file, record);
   try {
     reader.read_sections();
   } catch (const EndOfInput&) {
     // The pass goes on with what was read.
   }
+  if (record) record->complete_ = true;
 }
 
 std::string report_name_in_input(const std::string& path) noexcept {
@@ -339,7 +459,7 @@ std::string report_name_in_input(const std::string& path) noexcept {
     // the references header.
     std::string line;
     for (int i = 0; i < 8; ++i) {
-      if (!file.read_line(line)) return {};
+      if (!file.read_line(line, kLineWidth)) return {};
     }
     const std::string buffer = make_line_buffer(line);
     FieldColumns columns;

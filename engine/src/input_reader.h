@@ -3,7 +3,10 @@
 // One pass's forward sweep over the engine input file: 20 sections in their
 // fixed order, each entry line tested and turned at once into hourly loads.
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine_state.h"
 
@@ -11,10 +14,33 @@ namespace kvz {
 
 constexpr const char* kInputFileName = "example.txt";
 
+// What one reading of the input file did, line by line, with every field
+// converted and every library file read: a later pass replays it in place of
+// reading the same files again. Only what a pass may change is done anew:
+// the benchmark replacements, the checks that follow them and the loads.
+class RecordedInput {
+ public:
+  using Apply = std::function<void(EngineState&)>;
+  // Complete, and short enough to have been kept whole.
+  bool usable() const { return complete_ && !too_long_; }
+  void keep(Apply apply);
+  void replay(EngineState& s);
+
+ private:
+  friend void read_input_file(EngineState&, const std::string&, RecordedInput*);
+  // A file with more entry lines than this is read anew on every pass.
+  static constexpr std::size_t kMostEntries = 4096;
+  std::vector<Apply> entries_;
+  bool complete_ = false;
+  bool too_long_ = false;
+};
+
 // Reads the input file for the current pass (status 200 when it can't be
-// opened). The end of the file where a data line or list entry is expected
-// ends the reading early; the pass goes on with what was read.
-void read_input_file(EngineState& s, const std::string& path = kInputFileName);
+// opened), keeping what it did in `record` when one is given. The end of the
+// file where a data line or list entry is expected ends the reading early;
+// the pass goes on with what was read.
+void read_input_file(EngineState& s, const std::string& path = kInputFileName,
+                     RecordedInput* record = nullptr);
 
 // The report file's name as the input file gives it (the references line,
 // without trailing blanks), for a run that ended before reading it; empty

@@ -1,8 +1,5 @@
 #include "library_lookups.h"
 
-#include <map>
-#include <string_view>
-
 #include "engine_errors.h"
 #include "input_fields.h"
 #include "run_status.h"
@@ -17,89 +14,44 @@ LineFile open_library_file(const std::string& file_name) {
   return file;
 }
 
-// What was read from a library file during a run, kept while the run keeps
-// its files (text_files.h); each pass looks the same codes and profiles up.
-template <typename Value>
-class RunMemo {
- public:
-  const Value* find(const std::string& key) {
-    if (!file_cache_active()) return nullptr;
-    if (generation_ != file_cache_generation()) {
-      values_.clear();
-      generation_ = file_cache_generation();
-    }
-    auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
-  }
-  void keep(const std::string& key, const Value& value) {
-    if (file_cache_active() && generation_ == file_cache_generation()) values_.emplace(key, value);
-  }
+}  // namespace
 
- private:
-  std::map<std::string, Value> values_;
-  unsigned long generation_ = 0;
-};
-
-struct UValueEntry {
-  float u_value;
-  std::string group;
-};
-
-std::string memo_key(std::initializer_list<std::string_view> parts) {
-  std::string key;
-  for (std::string_view p : parts) {
-    key += p;
-    key += '\0';
-  }
-  return key;
-}
-
-void read_shading_values(const std::string& file_name, Array1<float, kShadingValues>& values) {
+void read_shading_file(const std::string& file_name, Array1<float, kShadingValues>& values) {
   LineFile file = open_library_file(file_name);
   for (int i = 0; i < 3; ++i) file.skip_line("a shading file");
-  std::vector<float> opening = file.read_free_format(2, "a shading file");
-  values(1) = opening[0];
-  values(2) = opening[1];
+  const std::vector<std::string> opening = file.read_free_format(2, "a shading file");
+  values(1) = free_format_real(opening[0]);
+  values(2) = free_format_real(opening[1]);
   for (int group = 0; group < 4; ++group) {
     file.skip_line("a shading file");
-    std::vector<float> three = file.read_free_format(3, "a shading file");
-    for (int j = 0; j < 3; ++j) values(3 + group * 3 + j) = three[static_cast<std::size_t>(j)];
+    const std::vector<std::string> three = file.read_free_format(3, "a shading file");
+    for (int j = 0; j < 3; ++j) values(3 + group * 3 + j) = free_format_real(three[static_cast<std::size_t>(j)]);
   }
 }
 
-std::array<float, kHours> read_profile_values(const std::string& file_name) {
+std::array<float, kHours> read_profile_percents(const std::string& file_name) {
   LineFile file = open_library_file(file_name);
   file.skip_line("a profile file");
   std::array<float, kHours> percents{};
-  float percent = 0.0f;
   for (int i = 0; i < kHours; ++i) {
-    std::vector<float> record = file.read_free_format(2, "a profile file");
-    percent = record[1];
-    percents[static_cast<std::size_t>(i)] = percent;
+    const std::vector<std::string> record = file.read_free_format(2, "a profile file");
+    free_format_integer(record[0]);  // the hour: read, not used
+    percents[static_cast<std::size_t>(i)] = free_format_real(record[1]);
   }
   return percents;
 }
-
-}  // namespace
 
 void UTABLE(const std::string& u_table_file, const std::string& code, int first, int last,
             float& u_value, std::string& group) {
   if (first < 1 || last > kCodeWidth || last > static_cast<int>(code.size())) {
     throw EngineFault("construction code \"" + code + "\" longer than 15 characters");
   }
-  static RunMemo<UValueEntry> memo;
-  const std::string key = memo_key({u_table_file, code, std::to_string(first), std::to_string(last)});
-  if (const UValueEntry* found = memo.find(key)) {
-    u_value = found->u_value;
-    group = found->group;
-    return;
-  }
   LineFile file = open_library_file(u_table_file);
   file.skip_line("the U-Value file");
   file.skip_line("the U-Value file");
   std::string line;
   FieldColumns columns;
-  for (int n = 0; n < kUTableMaxLines && file.read_line(line); ++n) {
+  for (int n = 0; n < kUTableMaxLines && file.read_line(line, kUTableLineWidth); ++n) {
     const std::string buffer = make_line_buffer(line, kUTableLineWidth);
     EXTRACT(buffer, columns, kUTableLineWidth);
     const auto width = static_cast<std::size_t>(last - first + 1);
@@ -108,29 +60,10 @@ void UTABLE(const std::string& u_table_file, const std::string& code, int first,
     u_value = read_real7(columns.field(buffer, 2));
     if (u_value > 10.0f) ERRKVZ(130);
     group = read_text(columns.field(buffer, 3), 2);
-    memo.keep(key, {u_value, group});
     return;
   }
   throw EngineFault("construction code \"" + trim_trailing_blanks(code) +
                     "\" not found in the U-Value file " + trim_trailing_blanks(u_table_file));
-}
-
-void read_shading_file(const std::string& file_name, Array1<float, kShadingValues>& values) {
-  static RunMemo<Array1<float, kShadingValues>> memo;
-  if (const auto* found = memo.find(file_name)) {
-    values = *found;
-    return;
-  }
-  read_shading_values(file_name, values);
-  memo.keep(file_name, values);
-}
-
-std::array<float, kHours> read_profile_percents(const std::string& file_name) {
-  static RunMemo<std::array<float, kHours>> memo;
-  if (const auto* found = memo.find(file_name)) return *found;
-  const std::array<float, kHours> percents = read_profile_values(file_name);
-  memo.keep(file_name, percents);
-  return percents;
 }
 
 }  // namespace kvz

@@ -87,11 +87,15 @@ void find_peak(EngineState& s) {
   s.peak_hour = 0;
   s.peak_month = 0;
   for (int m = 1; m <= kMonths; ++m) {
+    // Items 1-15 added row by row: each hour's sum in the same order as item by item.
+    float sums[kHours] = {};
+    for (int item = 1; item <= 15; ++item) {
+      const float* row = s.hourly_loads.row(item, m);
+      for (int h = 0; h < kHours; ++h) sums[h] += row[h];
+    }
     for (int h = 1; h <= kHours; ++h) {
-      float sum = 0.0f;
-      for (int item = 1; item <= 15; ++item) sum += s.hourly_loads(h, item, m);
-      if (sum > s.peak_sum) {
-        s.peak_sum = sum;
+      if (sums[h - 1] > s.peak_sum) {
+        s.peak_sum = sums[h - 1];
         s.peak_hour = h;
         s.peak_month = m;
       }

@@ -1,11 +1,9 @@
 #include "psychrometrics.h"
 
-#include <array>
 #include <cmath>
-#include <cstddef>
 
+#include "bisection_tree.h"
 #include "engine_errors.h"
-#include "routine_memo.h"
 
 namespace kvz {
 namespace {
@@ -24,40 +22,10 @@ float from_kelvin(float t_k, int unit_switch) {
 }
 
 // Psychrometer equation: vapour pressure from dry and wet bulb in K.
-// The bisection's trial wet bulbs are midpoints of one fixed interval, so the
-// same temperatures come back on every call: their pressures are kept.
-float trial_saturation_pressure(float wet_k) {
-  using Memo = RoutineMemo<1, float>;
-  static Memo memo;
-  const Memo::Key key{Memo::word(wet_k)};
-  if (const float* found = memo.find(key)) return *found;
-  const float p = saturation_pressure(wet_k);
-  memo.keep(key, p);
-  return p;
-}
-
-float psychrometer_pressure(float dry_k, float wet_k, float wet_saturation_pressure) {
-  return wet_saturation_pressure - (dry_k - wet_k) * 674.82446f / 10000.0f;
-}
+float psychrometer_drop(float dry_k, float wet_k) { return (dry_k - wet_k) * 674.82446f / 10000.0f; }
 
 float psychrometer_pressure(float dry_k, float wet_k) {
-  return psychrometer_pressure(dry_k, wet_k, trial_saturation_pressure(wet_k));
-}
-
-// The bisection's trial wet bulb is fixed by the path of halvings that leads
-// to it, so its pressure is kept by its place in the tree of halvings (node 1
-// the first trial, node n's lower half 2n, upper half 2n+1): a plain array
-// look-up on the inner loop. Deeper trials, if any, use the table by bits.
-constexpr std::size_t kTrialTreeSize = std::size_t{1} << 17;
-float trial_pressure_at(std::size_t node, float wet_k) {
-  static std::array<float, kTrialTreeSize> pressures;
-  static std::array<bool, kTrialTreeSize> known;
-  if (node >= kTrialTreeSize) return trial_saturation_pressure(wet_k);
-  if (!known[node]) {
-    pressures[node] = trial_saturation_pressure(wet_k);
-    known[node] = true;
-  }
-  return pressures[node];
+  return saturation_pressure(wet_k) - psychrometer_drop(dry_k, wet_k);
 }
 
 float ratio_from_pressure(float p) { return kMolarRatio * p / (kTotalPressure - p); }
@@ -70,27 +38,33 @@ float saturation_pressure(float t_k) {
 }
 
 float wet_bulb_by_bisection(float dry_k, float target_kpa, int trial_fault_code) {
+  // The trial wet bulbs by their path of halvings: the saturation pressure
+  // at each, and whether the search ends there.
+  struct Trial {
+    float pressure;
+    bool last;
+  };
+  static BisectionTree<Trial> trials;
+  auto trial = [](float b, float lo) { return Trial{saturation_pressure(b), std::fabs(b - lo) < 0.01f}; };
   float lo = 200.0f;
   float hi = 400.0f;
-  std::size_t node = 1;
+  float b = (hi + lo) / 2.0f;
+  int node = trials.first([&] { return trial(b, lo); });
   for (;;) {
-    float b = (hi + lo) / 2.0f;
     if (b <= 0.0f) throw EngineStatus(trial_fault_code);
-    float pt = psychrometer_pressure(dry_k, b, trial_pressure_at(node, b));
-    if (std::fabs(b - lo) < 0.01f) return b;
-    if (target_kpa <= pt) {
+    const Trial& at = trials.value(node);
+    if (at.last) return b;
+    const bool lower = target_kpa <= at.pressure - psychrometer_drop(dry_k, b);
+    if (lower)
       hi = b;
-      if (node < kTrialTreeSize) node = 2 * node;
-    } else {
+    else
       lo = b;
-      if (node < kTrialTreeSize) node = 2 * node + 1;
-    }
+    b = (hi + lo) / 2.0f;
+    node = trials.next(node, !lower, [&] { return trial(b, lo); });
   }
 }
 
-namespace {
-
-void FWBW_computed(float& dry_bulb, float relative_humidity, float& wet_bulb, float& humidity_ratio,
+void FWBW(float& dry_bulb, float relative_humidity, float& wet_bulb, float& humidity_ratio,
           int unit_switch) {
   dry_bulb = to_kelvin(dry_bulb, unit_switch);
   if (dry_bulb <= 0.0f) throw EngineStatus(134);
@@ -100,7 +74,7 @@ void FWBW_computed(float& dry_bulb, float relative_humidity, float& wet_bulb, fl
   dry_bulb = from_kelvin(dry_bulb, unit_switch);
 }
 
-void FRHW_computed(float& dry_bulb, float& wet_bulb, float& relative_humidity, float& humidity_ratio,
+void FRHW(float& dry_bulb, float& wet_bulb, float& relative_humidity, float& humidity_ratio,
           int unit_switch) {
   dry_bulb = to_kelvin(dry_bulb, unit_switch);
   wet_bulb = to_kelvin(wet_bulb, unit_switch);
@@ -114,7 +88,7 @@ void FRHW_computed(float& dry_bulb, float& wet_bulb, float& relative_humidity, f
   wet_bulb = from_kelvin(wet_bulb, unit_switch);
 }
 
-void FWBRH_computed(float& dry_bulb, float humidity_ratio, float& wet_bulb, float& relative_humidity,
+void FWBRH(float& dry_bulb, float humidity_ratio, float& wet_bulb, float& relative_humidity,
            int unit_switch) {
   dry_bulb = to_kelvin(dry_bulb, unit_switch);
   if (dry_bulb <= 0.0f) throw EngineStatus(132);
@@ -124,54 +98,10 @@ void FWBRH_computed(float& dry_bulb, float humidity_ratio, float& wet_bulb, floa
   dry_bulb = from_kelvin(dry_bulb, unit_switch);
 }
 
-}  // namespace
-
-// The air handler asks for the same states over and over (every hour of
-// every pass bisects over the same temperatures), so each routine keeps the
-// results of the inputs it has seen.
-namespace {
-struct FourValues {
-  float a, b, c, d;
-};
-using PsychrometricMemo = RoutineMemo<3, FourValues>;
-PsychrometricMemo::Key key_of(float x, float y, int unit_switch) {
-  return {PsychrometricMemo::word(x), PsychrometricMemo::word(y), PsychrometricMemo::word(unit_switch)};
-}
-}  // namespace
-
-void FWBW(float& dry_bulb, float relative_humidity, float& wet_bulb, float& humidity_ratio,
-          int unit_switch) {
-  static PsychrometricMemo memo;
-  const auto key = key_of(dry_bulb, relative_humidity, unit_switch);
-  if (const auto* r = memo.find(key)) {
-    humidity_ratio = r->c;  // in the order the routine last writes them
-    wet_bulb = r->b;
-    dry_bulb = r->a;
-    return;
-  }
-  FWBW_computed(dry_bulb, relative_humidity, wet_bulb, humidity_ratio, unit_switch);
-  memo.keep(key, {dry_bulb, wet_bulb, humidity_ratio, 0.0f});
-}
-
-void FRHW(float& dry_bulb, float& wet_bulb, float& relative_humidity, float& humidity_ratio,
-          int unit_switch) {
-  static PsychrometricMemo memo;
-  const auto key = key_of(dry_bulb, wet_bulb, unit_switch);
-  if (const auto* r = memo.find(key)) {
-    relative_humidity = r->c;
-    humidity_ratio = r->d;
-    dry_bulb = r->a;
-    wet_bulb = r->b;
-    return;
-  }
-  FRHW_computed(dry_bulb, wet_bulb, relative_humidity, humidity_ratio, unit_switch);
-  memo.keep(key, {dry_bulb, wet_bulb, relative_humidity, humidity_ratio});
-}
-
-// Not kept: the air handler's coil entering states differ from hour to hour.
-void FWBRH(float& dry_bulb, float humidity_ratio, float& wet_bulb, float& relative_humidity,
-           int unit_switch) {
-  FWBRH_computed(dry_bulb, humidity_ratio, wet_bulb, relative_humidity, unit_switch);
+float FWBRH_dry_bulb(float dry_bulb, int unit_switch) {
+  const float dry_k = to_kelvin(dry_bulb, unit_switch);
+  if (dry_k <= 0.0f) throw EngineStatus(132);
+  return from_kelvin(dry_k, unit_switch);
 }
 
 }  // namespace kvz

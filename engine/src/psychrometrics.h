@@ -26,4 +26,8 @@ void FRHW(float& dry_bulb, float& wet_bulb, float& relative_humidity, float& hum
 void FWBRH(float& dry_bulb, float humidity_ratio, float& wet_bulb, float& relative_humidity,
            int unit_switch);
 
+// The dry bulb as FWBRH hands it back, without the wet bulb search: status
+// 132 at or below absolute zero.
+float FWBRH_dry_bulb(float dry_bulb, int unit_switch);
+
 }  // namespace kvz

@@ -71,7 +71,6 @@ std::string trimmed_right(const std::string& text) {
 
 void write_file(const std::string& name, const std::string& text) {
   // A file that exists under another case of the same name is written in place.
-  forget_cached_files();  // a library file of the same name must be read anew
   write_own_file(resolve_case_blind(name), text);
 }
 

@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -17,11 +18,18 @@ namespace kvz {
 namespace {
 
 void run_engine(EngineState& s) {
-  const FileCacheScope cache;
   create_comparison_files();
+  // Pass 1 may write a result file over a file that the run reads, so pass 2
+  // reads the files again and keeps what it read for the passes after it,
+  // which write nothing until the zone pass has read its input.
+  RecordedInput input;
   for (int pass = 1; pass <= kPasses; ++pass) {
     s.pass_number = pass;
-    run_pass(s);
+    if (input.usable()) {
+      run_pass(s, [&] { input.replay(s); });
+    } else {
+      run_pass(s, [&] { read_input_file(s, kInputFileName, pass == 2 ? &input : nullptr); });
+    }
   }
   write_comparison_files(s);
   ERRKVZ(kStatusComplete);
@@ -52,11 +60,11 @@ int fault(const char* diagnostic, const EngineState* s) {
 
 }  // namespace
 
-void run_pass(EngineState& s) {
+void run_pass(EngineState& s, const std::function<void()>& read_input) {
   s.category_order(s.pass_number) = s.pass_number;
-  s.hourly_loads.clear();
+  s.hourly_loads.clear_for_pass(s.peak_month);
   s.peak_round = 1;
-  read_input_file(s);
+  read_input();
   complete_pass(s);
   // Each pass replaces the result files of the one before, so passes 2 to 81
   // would write what nobody reads. Pass 1 writes them (a file that cannot be

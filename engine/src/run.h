@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine_state.h"
 
 namespace kvz {
@@ -10,8 +12,9 @@ namespace kvz {
 // that writes no status file (with a one-line diagnostic on standard error).
 int MAIN();
 
-// One pass of the run: reset, read the input with its loads, complete the
-// peak month, write the pass's result files and choose its standard size.
-void run_pass(EngineState& s);
+// One pass of the run: reset, read the input with its loads (read_input),
+// complete the peak month, write the pass's result files and choose its
+// standard size.
+void run_pass(EngineState& s, const std::function<void()>& read_input);
 
 }  // namespace kvz

@@ -1,12 +1,13 @@
 #include "supply_air.h"
 
-#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <limits>
 
+#include "bisection_tree.h"
 #include "psychrometrics.h"
-#include "routine_memo.h"
 
 namespace kvz {
 namespace {
@@ -35,36 +36,13 @@ struct SaturatedState {
 
 // The coil leaving state at a dry bulb and the leaving humidity: FWBW then
 // FRHW, as the coil works it out (each call hands back the dry bulb through
-// its unit conversion). The coil bisects over the same temperatures on every
-// call, so the states are kept by the dry bulb's bits; a call that fails is
-// not kept.
+// its unit conversion).
 SaturatedState saturated_state(float t) {
-  using Memo = RoutineMemo<1, SaturatedState>;
-  static Memo memo;
-  const Memo::Key key{Memo::word(t)};
-  if (const SaturatedState* found = memo.find(key)) return *found;
   SaturatedState s{t, 0.0f, 0.0f, 0.0f};
   float w_unused = 0.0f;
   FWBW(s.db, kLeavingRh, s.wb, w_unused, kFahrenheit);
   FRHW(s.db, s.wb, s.rh, s.w, kFahrenheit);
-  memo.keep(key, s);
   return s;
-}
-
-// The bisection below always starts from the same interval, so a trial dry
-// bulb is fixed by the path of halvings that leads to it: its state is kept
-// by its place in that tree (node 1 the first trial, node n's halves 2n and
-// 2n+1), a plain array look-up; deeper trials, if any, use the table by bits.
-constexpr std::size_t kTrialTreeSize = std::size_t{1} << 18;
-SaturatedState trial_state_at(std::size_t node, float t) {
-  static std::array<SaturatedState, kTrialTreeSize> states;
-  static std::array<bool, kTrialTreeSize> known;
-  if (node >= kTrialTreeSize) return saturated_state(t);
-  if (!known[node]) {
-    states[node] = saturated_state(t);
-    known[node] = true;
-  }
-  return states[node];
 }
 
 struct CoilLoads {
@@ -89,11 +67,12 @@ class Coil {
   }
 
   // Coil leaving state for a room ratio (reheat when the coil can't reach it).
-  LeavingState leaving_state(float room_ratio) const {
-    float t0 = kLowestLeavingDb;
+  // with_wet_bulbs: whether the leaving wet bulb and humidity are wanted in
+  // the reheat case, where they take a search of their own.
+  LeavingState leaving_state(float room_ratio, bool with_wet_bulbs) const {
+    static const SaturatedState lowest = saturated_state(kLowestLeavingDb);
+    float t0 = lowest.db;
     float t1 = kHighestLeavingDb;
-    const SaturatedState lowest = saturated_state(t0);
-    t0 = lowest.db;
     float lowest_ratio = shr(t0, lowest.w);
 
     LeavingState s{};
@@ -104,7 +83,10 @@ class Coil {
       t1 = kHighestLeavingDb;
       for (;;) {
         float t = (t1 + t0) * 0.5f;
-        FWBRH(t, wf, s.wb, s.rh, kFahrenheit);
+        if (with_wet_bulbs)
+          FWBRH(t, wf, s.wb, s.rh, kFahrenheit);
+        else
+          t = FWBRH_dry_bulb(t, kFahrenheit);
         float r = shr(t, wf);
         s.db = t;
         if (std::fabs(t - t0) < kTolerance) break;
@@ -117,24 +99,42 @@ class Coil {
       s.reheat_per_cfm = (s.db - kLowestLeavingDb) * kSensibleFactor;
       return s;
     }
+    // The trial states by their path of halvings, with their ratios for this
+    // coil's inside state (worked out anew when that changes).
+    struct Trial {
+      SaturatedState state;
+      float ratio;
+      bool last;  // the search ends here
+    };
+    static BisectionTree<Trial> trials;
+    static float trials_ti = 0.0f, trials_wi = 0.0f;
+    if (std::bit_cast<std::uint32_t>(ti_) != std::bit_cast<std::uint32_t>(trials_ti) ||
+        std::bit_cast<std::uint32_t>(wi_) != std::bit_cast<std::uint32_t>(trials_wi)) {
+      trials.clear();
+      trials_ti = ti_;
+      trials_wi = wi_;
+    }
+    auto make_trial = [&](float trial) {
+      const SaturatedState at = saturated_state(trial);
+      return Trial{at, shr(at.db, at.w), std::fabs(at.db - t0) < kTolerance};
+    };
     // t0 goes on from the lowest state as the psychrometric calls left it.
-    std::size_t node = 1;
+    int node = trials.first([&] { return make_trial((t1 + t0) * 0.5f); });
     for (;;) {
-      const SaturatedState at = trial_state_at(node, (t1 + t0) * 0.5f);
-      float t = at.db;
-      s.wb = at.wb;
-      s.rh = at.rh;
-      s.w = at.w;
-      float r = shr(t, s.w);
-      s.db = t;
-      if (std::fabs(t - t0) < kTolerance) break;
-      if (r < 0.0f || r > room_ratio) {
-        t1 = t;
-        if (node < kTrialTreeSize) node = 2 * node;
-      } else {
-        t0 = t;
-        if (node < kTrialTreeSize) node = 2 * node + 1;
+      const Trial& at = trials.value(node);
+      if (at.last) {
+        s.db = at.state.db;
+        s.wb = at.state.wb;
+        s.rh = at.state.rh;
+        s.w = at.state.w;
+        break;
       }
+      const bool lower = at.ratio < 0.0f || at.ratio > room_ratio;
+      if (lower)
+        t1 = at.state.db;
+      else
+        t0 = at.state.db;
+      node = trials.next(node, !lower, [&] { return make_trial((t1 + t0) * 0.5f); });
     }
     s.reheat_per_cfm = 0.0f;
     return s;
@@ -145,19 +145,46 @@ class Coil {
   float wi_;
 };
 
-}  // namespace
+// FRHW of the state it was last given: every hour of a pass hands in the same
+// design state, as the call before left it. Equal inputs give equal results
+// (0 and -0 alike; NaN is never equal, so it is worked out anew).
+struct RememberedFrhw {
+  bool known = false;
+  float db_in = 0.0f, wb_in = 0.0f;
+  float db = 0.0f, wb = 0.0f, w = 0.0f;
 
-void AHUCFM(float& inside_db, float& inside_wb, float supply_duct_pct, float return_duct_pct,
-            float oa_cfm, float supply_leak_pct, float return_leak_pct, float& outside_db,
-            float& outside_wb, float room_sensible, float room_latent, float fan_heat,
-            float& supply_cfm, float& entering_db, float& entering_wb, float& entering_rh,
-            float& entering_w, float& leaving_db, float& leaving_wb, float& leaving_rh,
-            float& leaving_w, float& oa_sensible, float& oa_latent, float& return_leak_cfm,
-            float& supply_leak_cfm, float& reheat) {
-  float rh_unused = 0.0f;
+  void operator()(float& dry_bulb, float& wet_bulb, float& humidity_ratio) {
+    if (!known || dry_bulb != db_in || wet_bulb != wb_in) {
+      db_in = dry_bulb;
+      wb_in = wet_bulb;
+      db = dry_bulb;
+      wb = wet_bulb;
+      float rh_unused = 0.0f;
+      known = false;
+      FRHW(db, wb, rh_unused, w, kFahrenheit);
+      known = true;
+    }
+    dry_bulb = db;
+    wet_bulb = wb;
+    humidity_ratio = w;
+  }
+};
+
+
+// AHUCFM up to the coil entering humidity; with_wet_bulbs: whether the
+// leaving wet bulb and humidity are worked out in the reheat case.
+void size_air(float& inside_db, float& inside_wb, float supply_duct_pct, float return_duct_pct,
+              float oa_cfm, float supply_leak_pct, float return_leak_pct, float& outside_db,
+              float& outside_wb, float room_sensible, float room_latent, float fan_heat,
+              float& supply_cfm, float& entering_db, float& entering_w, float& leaving_db,
+              float& leaving_wb, float& leaving_rh, float& leaving_w, float& oa_sensible,
+              float& oa_latent, float& return_leak_cfm, float& supply_leak_cfm, float& reheat,
+              bool with_wet_bulbs) {
+  static RememberedFrhw inside_state;
+  static RememberedFrhw outside_state;
   float wi = 0.0f, wo = 0.0f;
-  FRHW(inside_db, inside_wb, rh_unused, wi, kFahrenheit);
-  FRHW(outside_db, outside_wb, rh_unused, wo, kFahrenheit);
+  inside_state(inside_db, inside_wb, wi);
+  outside_state(outside_db, outside_wb, wo);
   const float ti = inside_db;
   const float to = outside_db;
 
@@ -181,7 +208,7 @@ void AHUCFM(float& inside_db, float& inside_wb, float supply_duct_pct, float ret
       loads.latent = room_latent + oa_latent;
     }
     loads.ratio = divide(loads.sensible, loads.sensible + loads.latent);
-    LeavingState s = coil.leaving_state(loads.ratio);
+    LeavingState s = coil.leaving_state(loads.ratio, with_wet_bulbs);
     leaving_db = s.db;
     leaving_wb = s.wb;
     leaving_rh = s.rh;
@@ -205,9 +232,37 @@ void AHUCFM(float& inside_db, float& inside_wb, float supply_duct_pct, float ret
   float outdoor_share = divide(oa_cfm + return_leak_cfm, supply_cfm);
   entering_db = (to - return_air_db) * outdoor_share + return_air_db;
   entering_w = (wo - wi) * outdoor_share + wi;
-  FWBRH(entering_db, entering_w, entering_wb, entering_rh, kFahrenheit);
-
   reheat = reheat_per_cfm * supply_cfm;
+}
+
+}  // namespace
+
+void AHUCFM(float& inside_db, float& inside_wb, float supply_duct_pct, float return_duct_pct,
+            float oa_cfm, float supply_leak_pct, float return_leak_pct, float& outside_db,
+            float& outside_wb, float room_sensible, float room_latent, float fan_heat,
+            float& supply_cfm, float& entering_db, float& entering_wb, float& entering_rh,
+            float& entering_w, float& leaving_db, float& leaving_wb, float& leaving_rh,
+            float& leaving_w, float& oa_sensible, float& oa_latent, float& return_leak_cfm,
+            float& supply_leak_cfm, float& reheat) {
+  size_air(inside_db, inside_wb, supply_duct_pct, return_duct_pct, oa_cfm, supply_leak_pct,
+           return_leak_pct, outside_db, outside_wb, room_sensible, room_latent, fan_heat, supply_cfm,
+           entering_db, entering_w, leaving_db, leaving_wb, leaving_rh, leaving_w, oa_sensible,
+           oa_latent, return_leak_cfm, supply_leak_cfm, reheat, true);
+  FWBRH(entering_db, entering_w, entering_wb, entering_rh, kFahrenheit);
+}
+
+void AHUCFM_dry_bulbs(float& inside_db, float& inside_wb, float supply_duct_pct, float return_duct_pct,
+                      float oa_cfm, float supply_leak_pct, float return_leak_pct, float& outside_db,
+                      float& outside_wb, float room_sensible, float room_latent, float fan_heat,
+                      float& supply_cfm, float& entering_db, float& entering_w, float& leaving_db,
+                      float& leaving_w, float& oa_sensible, float& oa_latent, float& return_leak_cfm,
+                      float& supply_leak_cfm, float& reheat) {
+  float leaving_wb = 0.0f, leaving_rh = 0.0f;
+  size_air(inside_db, inside_wb, supply_duct_pct, return_duct_pct, oa_cfm, supply_leak_pct,
+           return_leak_pct, outside_db, outside_wb, room_sensible, room_latent, fan_heat, supply_cfm,
+           entering_db, entering_w, leaving_db, leaving_wb, leaving_rh, leaving_w, oa_sensible,
+           oa_latent, return_leak_cfm, supply_leak_cfm, reheat, false);
+  entering_db = FWBRH_dry_bulb(entering_db, kFahrenheit);
 }
 
 }  // namespace kvz

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <map>
+#include <string_view>
 #include <system_error>
 
 #include "engine_errors.h"
@@ -22,75 +22,7 @@ std::string lower(std::string s) {
   return s;
 }
 
-// Splits one record into value tokens separated by blanks, tabs or a comma;
-// a comma with no value before it gives an empty token (a null value, which
-// leaves the value as it was).
-std::vector<std::string> split_record(const std::string& line) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  std::vector<std::string> tokens;
-  std::size_t i = 0;
-  const std::size_t n = line.size();
-  bool expect_value = true;
-  for (;;) {
-    while (i < n && blank(line[i])) ++i;
-    if (i >= n) break;
-    if (line[i] == ',') {
-      if (expect_value) tokens.emplace_back();
-      expect_value = true;
-      ++i;
-      continue;
-    }
-    std::size_t b = i;
-    while (i < n && !blank(line[i]) && line[i] != ',') ++i;
-    tokens.push_back(line.substr(b, i - b));
-    while (i < n && blank(line[i])) ++i;
-    expect_value = false;
-    if (i < n && line[i] == ',') {
-      ++i;
-      expect_value = true;
-    }
-  }
-  return tokens;
-}
-
-// The whole file, or null when it is not a regular file or cannot be read.
-std::shared_ptr<const std::string> load_file(const std::string& path) {
-  std::error_code ec;
-  const std::string real = resolve_case_blind(path);
-  if (!fs::is_regular_file(real, ec)) return nullptr;
-  std::FILE* f = std::fopen(real.c_str(), "rb");
-  if (!f) return nullptr;
-  auto text = std::make_shared<std::string>();
-  char chunk[8192];
-  std::size_t n = 0;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text->append(chunk, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return nullptr;
-  return text;
-}
-
-// Files read during the current run, by the name they were asked for.
-int g_cache_scopes = 0;
-unsigned long g_cache_generation = 0;
-std::map<std::string, std::shared_ptr<const std::string>> g_cached_files;
-
 }  // namespace
-
-FileCacheScope::FileCacheScope() { ++g_cache_scopes; }
-
-FileCacheScope::~FileCacheScope() {
-  if (--g_cache_scopes == 0) forget_cached_files();
-}
-
-void forget_cached_files() {
-  g_cached_files.clear();
-  ++g_cache_generation;
-}
-
-bool file_cache_active() { return g_cache_scopes > 0; }
-
-unsigned long file_cache_generation() { return g_cache_generation; }
 
 std::string resolve_case_blind(const std::string& path) {
   std::error_code ec;
@@ -110,51 +42,77 @@ std::string resolve_case_blind(const std::string& path) {
 }
 
 LineFile::LineFile(const std::string& path) {
-  if (g_cache_scopes == 0) {
-    text_ = load_file(path);
-    return;
-  }
-  auto it = g_cached_files.find(path);
-  if (it != g_cached_files.end()) {
-    text_ = it->second;
-    return;
-  }
-  text_ = load_file(path);
-  if (text_) g_cached_files.emplace(path, text_);  // a missing file is looked for again
+  std::error_code ec;
+  const std::string real = resolve_case_blind(path);
+  if (!fs::is_regular_file(real, ec)) return;
+  file_.reset(std::fopen(real.c_str(), "rb"));
 }
 
-bool LineFile::read_line(std::string& line) {
-  if (!text_ || pos_ >= text_->size()) return false;
-  const std::size_t end = text_->find('\n', pos_);
-  const std::size_t stop = end == std::string::npos ? text_->size() : end;
-  line.assign(*text_, pos_, stop - pos_);
-  pos_ = end == std::string::npos ? text_->size() : end + 1;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+int LineFile::next_char() {
+  if (!file_) return EOF;
+  const int c = getc_unlocked(file_.get());
+  if (c == EOF && std::ferror(file_.get())) throw EngineFault("cannot read a file of the run");
+  return c;
+}
+
+bool LineFile::read_line(std::string& line, std::size_t keep) {
+  line.clear();
+  int c = next_char();
+  if (c == EOF) return false;
+  std::size_t length = 0;
+  for (; c != EOF && c != '\n'; c = next_char(), ++length) {
+    if (line.size() < keep) line += static_cast<char>(c);
+  }
+  // The line end is LF or CR LF.
+  if (length <= keep && !line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }
 
 void LineFile::skip_line(const char* what) {
   std::string ignored;
-  if (!read_line(ignored)) throw EngineFault(std::string("end of file while skipping a line of ") + what);
+  if (!read_line(ignored, 0)) throw EngineFault(std::string("end of file while skipping a line of ") + what);
 }
 
-std::vector<float> LineFile::read_free_format(int count, const char* what) {
-  std::vector<float> values(static_cast<std::size_t>(count), 0.0f);
-  int filled = 0;
-  std::string line;
-  while (filled < count) {
-    if (!read_line(line)) throw EngineFault(std::string("end of file while reading values of ") + what);
-    for (const std::string& token : split_record(line)) {
-      if (filled >= count) break;
-      if (token == "/") return values;  // a slash ends the record list
-      if (!token.empty()) values[static_cast<std::size_t>(filled)] = free_format_real(token);
-      ++filled;
+std::vector<std::string> LineFile::read_free_format(int count, const char* what) {
+  // Blanks, tabs and commas only separate values: a run of them is one
+  // separator, so an empty place between two commas holds no value.
+  auto separator = [](int c) { return c == ' ' || c == '\t' || c == '\r' || c == ','; };
+  std::vector<std::string> values;
+  int c = next_char();
+  while (static_cast<int>(values.size()) < count) {
+    if (c == EOF) throw EngineFault(std::string("end of file while reading values of ") + what);
+    if (c == '\n' || separator(c)) {
+      c = next_char();
+      continue;
     }
+    std::string token;
+    for (; c != EOF && c != '\n' && !separator(c); c = next_char()) {
+      if (token.size() <= kMaxFreeFormatToken) token += static_cast<char>(c);
+    }
+    values.push_back(std::move(token));
   }
+  while (c != EOF && c != '\n') c = next_char();  // the rest of the last line is not read
   return values;
 }
 
+namespace {
+[[noreturn]] void bad_value(const std::string& token, const char* kind) {
+  std::string shown = token.size() > kMaxFreeFormatToken ? token.substr(0, kMaxFreeFormatToken) + "..." : token;
+  throw EngineFault(std::string("bad ") + kind + " \"" + shown + "\" in a library file");
+}
+}  // namespace
+
+int free_format_integer(const std::string& token) {
+  std::string_view digits = token;
+  if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size()) bad_value(token, "whole number");
+  return value;
+}
+
 float free_format_real(const std::string& token) {
+  if (token.size() > kMaxFreeFormatToken) bad_value(token, "number");
   std::string s = token;
   for (char& c : s) {
     if (c == 'D' || c == 'd') c = 'e';
@@ -163,7 +121,7 @@ float free_format_real(const std::string& token) {
   float value = 0.0f;
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (s.empty() || ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(value)) {
-    throw EngineFault("bad number \"" + token + "\" in a library file");
+    bad_value(token, "number");
   }
   return value;
 }

@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine_test_support.h"
 
@@ -48,6 +52,48 @@ TEST(EngineRun, DiagnosticStaysOnOneLine) {
   EXPECT_EQ(o.exit_code, 2);
   EXPECT_EQ(o.diagnostic.find('\n'), o.diagnostic.size() - 1) << o.diagnostic;
   EXPECT_EQ(o.diagnostic.find('\r'), std::string::npos);
+}
+
+// Runs the engine in `dir` as a child of this process; its peak resident size in KB.
+static long engine_peak_kb(const fs::path& dir) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    if (chdir(dir.c_str()) != 0 || null < 0) _exit(127);
+    dup2(null, 1);
+    dup2(null, 2);
+    execl(KVZ_ENGINE_EXE, KVZ_ENGINE_EXE, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return -1;
+  return usage.ru_maxrss;
+}
+
+TEST(EngineRun, AHugeInputFileIsReadInLittleMemory) {
+  EngineFolder plain;
+  EngineFolder big;
+  // A project line padded with 1 MB of blanks and 16 MB of lines after the
+  // safety factor, which no pass reads.
+  std::vector<std::string> lines = big.input_lines();
+  lines[1] += std::string(1 << 20, ' ');
+  std::string text = join_lines(lines);
+  const std::string junk = "[NOT READ] 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25\r\n";
+  text.reserve(text.size() + (16 << 20) + junk.size());
+  while (text.size() < (17u << 20)) text += junk;
+  write_file(big.dir() / "example.txt", text);
+  text = std::string();
+
+  const long plain_kb = engine_peak_kb(plain.dir());
+  const long big_kb = engine_peak_kb(big.dir());
+  ASSERT_GT(plain_kb, 0);
+  EXPECT_LT(big_kb, plain_kb + 8 * 1024) << "the run held the file in memory";
+  for (const char* name : {"kvz-err.txt", "g.out", "temp.out", "viewtxt.out", "vrf.csv", "kvz-ld1.ai3",
+                           "kvz-ld1.ai4", "kvz-ld1.ai6"}) {
+    EXPECT_EQ(read_file(big.dir() / name), read_file(plain.dir() / name)) << name;
+  }
+  EXPECT_EQ(read_file(big.dir() / "kvz-err.txt"), " 100\n");
 }
 
 TEST(EngineRun, LfLineEndsReadAsCrLf) {

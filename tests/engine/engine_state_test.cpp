@@ -19,6 +19,24 @@ TEST(EngineState, LoadTableIsOneBasedAndBoundsChecked) {
   EXPECT_EQ(s.hourly_loads(24, 42, 12), 0.0f);
 }
 
+TEST(EngineState, ClearForPassZeroesWhatAPassWrites) {
+  EngineState s;
+  for (int m = 1; m <= kMonths; ++m)
+    for (int item = 1; item <= kLoadItems; ++item)
+      for (int h = 1; h <= kHours; ++h) s.hourly_loads(h, item, m) = 1.0f;
+  s.hourly_loads.clear_for_pass(3);
+  for (int m = 1; m <= kMonths; ++m) {
+    for (int item = 1; item <= kLoadItems; ++item) {
+      const bool cleared = item <= 15 || item == 42 || (m == 3 && item <= 40);
+      for (int h = 1; h <= kHours; ++h)
+        ASSERT_EQ(s.hourly_loads(h, item, m), cleared ? 0.0f : 1.0f) << h << " " << item << " " << m;
+    }
+  }
+  s.hourly_loads.clear_for_pass(0);  // the first pass: no month completed yet
+  EXPECT_EQ(s.hourly_loads(5, 20, 4), 1.0f);
+  EXPECT_EQ(s.hourly_loads(5, 42, 4), 0.0f);
+}
+
 TEST(EngineState, PassArraysHold82Entries) {
   EngineState s;
   s.category_load(82) = 7;

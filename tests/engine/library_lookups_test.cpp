@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine_errors.h"
 #include "engine_test_support.h"
 #include "library_lookups.h"
@@ -90,6 +92,48 @@ TEST(Profiles, RecordsAreReadByPositionInFreeFormat) {
   write_file("p.lig", "h\n1,x\n");
   EXPECT_THROW(read_profile_percents("p.lig"), EngineFault);
   EXPECT_THROW(read_profile_percents("none.lig"), EngineStatus);
+}
+
+// The first record of a profile, as text; the other 23 records follow it.
+TEST(Profiles, FreeFormatRecordTexts) {
+  EngineFolder f;
+  CurrentDir cd(f.dir());
+  std::string rest;
+  for (int h = 2; h <= 24; ++h) rest += std::to_string(h) + ",7\r\n";
+  struct Case {
+    const char* record;
+    float percent;  // NAN: the run ends without a status file
+  } cases[] = {
+      {"1,50", 50.0f},
+      {"1 50", 50.0f},
+      {"1,,100", 100.0f},        // a run of separators is one separator
+      {"1 , ,\t100", 100.0f},
+      {",\r\n1,100", 100.0f},    // a line of separators holds no value
+      {"1,\r\n\r\n100", 100.0f},  // the record goes on over the following lines
+      {"+1,1.5D2", 150.0f},
+      {"1,-2e1 9 9", -20.0f},    // the rest of the line is not read
+      {"1,/", NAN},              // a slash is no number
+      {"1,", NAN},               // the next line goes on the record: the records run out early
+      {"1.5,50", NAN},           // the hour is a whole number
+      {"1e0,50", NAN},
+      {"h,50", NAN},
+      {"1,50%", NAN},
+      {"99999999999,50", NAN},
+  };
+  for (const Case& c : cases) {
+    write_file("p.lig", std::string("header\r\n") + c.record + "\r\n" + rest);
+    if (std::isnan(c.percent)) {
+      EXPECT_THROW(read_profile_percents("p.lig"), EngineFault) << c.record;
+      continue;
+    }
+    try {
+      const auto p = read_profile_percents("p.lig");
+      EXPECT_FLOAT_EQ(p[0], c.percent) << c.record;
+      EXPECT_FLOAT_EQ(p[23], 7.0f) << c.record;
+    } catch (const EngineFault& e) {
+      ADD_FAILURE() << c.record << ": " << e.what();
+    }
+  }
 }
 
 TEST(Shading, FourteenValuesInFileOrder) {
