@@ -131,11 +131,16 @@ void LibraryEditor::hand_back() {
   const auto request = parse_request(shared_state().library_selector);
   const int row = request ? request->row : 0;
   QWidget* field = library_field(*form_, hand_back_kind(), row);
-  // A row the field does not have (a file of another kind) names nothing.
-  if (!field) return;
   const PathResult name = short_name(shared_state().project_folder + "/" + name_save());
   if (!name.ok()) {
     services().message_box(name.error, MsgIcon::Exclamation);
+    return;
+  }
+  if (!field || field->isHidden()) {
+    // The row was removed meanwhile (hidden until its count combo is left), or the
+    // request was for a field with more rows.
+    services().message_box(not_placed_message(*form_, hand_back_kind(), row, name.path.toLower()),
+                           MsgIcon::Exclamation);
     return;
   }
   set_field_text(field, name.path.toLower());

@@ -405,6 +405,40 @@ class LibraryWindowsTest : public QObject {
     QCOMPARE(text_of(form->control("Combo36_0")), QString("default.eqp"));
   }
 
+  // A Yes to the hand-back that has no row to go to says so and changes no field.
+  void handBackWithoutItsRowSaysSo() {
+    combo_rows("Combo58", 2);
+    view_edit(press("callfilename5_1"), "default.eqp");
+    flush();
+    auto* editor = top_level<profile>("profile");
+    QVERIFY(editor);
+    editor->Text1[0]->setText("12");
+    editor->Command3->click();
+    form->setEnabled(true);
+    combo_rows("Combo58", 1);  // the row the request came from is gone from sight
+    QVERIFY(form->control("Combo36_1")->isHidden());
+    fake.message_answers = {MsgAnswer::Yes};
+    editor->Command1->click();
+    flush();
+    QCOMPARE(fake.last_message(), QString("The file default.eqp was not placed: Equipment / Appliances has no row 2."));
+    QCOMPARE(fake.messages.back().icon, MsgIcon::Exclamation);
+    QVERIFY(form->isEnabled());
+
+    // A lighting profile asked for from the second glass row: lighting has one row only.
+    combo_rows("Combo51", 2);
+    view_edit(press("callfilename2_1"), "default.lig");
+    flush();
+    editor = top_level<profile>("profile");
+    QVERIFY(editor);
+    editor->Text1[0]->setText("12");
+    editor->Command3->click();
+    fake.message_answers = {MsgAnswer::Yes};
+    editor->Command1->click();
+    flush();
+    QCOMPARE(fake.last_message(), QString("The file default.lig was not placed: Lighting has no row 2."));
+    QCOMPARE(text_of(form->control("Combo29_0")), QString("default.lig"));
+  }
+
   void profileBoxesKeepZeroToHundred() {
     selectfile* chooser = press("callfilename3");
     view_edit(chooser, "default.lig");
