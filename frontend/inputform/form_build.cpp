@@ -75,6 +75,7 @@ QWidget* Form1::build_control(const ControlDef& def, QWidget* parent) {
       c->addItems(def.items);
       c->set_text(def.text);
       c->lineEdit()->setReadOnly(def.read_only);
+      c->set_tab_selects(def.focus == Focus::common);
       if (def.widget == Widget::text_combo) c->installEventFilter(this);
       c->lineEdit()->setCursorPosition(0);
       w = c;
@@ -112,6 +113,7 @@ void Form1::register_array(const ControlDef& def, QWidget* element0) {
       auto a = std::make_unique<ControlArray<ComboBox>>(def.name, static_cast<ComboBox*>(element0));
       a->set_on_load([this, &def](ComboBox* c, int row) {
         c->lineEdit()->setReadOnly(def.read_only);
+        c->set_tab_selects(def.focus == Focus::common);
         if (def.widget == Widget::text_combo) c->installEventFilter(this);
         attach_chain(def, c, row);
       });

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QLineEdit>
 
 #include "inputform/frame_reactions.h"
 #include "inputform/reaction_rules.h"
@@ -52,7 +53,11 @@ struct FanMotor {
     const QString caption = fan_motor_caption(catalogue, tag(form.control("main_area")));
     if (!caption.isEmpty()) form.label("Label21_25")->setText(caption);
     // "User Input ": the last typed value comes back, and the typed mode with it.
-    if (!catalogue) combo()->set_text(fan_motor_shown(state.fan_motor_heat, state.fan_motor_unit));
+    if (catalogue) return;
+    ComboBox* c = combo();
+    c->set_text(fan_motor_shown(state.fan_motor_heat, state.fan_motor_unit));
+    // Picked by the user: the number shown is selected, so typing replaces it.
+    if (c->hasFocus() || c->lineEdit()->hasFocus()) c->lineEdit()->selectAll();
   }
 
   void leave() const {

@@ -1,6 +1,7 @@
 #include "library/library_editor.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -50,7 +51,6 @@ void LibraryEditor::place_buttons(double top, double left, double bar_width) {
 
 bool LibraryEditor::load() {
   file_path_ = shared_state().library_file_path;
-  selector_ = shared_state().library_selector;
   before_load();
   setWindowTitle(caption_after_load());
   bool ok = false;
@@ -127,28 +127,52 @@ void LibraryEditor::save_as() {
 
 void LibraryEditor::hand_back() {
   if (!form_) return;
-  const auto request = parse_request(selector_);
-  QWidget* field = library_field(*form_, hand_back_kind(), request ? request->row : 0);
-  // A row the field does not have (a file of another kind) names nothing.
-  if (!field) return;
+  // The row of the latest chooser request, whichever request opened this editor.
+  const auto request = parse_request(shared_state().library_selector);
+  const int row = request ? request->row : 0;
+  QWidget* field = library_field(*form_, hand_back_kind(), row);
   const PathResult name = short_name(shared_state().project_folder + "/" + name_save());
   if (!name.ok()) {
     services().message_box(name.error, MsgIcon::Exclamation);
     return;
   }
+  if (!field || field->isHidden()) {
+    // The row was removed meanwhile (hidden until its count combo is left), or the
+    // request was for a field with more rows.
+    services().message_box(not_placed_message(*form_, hand_back_kind(), row, name.path),
+                           MsgIcon::Exclamation);
+    return;
+  }
   set_field_text(field, name.path);
 }
 
+bool LibraryEditor::settle_changes() {
+  if (!contents_changed) return true;
+  const MsgAnswer answer = services().message_box(
+      "The contents have been changed!\rDo you still want to save changes?", MsgIcon::Exclamation,
+      MsgButtons::YesNoCancel, MsgAnswer::Yes);
+  // A save that failed keeps the editor open, as Cancel does.
+  return !(answer == MsgAnswer::Cancel || (answer == MsgAnswer::Yes && !save_data()));
+}
+
+bool LibraryEditor::make_way() {
+  if (!settle_changes()) return false;
+  // Closing empties the shared file path and profile kind that the next editor reads.
+  SharedState& st = shared_state();
+  const QString next_path = st.library_file_path;
+  const QString next_kind = st.profile_kind;
+  contents_changed = false;
+  file_saved = false;
+  close();
+  st.library_file_path = next_path;
+  st.profile_kind = next_kind;
+  return true;
+}
+
 void LibraryEditor::closeEvent(QCloseEvent* event) {
-  if (contents_changed) {
-    const MsgAnswer answer = services().message_box(
-        "The contents have been changed!\rDo you still want to save changes?", MsgIcon::Exclamation,
-        MsgButtons::YesNoCancel, MsgAnswer::Yes);
-    // A save that failed keeps the editor open, as Cancel does.
-    if (answer == MsgAnswer::Cancel || (answer == MsgAnswer::Yes && !save_data())) {
-      event->ignore();
-      return;
-    }
+  if (!settle_changes()) {
+    event->ignore();
+    return;
   }
   if (file_saved) {
     const MsgAnswer answer =
@@ -163,4 +187,13 @@ void LibraryEditor::closeEvent(QCloseEvent* event) {
     else form_->setEnabled(true);
   }
   event->accept();
+}
+
+bool same_library_file(const QString& a, const QString& b) {
+  const QFileInfo fa(resolve_path(a));
+  const QFileInfo fb(resolve_path(b));
+  const QString ca = fa.canonicalFilePath();
+  const QString cb = fb.canonicalFilePath();
+  if (!ca.isEmpty() && !cb.isEmpty()) return ca == cb;
+  return fa.absoluteFilePath() == fb.absoluteFilePath();
 }

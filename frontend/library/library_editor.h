@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "units/shared_state.h"
+
 class Form1;
 class QProgressBar;
 class QPushButton;
@@ -33,6 +35,11 @@ class LibraryEditor : public QWidget {
   void save_as();
   // Rewrites library_file_path from the inputs; false (reported) when it failed.
   bool save_data();
+
+  // Makes way for another file of its kind: asks about unsaved changes as a close does
+  // and closes without offering its file to the form (the newer request is served by
+  // the file opened next). False when the user keeps it (Cancel) or the save failed.
+  bool make_way();
 
   // The file being edited, its name and its folder.
   const QString& file_path() const { return file_path_; }
@@ -76,21 +83,28 @@ class LibraryEditor : public QWidget {
  private:
   // Kept by the window, so that a later chooser request cannot redirect its saves.
   QString file_path_;
-  QString selector_;
   bool write_file(const QString& path);
+  // The close question on unsaved changes; false when the editor is to stay open.
+  bool settle_changes();
   void hand_back();
 };
 
+// Whether two paths name one file (the last element looked up case-blind).
+bool same_library_file(const QString& a, const QString& b);
+
 // Makes the editor E on library_file_path and shows it, or reports a file that does
-// not read. An editor of that kind that is open already is brought forward instead.
+// not read. An editor of that kind open on the same file is brought forward; one open
+// on another file makes way first, and stays (false) if the user keeps it.
 template <class E>
 bool open_library_editor(Form1& form) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (qobject_cast<E*>(w) && w->isVisible()) {
-      w->raise();
-      w->activateWindow();
-      return true;
-    }
+    auto* open = qobject_cast<E*>(w);
+    if (!open || !open->isVisible()) continue;
+    const bool same = same_library_file(open->file_path(), shared_state().library_file_path);
+    if (!same && open->make_way()) break;
+    open->raise();
+    open->activateWindow();
+    return same;
   }
   auto* editor = new E(form);
   if (!editor->load()) {

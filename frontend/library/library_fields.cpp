@@ -1,5 +1,6 @@
 #include "library/library_fields.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 
 #include "library/library_kinds.h"
@@ -26,6 +27,13 @@ QString field_text(const QWidget* field) {
 void set_field_text(QWidget* field, const QString& text) {
   if (auto* c = qobject_cast<ComboBox*>(field)) c->set_text(text);
   else if (auto* t = qobject_cast<QLineEdit*>(field)) t->setText(text);
+}
+
+QString not_placed_message(const Form1& form, int kind, int row, const QString& name) {
+  const LibraryKind* k = library_kind(kind);
+  QString frame = k ? k->frame : QString();
+  if (const auto* box = form.findChild<const QGroupBox*>(frame)) frame = box->title().replace("&&", "&");
+  return "The file " + name + " was not placed: " + frame + " has no row " + QString::number(row + 1) + ".";
 }
 
 void enable_and_focus(Form1& form) {

@@ -14,6 +14,9 @@ QWidget* library_field(const Form1& form, int kind, int row);
 QString field_text(const QWidget* field);
 void set_field_text(QWidget* field, const QString& text);
 
+// Why a hand-back named no field: the file name and the frame without that row.
+QString not_placed_message(const Form1& form, int kind, int row, const QString& name);
+
 // Enables the main form again and gives it the focus.
 void enable_and_focus(Form1& form);
 

@@ -1,6 +1,7 @@
 #include "results/view_text.h"
 
 #include <QFont>
+#include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -59,6 +60,15 @@ const GroupDesign groups[7] = {
     {"Command5", "Load Component in Btu/h", 3840, 135, 3485, 345},
     {"Command6", "Total Load Component in Btu/h", 7320, 135, 3845, 345},
     {"Command10", "Important Input Parameters", 7320, 480 + 360 * 5, 3835, 375}};
+
+// Outlines around the table, columns 1 and 2, and column 3's two groups (twips: left,
+// top, width, height). Each line lies in the free pixel beside the boxes it frames.
+struct OutlineDesign {
+  double left, top, width, height;
+};
+const OutlineDesign outlines[5] = {
+    {60, 75, 11160, 6240}, {105, 120, 3735, 6150}, {3825, 120, 3495, 6150},
+    {7305, 120, 3855, 2175}, {7305, 2280, 3855, 3990}};
 
 const double caption_left[3] = {120, 3840, 7320};
 const double caption_width[3] = {2295, 2055, 2415};
@@ -121,6 +131,19 @@ void view_text::build() {
     b->setFont(button_font);
     place_twips(b, groups[g].left, groups[g].top, groups[g].width, groups[g].height);
     groups_[g] = b;
+  }
+  // Drawn over the boxes so that every line shows; the pointer passes through them.
+  for (int k = 0; k < 5; ++k) {
+    auto* outline = new QFrame(this);
+    outline->setObjectName("Shape" + QString::number(k + 1));
+    outline->setFrameStyle(QFrame::Box | QFrame::Plain);
+    outline->setLineWidth(1);
+    QPalette ink = outline->palette();
+    ink.setColor(QPalette::WindowText, Qt::black);
+    outline->setPalette(ink);
+    outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+    outline->setFocusPolicy(Qt::NoFocus);
+    place_twips(outline, outlines[k].left, outlines[k].top, outlines[k].width, outlines[k].height);
   }
   option1_ = new QRadioButton(this);
   option1_->setObjectName("Option1");

@@ -1,6 +1,7 @@
 #include "widgets/combo_box.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -36,6 +37,11 @@ void ComboBox::set_text(const QString& text) {
     lineEdit()->setText(text);
   }
   emit changed();
+}
+
+void ComboBox::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  if (!tab_selects_ && lineEdit()->hasSelectedText()) lineEdit()->setCursorPosition(0);
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* event) {

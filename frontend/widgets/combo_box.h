@@ -21,16 +21,21 @@ class ComboBox : public QComboBox {
   bool set_list_index(int index);
   QString text() const { return currentText(); }
   void set_text(const QString& text);
+  // Whether reaching the combo with Tab selects its text, as Qt does by itself (default);
+  // off for a field whose focus handling leaves the text unselected.
+  void set_tab_selects(bool on) { tab_selects_ = on; }
 
  signals:
   void clicked();   // the Click handling
   void changed();   // the Change handling: text typed or set_text (not a list selection)
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:
   void on_text_edited(const QString& text);
   void on_activated(int index);
+  bool tab_selects_ = true;
 };

@@ -1,6 +1,8 @@
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "mainwindow/form1.h"
 #include "mainwindow/form1_host.h"
@@ -387,6 +389,39 @@ class FrameReactionsTest : public QObject {
     type("Combo37", "9");
     key("Combo37", Qt::Key_Escape);
     QCOMPARE(fan->text(), QString("1,500.00"));
+  }
+
+  // A pick of "User Input " from the open list, as the user makes it: the number shown
+  // comes selected, so what is typed replaces it ("1500", not "0.001500").
+  void pickingUserInputSelectsTheShownNumber() {
+    ComboBox* fan = combo("Combo37");
+    const auto pick_user_input = [&] {
+      focus("Combo37");
+      fan->showPopup();
+      QAbstractItemView* list = fan->view();
+      const QModelIndex item = list->model()->index(fan->count() - 1, 0);
+      list->scrollTo(item);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+      QVERIFY(!list->isVisible());
+    };
+    pick_user_input();
+    QCOMPARE(fan->text(), QString("0.00"));
+    QVERIFY(has_focus("Combo37"));
+    QCOMPARE(fan->lineEdit()->selectedText(), QString("0.00"));
+    QTest::keyClicks(QApplication::focusWidget(), "1500");
+    QCOMPARE(fan->text(), QString("1500"));
+    focus("Text23");
+    QCOMPARE(main_window_state(*form).fan_motor_heat, 1500 / 0.2931);
+    // Back from a motor, the stored value comes selected the same way.
+    fan->set_list_index(5);
+    pick_user_input();
+    QCOMPARE(fan->lineEdit()->selectedText(), QString("1,500.00"));
+    QTest::keyClicks(QApplication::focusWidget(), "2.5");
+    QCOMPARE(fan->text(), QString("2.5"));
+    // Set by code while another input has the focus, nothing is selected there.
+    focus("Text23");
+    fan->set_list_index(14);
+    QVERIFY(!fan->lineEdit()->hasSelectedText());
   }
 
   void fanMotorInInchPound() {

@@ -340,6 +340,37 @@ class InputFormTest : public QObject {
     QCOMPARE(tag(form->control("Combo8_0")), tag_before);
   }
 
+  // Reached with Tab, a file-name field shows its whole name selected (the common focus
+  // rule), except the lighting profile field, whose focus selects nothing; no key
+  // changes any of them.
+  void fileNameFieldsReachedWithTab() {
+    show_form();
+    form->combo("Combo26_0")->setEnabled(true);  // else waiting for external shading
+    const QList<QWidget*> order = form->tab_order().controls();
+    for (const char* name : {"Text12", "Combo26_0", "Combo29_0", "Combo33", "Combo36_0", "Combo40"}) {
+      QWidget* field = form->control(name);
+      qsizetype before = order.indexOf(field) - 1;
+      while (before >= 0 && !(order[before]->isEnabled() && order[before]->isVisible())) --before;
+      QVERIFY2(before >= 0, name);
+      focus(order[before]->objectName());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      auto* combo = qobject_cast<ComboBox*>(field);
+      QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(field);
+      QVERIFY2(edit->hasFocus() || field->hasFocus(), name);
+      const QString text = edit->text();
+      if (QString(name) == "Combo29_0") {
+        QVERIFY2(!edit->hasSelectedText(), name);
+        QCOMPARE(edit->cursorPosition(), 0);
+      } else {
+        QCOMPARE(edit->selectedText(), text);
+      }
+      QTest::keyClicks(QApplication::focusWidget(), "x");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+      QCOMPARE(edit->text(), text);
+    }
+  }
+
   void homeEndAndPageKeys() {
     show_form();
     focus("Text1");

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QListWidget>
 #include <QPushButton>
@@ -84,6 +85,12 @@ class LibraryWindowsTest : public QObject {
     return QTest::qWaitForWindowActive(w);
   }
   void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  // A row frame's count set as the user picks it.
+  void combo_rows(const QString& count_combo, int rows) {
+    ComboBox* c = form->findChild<ComboBox*>(count_combo);
+    QVERIFY(c);
+    QVERIFY(c->set_list_index(c->findText(QString::number(rows))));
+  }
 
  private slots:
   void init() {
@@ -359,6 +366,102 @@ class LibraryWindowsTest : public QObject {
     editor->Command2->click();
     QCOMPARE(shared_state().profile_kind, QString("o"));
     QCOMPARE(shared_state().library_file_path, project + "/Hall.occ");
+  }
+
+  // After a Save As the form is usable under the editor. View / Edit of another file of
+  // the kind opens that file, asking first about unsaved changes in the open one; the
+  // same file is brought forward. The hand-back fills the row of the latest request.
+  void viewEditOfAnotherFileTakesOverTheOpenEditor() {
+    combo_rows("Combo58", 2);
+    selectfile* chooser = press("callfilename5_0");
+    view_edit(chooser, "default.eqp");
+    flush();
+    QPointer<profile> first = top_level<profile>("profile");
+    QVERIFY(first);
+    first->Text1[0]->setText("33");
+    shared_state().chosen_file_path = project + "/plant.eqp";
+    first->save_as();
+    form->setEnabled(true);  // as the file dialog leaves it
+
+    // Nothing unsaved: the open editor gives way without a question.
+    fake.messages.clear();
+    view_edit(press("callfilename5_1"), "default.eqp");
+    flush();
+    QVERIFY(!first);
+    QPointer<profile> second = top_level<profile>("profile");
+    QVERIFY(second);
+    QCOMPARE(second->windowTitle(), "Equipment Profile (" + project + "/default.eqp)");
+    QVERIFY(fake.messages.empty());
+    QVERIFY(!form->isEnabled());
+
+    // Unsaved changes: Cancel keeps the editor and opens nothing, No drops them.
+    second->Text1[0]->setText("44");
+    form->setEnabled(true);
+    fake.message_answers = {MsgAnswer::Cancel};
+    view_edit(press("callfilename5_0"), "plant.eqp");
+    flush();
+    QCOMPARE(fake.last_message(), QString("The contents have been changed!\rDo you still want to save changes?"));
+    QVERIFY(second);
+    QVERIFY(second->contents_changed);
+    QCOMPARE(top_level<profile>("profile"), second.data());
+    fake.message_answers = {MsgAnswer::No};
+    form->setEnabled(true);
+    view_edit(press("callfilename5_0"), "PLANT.eqp");
+    flush();
+    QVERIFY(!second);
+    QPointer<profile> third = top_level<profile>("profile");
+    QVERIFY(third);
+    QCOMPARE(third->Text1[0]->text(), QString("33"));
+    QVERIFY(read_all(project + "/default.eqp").contains("\r\n1,10\r\n"));
+    QCOMPARE(shared_state().profile_kind, QString("e"));
+
+    // Saved, then asked for from row 1 again: the same editor, and its name goes to row 1.
+    third->Text1[1]->setText("20");
+    third->Command3->click();
+    form->setEnabled(true);
+    view_edit(press("callfilename5_1"), "plant.eqp");
+    flush();
+    QCOMPARE(top_level<profile>("profile"), third.data());
+    fake.message_answers = {MsgAnswer::Yes};
+    third->Command1->click();
+    flush();
+    QCOMPARE(fake.last_message(), QString("Do you want also to use this profile file?"));
+    QCOMPARE(text_of(form->control("Combo36_1")), QString("plant.eqp"));
+    QCOMPARE(text_of(form->control("Combo36_0")), QString("default.eqp"));
+  }
+
+  // A Yes to the hand-back that has no row to go to says so and changes no field.
+  void handBackWithoutItsRowSaysSo() {
+    combo_rows("Combo58", 2);
+    view_edit(press("callfilename5_1"), "default.eqp");
+    flush();
+    auto* editor = top_level<profile>("profile");
+    QVERIFY(editor);
+    editor->Text1[0]->setText("12");
+    editor->Command3->click();
+    form->setEnabled(true);
+    combo_rows("Combo58", 1);  // the row the request came from is gone from sight
+    QVERIFY(form->control("Combo36_1")->isHidden());
+    fake.message_answers = {MsgAnswer::Yes};
+    editor->Command1->click();
+    flush();
+    QCOMPARE(fake.last_message(), QString("The file default.eqp was not placed: Equipment / Appliances has no row 2."));
+    QCOMPARE(fake.messages.back().icon, MsgIcon::Exclamation);
+    QVERIFY(form->isEnabled());
+
+    // A lighting profile asked for from the second glass row: lighting has one row only.
+    combo_rows("Combo51", 2);
+    view_edit(press("callfilename2_1"), "default.lig");
+    flush();
+    editor = top_level<profile>("profile");
+    QVERIFY(editor);
+    editor->Text1[0]->setText("12");
+    editor->Command3->click();
+    fake.message_answers = {MsgAnswer::Yes};
+    editor->Command1->click();
+    flush();
+    QCOMPARE(fake.last_message(), QString("The file default.lig was not placed: Lighting has no row 2."));
+    QCOMPARE(text_of(form->control("Combo29_0")), QString("default.lig"));
   }
 
   void profileBoxesKeepZeroToHundred() {

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -120,6 +121,32 @@ class SummaryWindowTest : public QObject {
     QTest::mouseClick(w->findChild<QPushButton*>("Command7"), Qt::LeftButton);
     QVERIFY(option1->hasFocus());
     QCOMPARE(back_colour(w->caption_box(7)), highlight_colour);
+  }
+
+  // Five outlines set the table and its groups apart: each holds the boxes of its own
+  // group only, its lines show on screen, and the pointer still reaches the rows.
+  void outlinesFrameTheTableAndItsGroups() {
+    view_text* w = open();
+    struct Group { int first, last; };
+    const Group groups[5] = {{0, 43}, {0, 12}, {13, 28}, {29, 33}, {34, 43}};
+    for (int k = 0; k < 5; ++k) {
+      const QString name = "Shape" + QString::number(k + 1);
+      auto* outline = w->findChild<QFrame*>(name);
+      QVERIFY2(outline && outline->isVisible(), qPrintable(name));
+      for (int i = 0; i < 44; ++i) {
+        const bool inside = i >= groups[k].first && i <= groups[k].last;
+        QCOMPARE(outline->geometry().contains(w->caption_box(i)->geometry()), inside);
+        QCOMPARE(outline->geometry().contains(w->value_box(i)->geometry()), inside);
+      }
+    }
+    const QImage screen = w->grab().toImage();
+    // The table's left edge, the lines between the columns, column 3's split, the bottom.
+    for (const QPoint at : {QPoint(4, 200), QPoint(255, 300), QPoint(487, 300), QPoint(600, 152),
+                            QPoint(300, 417)})
+      QCOMPARE(screen.pixelColor(at), QColor(Qt::black));
+    QCOMPARE(screen.pixelColor(QPoint(2, 200)), QColor(0xC0, 0xC0, 0xC0));
+    for (int i : {0, 20, 33, 43})
+      QCOMPARE(w->childAt(w->value_box(i)->geometry().center()), static_cast<QWidget*>(w->value_box(i)));
   }
 
   void escapeClosesFromAnyControl() {
