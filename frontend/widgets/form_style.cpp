@@ -19,6 +19,13 @@ namespace {
 constexpr int combo_border = 2;
 constexpr int list_button = 17;
 
+// A caption as shown: "&&" is "&", a single "&" marks the mnemonic.
+QString without_mnemonic(QString t) {
+  t.replace("&&", QChar(1));
+  t.remove('&');
+  return t.replace(QChar(1), '&');
+}
+
 QString without_trailing_blanks(const QString& t) {
   qsizetype n = t.size();
   while (n > 0 && t[n - 1].isSpace()) --n;
@@ -68,7 +75,7 @@ QRect FormStyle::subControlRect(ComplexControl control, const QStyleOptionComple
       case SC_GroupBoxContents: return option->rect.adjusted(2, fm.height(), -2, -2);
       case SC_GroupBoxLabel: {
         if (!box) break;
-        const int width = fm.horizontalAdvance(box->text, Qt::TextShowMnemonic) + 4;
+        const int width = fm.horizontalAdvance(without_mnemonic(box->text)) + 4;
         return QRect(option->rect.left() + 6, option->rect.top(), width, fm.height());
       }
       default: break;
@@ -117,10 +124,16 @@ void FormStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, co
                              const QString& text, QPalette::ColorRole role) const {
   if (!(flags & Qt::TextWordWrap) && !text.contains('\n')) {
     const QFontMetrics fm = painter->fontMetrics();
+    const int mnemonic = flags & Qt::TextShowMnemonic ? Qt::TextShowMnemonic : 0;
     const QString shown = without_trailing_blanks(text);
-    if (fm.horizontalAdvance(shown, flags & Qt::TextShowMnemonic ? Qt::TextShowMnemonic : 0) > rect.width()) {
-      const int keep = flags & Qt::TextShowMnemonic ? Qt::TextShowMnemonic : 0;
-      const QString cut = fm.elidedText(shown, Qt::ElideRight, rect.width(), keep);
+    if (fm.horizontalAdvance(mnemonic ? without_mnemonic(shown) : shown) > rect.width()) {
+      // As on the original: a caption wraps where its control is several lines high,
+      // else it is cut at its end.
+      if (rect.height() >= 2 * fm.height()) {
+        QProxyStyle::drawItemText(painter, rect, flags | Qt::TextWordWrap, palette, enabled, shown, role);
+        return;
+      }
+      const QString cut = fm.elidedText(shown, Qt::ElideRight, rect.width(), mnemonic);
       QProxyStyle::drawItemText(painter, rect, (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft, palette, enabled,
                                 cut, role);
       return;
@@ -158,22 +171,34 @@ QRect line_edit_text_room(const QLineEdit* e) {
 QString cut_text(const QWidget* w) {
   const QFontMetrics fm = w->fontMetrics();
   QString text;
-  int room = 0;
+  QRect room;
+  bool wrap = false;
   if (const auto* l = qobject_cast<const QLabel*>(w)) {
-    if (l->wordWrap() || l->textFormat() == Qt::RichText) return {};
+    if (l->textFormat() == Qt::RichText) return {};
     text = without_trailing_blanks(l->text());
-    room = l->contentsRect().width() - 2 * l->margin();
+    room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    wrap = l->wordWrap();
   } else if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
     text = e->displayText();
-    room = line_edit_text_room(e).width();
+    return fm.horizontalAdvance(text) > line_edit_text_room(e).width() ? text : QString();
+  } else if (const auto* c = qobject_cast<const QComboBox*>(w); c && !c->isEditable()) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.subControls = QStyle::SC_All;
+    text = c->currentText();
+    const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    return fm.horizontalAdvance(text) > field.width() - 2 ? text : QString();
   } else if (const auto* b = qobject_cast<const QPushButton*>(w)) {
     QStyleOptionButton opt;
     opt.initFrom(b);
-    text = b->text();
-    room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
-    return fm.horizontalAdvance(text, Qt::TextShowMnemonic) > room ? QString(text).replace("&&", "&") : QString();
+    text = without_mnemonic(b->text());
+    room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
   } else {
     return {};
   }
-  return fm.horizontalAdvance(text) > room ? text : QString();
+  if (wrap || room.height() >= 2 * fm.height()) {
+    const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
+    return need.width() > room.width() || need.height() > room.height() ? text : QString();
+  }
+  return fm.horizontalAdvance(text) > room.width() ? text : QString();
 }
