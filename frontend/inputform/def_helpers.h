@@ -17,9 +17,10 @@ inline const QString number_tag = "1,0,0,0,0";  // a number without unit
 // Caption above a column of a row frame: two lines, bottom aligned.
 inline constexpr int column_caption_top = 540;
 inline constexpr int column_caption_height = 480;
-// Count caption and count combo at the left of a row frame.
-inline constexpr int count_caption_top = 210;
-inline constexpr int count_caption_height = 570;
+// Count caption and count combo at the left of a row frame. The caption reaches
+// one pixel higher than the design (210, 570) so that three lines fit.
+inline constexpr int count_caption_top = 195;
+inline constexpr int count_caption_height = 585;
 inline constexpr int count_combo_top = 780;
 inline constexpr int count_left = 120;
 inline constexpr int count_width = 1200;

@@ -21,12 +21,14 @@ void add_u_area_td(std::vector<ControlDef>& d, const QString& frame, int u, int 
                              "U (Watt/(sq.m.K))"));
   d.push_back(row(QString("Combo%1").arg(u), W::list_combo, frame, 1560, 1300, u_items[0], u_items,
                   text_tag, D::discard_all, P::discard_all, L::u_entry));
-  d.push_back(column_caption(QString("Label24_%1").arg(a_label), frame, 2920, 850, "A (sq.m.)"));
-  d.push_back(row(QString("Combo%1").arg(area), W::text_combo, frame, 2920, 850, area_text, {},
+  // The area holds seven characters (1076.39 sq.ft): 960 wide, not the design's 850;
+  // the temperature difference gives up the room (3940, 1390 for 3830, 1500).
+  d.push_back(column_caption(QString("Label24_%1").arg(a_label), frame, 2920, 960, "A (sq.m.)"));
+  d.push_back(row(QString("Combo%1").arg(area), W::text_combo, frame, 2920, 960, area_text, {},
                   area_tag, D::pass, P::general, L::keep_value, area));
-  d.push_back(column_caption(QString("Label3_%1").arg(td_label), frame, 3830, 1500,
+  d.push_back(column_caption(QString("Label3_%1").arg(td_label), frame, 3940, 1390,
                              "Temp Diff. (TD,C)"));
-  d.push_back(row(QString("Combo%1").arg(td), W::list_combo, frame, 3830, 1500,
+  d.push_back(row(QString("Combo%1").arg(td), W::list_combo, frame, 3940, 1390,
                   "6.7 (Typical Case)", td_list, "1,0,temperature,SI,15", D::discard_up_down,
                   P::general, L::keep_value, td));
 }
@@ -69,8 +71,9 @@ std::vector<ControlDef> envelope_frame_defs() {
       row("Combo7", W::list_combo, "Fr_wall", 4370, 1100, "U-Wall1",
           {"U-Wall1", "U-Wall2", "U-Wall3", "U-Wall4"}, text_tag, D::discard_all, P::discard_all,
           L::u_entry),
-      column_caption("Label24_1", "Fr_wall", 5550, 900, "A (sq.m.)"),
-      row("Combo8", W::text_combo, "Fr_wall", 5550, 900, "10.0", {}, "1,0,area,SI,10.0", D::pass,
+      // 960 wide (design 900): seven characters, into the frame's free room.
+      column_caption("Label24_1", "Fr_wall", 5550, 960, "A (sq.m.)"),
+      row("Combo8", W::text_combo, "Fr_wall", 5550, 960, "10.0", {}, "1,0,area,SI,10.0", D::pass,
           P::general, L::keep_value, 8),
   };
 

@@ -16,13 +16,15 @@ std::vector<ControlDef> project_frame_defs() {
       {"Label9", W::label, "Frame6", 240, 420, 1200, "Project Name     "},
       {"Text23", W::text_box, "Frame6", 1440, 360, 3000, "Project1", {}, text_tag,
        D::pass, P::general, L::blank_restore},
-      {"Label6", W::label, "Frame6", 4680, 420, 960, "Zone Name"},
+      // The right-hand captions start 120 twips left of the design (4680, 960) so
+      // that "Calculated By" fits; Text24 ends at 4440.
+      {"Label6", W::label, "Frame6", 4560, 420, 1080, "Zone Name"},
       {"Text25", W::text_box, "Frame6", 5640, 360, 2880, "Room1", {}, text_tag,
        D::pass, P::general, L::blank_restore},
       {"Label8", W::label, "Frame6", 240, 960, 1200, "Date"},
       {"Text24", W::text_box, "Frame6", 1440, 900, 3000, " ", {}, text_tag,
        D::pass, P::general, L::blank_restore},
-      {"Label18", W::label, "Frame6", 4680, 960, 960, "Calculated By" + QString(73, ' ')},
+      {"Label18", W::label, "Frame6", 4560, 960, 1080, "Calculated By" + QString(73, ' ')},
       {"Text26", W::text_box, "Frame6", 5640, 900, 2880, "", {}, text_tag,
        D::pass, P::general, L::blank_restore},
 

@@ -14,11 +14,13 @@
 #include "units/file_names.h"
 #include "units/shared_state.h"
 #include "widgets/control_events.h"
+#include "widgets/form_style.h"
 #include "widgets/twips.h"
 
 using namespace library;
 
 LibraryEditor::LibraryEditor(Form1& form) : QWidget(nullptr, Qt::Window), form_(&form) {
+  apply_form_look(this);
   setAttribute(Qt::WA_DeleteOnClose);
   Command3 = new QPushButton("&Save", this);
   Command3->setObjectName("Command3");

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,12 +23,14 @@
 #include "units/input_helpers.h"
 #include "units/shared_state.h"
 #include "widgets/control_events.h"
+#include "widgets/form_style.h"
 #include "widgets/twips.h"
 
 using namespace library;
 
 selectfile::selectfile(Form1& form) : QWidget(nullptr, Qt::Window), form_(&form) {
   setObjectName("selectfile");
+  apply_form_look(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Library Files");
   build_controls();
@@ -45,6 +48,9 @@ void selectfile::build_controls() {
   for (const QFileInfo& d : QDir::drives()) Drive1->addItem(d.absolutePath());
   Dir1 = new QListWidget(this);
   Dir1->setObjectName("Dir1");
+  // A long folder name is cut at its end; its whole path is its tooltip.
+  Dir1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Dir1->setTextElideMode(Qt::ElideRight);
   File1 = new QListWidget(this);
   File1->setObjectName("File1");
   Label1 = new QLabel("File name", this);
@@ -74,8 +80,7 @@ void selectfile::build_controls() {
   connect(Drive1, &QComboBox::activated, this, [this] { drive_change(); });
   // A double click (or Enter) opens a folder, as in a folder list.
   connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    const QString name = item->data(Qt::UserRole).toString();
-    set_folder(QDir(folder_).absoluteFilePath(name));
+    set_folder(item->data(Qt::UserRole).toString());
   });
   connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Text1->setText(item->text()); });
   connect(File1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
@@ -130,14 +135,26 @@ void selectfile::set_folder(const QString& path) {
   const QSignalBlocker block(Drive1);
   for (int i = 0; i < Drive1->count(); ++i)
     if (folder_.startsWith(Drive1->itemText(i))) Drive1->setCurrentIndex(i);
+  // As a folder list shows it: the path from the root down to the open folder
+  // (selected), then its sub-folders one step further in.
   Dir1->clear();
-  if (!dir.isRoot()) {
-    auto* up = new QListWidgetItem("..", Dir1);
-    up->setData(Qt::UserRole, "..");
+  QStringList chain;
+  for (QDir up(folder_);;) {
+    chain.prepend(up.absolutePath());
+    if (up.isRoot() || !up.cdUp()) break;
+  }
+  const QString indent(2, ' ');
+  for (int level = 0; level < chain.size(); ++level) {
+    const QString name = level == 0 ? chain[0] : QFileInfo(chain[level]).fileName();
+    auto* item = new QListWidgetItem(indent.repeated(level) + name, Dir1);
+    item->setData(Qt::UserRole, chain[level]);
+    item->setToolTip(chain[level]);
+    if (level == chain.size() - 1) Dir1->setCurrentItem(item);
   }
   for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-    auto* item = new QListWidgetItem(sub, Dir1);
-    item->setData(Qt::UserRole, sub);
+    auto* item = new QListWidgetItem(indent.repeated(static_cast<int>(chain.size())) + sub, Dir1);
+    item->setData(Qt::UserRole, dir.absoluteFilePath(sub));
+    item->setToolTip(dir.absoluteFilePath(sub));
   }
   refresh_files();
 }

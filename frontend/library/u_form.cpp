@@ -34,7 +34,12 @@ QColor row_colour(URowKind kind) {
 }
 
 void paint(QWidget* w, const QColor& c) {
-  w->setStyleSheet(QString("background-color: %1;").arg(c.name()));
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, c);
+  p.setColor(QPalette::Base, c);
+  p.setColor(QPalette::Button, c);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
 }
 
 QString three_decimals(double v) { return format_number(v, "###0.000"); }

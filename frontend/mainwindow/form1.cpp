@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -23,6 +24,7 @@
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
 #include "widgets/control_events.h"
+#include "widgets/form_style.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
@@ -55,9 +57,7 @@ Form1::Form1(const QString& program_folder, QWidget* parent) : QMainWindow(paren
   else if (shared_state().program_folder.isEmpty())
     shared_state().program_folder = QCoreApplication::applicationDirPath();
   setWindowTitle("KVZ-LD1 ");
-  QFont font("Arial");
-  font.setPointSizeF(8.25);
-  setFont(font);
+  apply_form_look(this);
   build_window();
   build_input_area();
   move_frame_update();
@@ -79,6 +79,11 @@ void Form1::build_window() {
   client->setObjectName("client");
   setCentralWidget(client);
   resize(px(design_client_width), px(design_client_height));
+  // Centred on the screen by the design's outer size (the frame is not known yet).
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect all = screen->geometry();
+    move(all.left() + (all.width() - px(design_outer_width)) / 2, all.top() + (all.height() - px(design_outer_height)) / 2);
+  }
 
   build_toolbar();
 

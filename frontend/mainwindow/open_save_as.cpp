@@ -9,6 +9,7 @@
 #include "units/input_helpers.h"
 #include "units/shared_state.h"
 #include "widgets/control_events.h"
+#include "widgets/form_style.h"
 #include "widgets/twips.h"
 
 open_save_as::open_save_as(QWidget* main_window, const OpenSaveAsRequest& request,
@@ -21,6 +22,7 @@ open_save_as::open_save_as(QWidget* main_window, const OpenSaveAsRequest& reques
       store_choice_(std::move(store_choice)),
       call_back_(std::move(call_back)) {
   setObjectName("open_save_as");
+  apply_form_look(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   const QString folder = request.program_folder + "/project";

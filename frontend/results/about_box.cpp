@@ -10,6 +10,7 @@
 #include "platform/text_files.h"
 #include "results/result_window.h"
 #include "units/shared_state.h"
+#include "widgets/form_style.h"
 #include "widgets/twips.h"
 
 namespace {
@@ -27,6 +28,7 @@ QString manual_path() {
 
 Aboutme::Aboutme(Form1* main_form) : QDialog(nullptr), main_form_(main_form) {
   setObjectName("Aboutme");
+  apply_form_look(this);
   setWindowTitle("About KVZ-LD1 Cooling Load Calculations Program");
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(px(7575), px(5325));

@@ -75,6 +75,10 @@ GuidelineWindow::GuidelineWindow(Guideline kind)
       if (place.multi_line) {
         auto* t = new QPlainTextEdit(this);
         t->setReadOnly(true);
+        // A multi-line box with the original's small margins and no scroll bars.
+        t->document()->setDocumentMargin(1);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setPlainText(table[c].rows[r]);
         box = t;
       } else {

@@ -1,6 +1,7 @@
 #include "results/page_geometry.h"
 
 #include <QStringList>
+#include <functional>
 
 double column_left(int column) {
   double x = table_left;
@@ -15,16 +16,25 @@ float printer_offset(double physical_offset_dots, double dots_per_inch) {
   return static_cast<float>(physical_offset_dots * 2.54 / dots_per_inch);
 }
 
+namespace {
+// The longest start of the text that `fits`: a text is never printed over the next column.
+QString cut_to(QString text, const std::function<bool(const QString&)>& fits) {
+  while (!text.isEmpty() && !fits(text)) text.chop(1);
+  return text;
+}
+}  // namespace
+
 QString fit_text(const QString& text, const QString& align, double width, const TextMeasure& text_width) {
   if (align == "c") {
-    if (width - text_width(text) < 0) return text.section(' ', 0, 0);
+    const auto fits = [&](const QString& t) { return width - text_width(t) >= 0; };
+    if (!fits(text)) return cut_to(text.section(' ', 0, 0), fits);
     return text;
   }
   if (align != "l") return text;
   const auto fits = [&](const QString& t) { return width - text_width(t) - inner_margin >= 0; };
   if (fits(text)) return text;
   // A zone file name prints without its extension.
-  if (text.right(3).toLower() == "zon") return text.section('.', 0, 0);
+  if (text.right(3).toLower() == "zon") return cut_to(text.section('.', 0, 0), fits);
   // Drop trailing words until the rest fits; the first word stays in any case.
   const QStringList words = text.split(' ');
   QString fitted = words[0];
@@ -36,7 +46,7 @@ QString fit_text(const QString& text, const QString& align, double width, const 
     }
   }
   if (fitted.contains('(')) fitted = words[0];
-  return fitted;
+  return cut_to(fitted, fits);
 }
 
 PlacedText set_text(const QString& text, const QString& align, double x, double y, double w, double h,

@@ -31,7 +31,8 @@ struct PlacedText {
 // Measures a text in the current font: width or height in cm.
 using TextMeasure = std::function<double(const QString&)>;
 
-// The text as it fits a cell `width` wide under `align` ("c", "l" or "r").
+// The text as it fits a cell `width` wide under `align` ("c", "l" or "r"); a centred
+// or left-aligned text that is still too wide is cut to the cell.
 QString fit_text(const QString& text, const QString& align, double width, const TextMeasure& text_width);
 // Fits the text and places it in the cell: centred vertically, aligned horizontally.
 PlacedText set_text(const QString& text, const QString& align, double x, double y, double w, double h,

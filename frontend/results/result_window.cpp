@@ -8,12 +8,14 @@
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "units/shared_state.h"
+#include "widgets/form_style.h"
 #include "widgets/twips.h"
 
 ResultWindow::ResultWindow(const QString& name, const QString& caption, double w, double h,
                            WindowPlacement& record)
     : QWidget(nullptr), design_(px(w), px(h)), record_(record) {
   setObjectName(name);
+  apply_form_look(this);
   setWindowTitle(caption);
   setAttribute(Qt::WA_DeleteOnClose);
   resize(design_);

@@ -60,7 +60,6 @@ void view_AI::build() {
     auto* heading = new QPushButton(benchmark_heading(j), this);
     heading->setObjectName("Command3_" + QString::number(heading_index[j]));
     heading->setFont(arial(true));
-    heading->setStyleSheet("text-align: center;");
     place_twips(heading, column_x[j % 7], upper ? 120 : 4080, 1545, 720);
     close_on_escape(heading);
     connect(heading, &QPushButton::clicked, this, [this] { option1_->setFocus(); });
@@ -100,6 +99,7 @@ void view_AI::build() {
   option1_ = new QRadioButton(this);
   option1_->setObjectName("Option1");
   place_twips(option1_, 10200, 4440, 255, 255);
+  option1_->lower();  // the focus holder lies under the heading it shares room with
   close_on_escape(option1_);
 }
 

@@ -148,6 +148,7 @@ void view_text::build() {
   option1_ = new QRadioButton(this);
   option1_->setObjectName("Option1");
   place_twips(option1_, 10920, 6000, 255, 255);
+  option1_->lower();  // the focus holder lies under the value box it shares room with
   clear_color_caption();
   for (TextBox* v : values_) {
     QPalette p = v->palette();
@@ -170,7 +171,7 @@ void view_text::load_data() {
   gather_summary_inputs(*main_form_, in, error);
   const SummaryFigures f = summary_figures(in);
   for (int i = 0; i < 44; ++i) {
-    if (f.values[i]) values_[i]->setText(*f.values[i]);
+    if (f.values[i]) values_[i]->set_text(*f.values[i]);
     auto c = f.captions.find(i);
     if (c != f.captions.end()) captions_[i]->setText(c->second);
   }

@@ -139,6 +139,17 @@ void UnitSelectionWindow::build() {
   for (const char* line : instruction_lines) text += QString(line) + "\n";
   instruction->setPlainText(text);
   instruction->setReadOnly(true);
+  // Every line of the instruction on one line of the box, and all of them in view.
+  instruction->setLineWrapMode(QPlainTextEdit::NoWrap);
+  instruction->document()->setDocumentMargin(2);
+  instruction->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  instruction->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const QFontMetrics fm(instruction->font());
+  int widest = 0;
+  for (const char* line : instruction_lines) widest = std::max(widest, fm.horizontalAdvance(QString(line)));
+  const int edges = 2 * (instruction->frameWidth() + 2) + 4;
+  const int lines = static_cast<int>(std::size(instruction_lines)) + 1;
+  instruction->setMinimumSize(widest + edges, lines * fm.lineSpacing() + edges);
 
   save_ = new QPushButton("&Save", this);
   save_->setObjectName("Command1");

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -35,6 +36,7 @@ void ComboBox::set_text(const QString& text) {
     const QSignalBlocker block(this);
     setCurrentIndex(-1);
     lineEdit()->setText(text);
+    lineEdit()->setCursorPosition(0);
   }
   emit changed();
 }
@@ -42,6 +44,16 @@ void ComboBox::set_text(const QString& text) {
 void ComboBox::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
   if (!tab_selects_ && lineEdit()->hasSelectedText()) lineEdit()->setCursorPosition(0);
+}
+
+void ComboBox::showPopup() {
+  QAbstractItemView* list = view();
+  int widest = 0;
+  for (int i = 0; i < count(); ++i) widest = std::max(widest, list->sizeHintForIndex(model()->index(i, 0)).width());
+  const int frame = 2 * list->frameWidth();
+  const int bar = count() > maxVisibleItems() ? list->verticalScrollBar()->sizeHint().width() : 0;
+  list->setMinimumWidth(widest + frame + bar);
+  QComboBox::showPopup();
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* event) {

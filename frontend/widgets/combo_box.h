@@ -8,7 +8,8 @@
 // - set_text(t) shows t, selects no item and emits changed() but not clicked();
 // - typing a text equal to an item selects that item without clicked();
 // - adding items selects none; Enter selects nothing; no auto-completion;
-// - the mouse wheel is left to the parent (the choice never changes by it).
+// - the mouse wheel is left to the parent (the choice never changes by it);
+// - a text set by code shows its start.
 // Read with list_index()/text(); list_index() is -1 while no item is selected.
 // Write only through set_list_index()/set_text() (not setCurrentIndex/setEditText).
 class ComboBox : public QComboBox {
@@ -24,6 +25,8 @@ class ComboBox : public QComboBox {
   // Whether reaching the combo with Tab selects its text, as Qt does by itself (default);
   // off for a field whose focus handling leaves the text unselected.
   void set_tab_selects(bool on) { tab_selects_ = on; }
+  // The open list is at least as wide as its widest choice.
+  void showPopup() override;
 
  signals:
   void clicked();   // the Click handling

@@ -8,7 +8,11 @@ class TextBox : public QLineEdit {
   Q_OBJECT
  public:
   explicit TextBox(QWidget* parent = nullptr);
-  void set_text(const QString& t) { setText(t); }
+  // A text set by code shows its start.
+  void set_text(const QString& t) {
+    setText(t);
+    setCursorPosition(0);
+  }
 
  signals:
   void changed();

@@ -26,9 +26,11 @@ TEST(TextFitting, ShortensByAlignment) {
       {"Total Cooling Load (Btu/h)", "l", 3.75, "Total Cooling Load"},
       {"Total Cooling Load (Btu/h)", "l", 5.5, "Total Cooling Load (Btu/h)"},   // fits with its margin
       {"My (long) label here", "l", 2.2, "My"},                                   // "(" stays in the run
-      {"verylongroomname.zon", "l", 2.0, "verylongroomname"},
+      {"verylongroomname.zon", "l", 4.0, "verylongroomname"},
+      {"verylongroomname.zon", "l", 2.0, "verylongr"},                          // cut to its column
       {"a.b.zon", "l", 1.0, "a"},
-      {"Supercalifragilistic", "l", 1.0, "Supercalifragilistic"},
+      {"Supercalifragilistic", "l", 1.0, "Supe"},
+      {"Supercalifragilistic words", "c", 1.0, "Super"},
       {"Load Components in Watt", "c", 3.0, "Load"},
       {"Supply Air", "c", 3.0, "Supply Air"},
       {"123,456,789", "r", 0.5, "123,456,789"},
