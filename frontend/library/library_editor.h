@@ -77,6 +77,7 @@ class LibraryEditor : public QWidget {
   // Kept by the window, so that a later chooser request cannot redirect its saves.
   QString file_path_;
   QString selector_;
+  QStringList header_;  // the header lines as the file was read
   bool write_file(const QString& path);
   void hand_back();
 };
