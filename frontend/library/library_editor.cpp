@@ -62,6 +62,9 @@ bool LibraryEditor::load() {
     contents_changed = false;
     return false;
   }
+  // Every save writes this header, so a file deleted or changed meanwhile cannot
+  // keep the edits from being saved.
+  header_ = lines.mid(0, header_line_count());
   contents_changed = false;
   if (form_) form_->setEnabled(false);
   return true;
@@ -82,13 +85,7 @@ QString LibraryEditor::path_save() const {
 bool LibraryEditor::write_file(const QString& path) {
   if (!can_save()) return false;
   ProgressBar1->show();
-  bool ok = false;
-  const QStringList old = read_text_lines(file_path_, &ok);
-  FileResult result;
-  if (!ok || old.size() < header_line_count())
-    result = FileResult::failure("Can not read the header of the file " + file_path_ + ".");
-  else
-    result = write_text_lines(path, old.mid(0, header_line_count()) + body_lines());
+  const FileResult result = write_text_lines(path, header_ + body_lines());
   ProgressBar1->setValue(0);
   ProgressBar1->hide();
   if (!result) services().message_box(result.error, MsgIcon::Critical);

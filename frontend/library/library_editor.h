@@ -83,6 +83,7 @@ class LibraryEditor : public QWidget {
  private:
   // Kept by the window, so that a later chooser request cannot redirect its saves.
   QString file_path_;
+  QStringList header_;  // the header lines as the file was read
   bool write_file(const QString& path);
   // The close question on unsaved changes; false when the editor is to stay open.
   bool settle_changes();

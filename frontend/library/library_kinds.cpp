@@ -1,6 +1,9 @@
 #include "library/library_kinds.h"
 
+#include <QRegularExpression>
 #include <array>
+#include <cfloat>
+#include <cmath>
 
 #include "mainwindow/file_command_rules.h"
 #include "platform/text_files.h"
@@ -85,5 +88,16 @@ int kind_of_profile(const QString& profile_kind) {
 }
 
 QString typed_name_problem(const QString& name) { return bare_name_problem(name); }
+
+std::optional<double> file_number(const QString& text) {
+  static const QRegularExpression number(R"(^[+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?$)");
+  QString t = text.trimmed();
+  if (!number.match(t).hasMatch()) return std::nullopt;
+  t.replace('d', 'e').replace('D', 'e');
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  if (!ok || !std::isfinite(v) || std::fabs(v) > FLT_MAX) return std::nullopt;
+  return v;
+}
 
 }  // namespace library

@@ -44,6 +44,11 @@ int kind_of_profile(const QString& profile_kind);
 // A name typed into a name box: empty when it is a bare file name, else the message.
 QString typed_name_problem(const QString& name);
 
+// A number of a library file as the engine reads it: the whole text, blanks around it
+// aside, is a decimal number ("50", "-1.5", ".5", "2e3", "1.5D2") that is finite in single
+// precision; nothing otherwise (empty text, "9x", "inf", "nan", "1e39").
+std::optional<double> file_number(const QString& text);
+
 inline const QString corrupted_file_message =
     "This is not the correct file or file may be corrupted!";
 inline const QString low_resource_message =

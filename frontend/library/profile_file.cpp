@@ -1,5 +1,6 @@
 #include "library/profile_file.h"
 
+#include "library/library_kinds.h"
 #include "units/input_helpers.h"
 #include "units/number_format.h"
 
@@ -11,7 +12,9 @@ std::optional<ProfileFile> parse_profile_file(const QStringList& lines) {
   p.header = lines[0];
   for (int h = 1; h <= 24; ++h) {
     const QStringList f = split_comma(lines[h]);
-    if (f.size() < 2) return std::nullopt;
+    // The engine reads both fields as numbers: what it cannot read is not shown.
+    if (f.size() < 2 || !file_number(f[1])) return std::nullopt;
+    if (!f[0].trimmed().isEmpty() && !file_number(f[0])) return std::nullopt;
     p.percent[h - 1] = f[1];
   }
   return p;

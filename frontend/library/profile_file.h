@@ -14,7 +14,8 @@ struct ProfileFile {
   std::array<QString, 24> percent;  // field 1 of each hour line, as written
 };
 
-// Nothing when the file has fewer than 25 lines or an hour line without a comma.
+// Nothing when the file has fewer than 25 lines, or an hour line has no comma, no
+// number after it, or an hour field that is neither empty nor a number.
 std::optional<ProfileFile> parse_profile_file(const QStringList& lines);
 
 // Line of hour h (1 to 24): h, a comma and the box text's number rounded ("##0").

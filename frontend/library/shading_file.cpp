@@ -1,5 +1,6 @@
 #include "library/shading_file.h"
 
+#include "library/library_kinds.h"
 #include "units/input_helpers.h"
 #include "units/number_format.h"
 
@@ -31,6 +32,12 @@ int type_of_line(const QString& line) {
   return no_shading_type;
 }
 
+// An empty part (two blanks in a row) reads 0; any other part must be a number the
+// engine can read.
+std::optional<double> part_number(const QString& part) {
+  return part.isEmpty() ? std::optional<double>(0.0) : file_number(part);
+}
+
 }  // namespace
 
 const ShadingLayout& shading_layout(int type) { return layouts.at(type); }
@@ -44,8 +51,9 @@ std::optional<ShadingFile> parse_shading_file(const QStringList& lines) {
   s.type = type_of_line(lines[1]);
   const QStringList opening = mysplit2(lines[3]);
   if (opening.size() < 2) return std::nullopt;
-  s.metres[13] = shown_number(opening[0]);
-  s.metres[14] = shown_number(opening[1]);
+  s.metres[13] = part_number(opening[0]);
+  s.metres[14] = part_number(opening[1]);
+  if (!s.metres[13] || !s.metres[14]) return std::nullopt;
   if (s.type == no_shading_type) return s;
   const ShadingLayout& layout = layouts[s.type];
   for (int k = 0; k < 4; ++k) {
@@ -59,7 +67,8 @@ std::optional<ShadingFile> parse_shading_file(const QStringList& lines) {
     for (int i = 0; i < 3; ++i) {
       if (layout[k][i] == 0) continue;
       if (parts.size() <= i) return std::nullopt;
-      s.metres[layout[k][i]] = shown_number(parts[i]);
+      s.metres[layout[k][i]] = part_number(parts[i]);
+      if (!s.metres[layout[k][i]]) return std::nullopt;
     }
   }
   return s;

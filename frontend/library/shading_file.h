@@ -27,7 +27,8 @@ struct ShadingFile {
 // The parts between single blanks (two blanks give an empty part).
 QStringList mysplit2(const QString& text);
 
-// Nothing when a line or a value that the type reads is missing.
+// Nothing when a line or a value that the type reads is missing or is no number
+// (an empty part between two blanks reads 0).
 std::optional<ShadingFile> parse_shading_file(const QStringList& lines);
 
 // Lines 2 onwards for the boxes' texts (index = box number), each number times

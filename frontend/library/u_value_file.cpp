@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "library/library_kinds.h"
 #include "library/u_catalogue.h"
 #include "units/input_helpers.h"
 #include "units/number_format.h"
@@ -37,6 +38,7 @@ std::optional<UValueFile> parse_u_value_file(const QStringList& lines) {
     const bool six = kind == URowKind::roof || kind == URowKind::wall;
     if (f.size() < (six ? 6 : 4)) return std::nullopt;
     UEntryChoices& e = u.rows[row];
+    if (!file_number(f[1])) return std::nullopt;  // the engine reads the U value as a number
     e.u = f[1];
     const int constructions = static_cast<int>(u_construction_list(row).size());
     const auto construction = choice_number(f[kind == URowKind::roof ? 4 : 3]);

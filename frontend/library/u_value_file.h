@@ -23,7 +23,7 @@ struct UValueFile {
 };
 
 // Nothing when the file has fewer than 16 lines, a line has fewer fields than its
-// kind uses, a construction choice is not a number, or a choice is no position of
+// kind uses, a U value is not a number, a construction choice is not a number, or a choice is no position of
 // its list (-1, no selection, is allowed). A non-numeric ceiling or group choice counts as 0.
 std::optional<UValueFile> parse_u_value_file(const QStringList& lines);
 

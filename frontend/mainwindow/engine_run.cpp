@@ -24,11 +24,9 @@ struct WaitingMark {
 };
 
 void write_path_file(const QString& system_folder) {
-  QFile file(resolve_in_folder(system_folder, "kvzpath.in"));
   const QByteArray line = (system_folder + "/").toLocal8Bit() + "\r\n";
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(line) != line.size()) {
-    throw std::runtime_error("The file " + file.fileName().toStdString() + " can not be written.");
-  }
+  if (const FileResult written = write_file_atomic(system_folder + "/kvzpath.in", line); !written)
+    throw std::runtime_error(written.error.toStdString());
 }
 
 // Both error messages share one layout: the warning icon and an OK button.

@@ -114,8 +114,18 @@ QString FileCommands::snapshot(const QString& name) const {
 bool FileCommands::save(const QString& path) { return hooks_.save_data && hooks_.save_data(path); }
 
 bool FileCommands::changed_since_baseline() {
-  save(snapshot("check_2"));
-  return check_change(snapshot("check_1"), snapshot("check_2"));
+  // A snapshot that could not be written counts as a change: no stale check_2 may
+  // ever make unsaved changes look saved.
+  const bool written = save(snapshot("check_2"));
+  const bool changed = !written || check_change(snapshot("check_1"), snapshot("check_2"));
+  if (!written) remove_file(snapshot("check_2"));
+  return changed;
+}
+
+void FileCommands::renew_baseline() {
+  // Without a baseline every later check finds a change, so a failed write asks too often
+  // rather than never.
+  if (!save(snapshot("check_1"))) remove_file(snapshot("check_1"));
 }
 
 bool FileCommands::continue_loading() {
@@ -195,7 +205,7 @@ void FileCommands::new_file() {
   progress(20, true);
   ignoring_failure([&] { if (hooks_.display_template_value) hooks_.display_template_value(); });
   progress(95, false);
-  ignoring_failure([&] { save(snapshot("check_1")); });
+  ignoring_failure([&] { renew_baseline(); });
   progress(98, true);
   final_focus();
   if (hooks_.set_base_area_link) hooks_.set_base_area_link(true);
@@ -222,7 +232,7 @@ void FileCommands::open_file() {
   set_caption();
   if (!st.zone_file_name.isEmpty()) if (hooks_.display_value) hooks_.display_value();
   progress(95, false);
-  save(snapshot("check_1"));
+  renew_baseline();
   progress(98, true);
   final_focus();
   if (hooks_.set_base_area_link) hooks_.set_base_area_link(false);
@@ -243,7 +253,7 @@ bool FileCommands::save_only() {
     return false;
   }
   progress(50, true);
-  save(snapshot("check_1"));
+  renew_baseline();
   progress(90, true);
   progress(100, false);
   progress(0, false);
@@ -265,7 +275,7 @@ bool FileCommands::save_as() {
     return false;
   }
   progress(50, true);
-  save(snapshot("check_1"));
+  renew_baseline();
   progress(90, true);
   set_caption();
   progress(100, false);

@@ -52,6 +52,7 @@ class FileCommands {
   QString snapshot(const QString& name) const;
   bool save(const QString& path);
   bool changed_since_baseline();
+  void renew_baseline();  // check_1 := the form, or no check_1 when that write fails
   bool continue_loading();
   void progress(int value, bool visible);
   void set_caption();

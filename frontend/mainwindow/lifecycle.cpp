@@ -26,11 +26,16 @@ void set_background(QWidget* area, const QColor& color) {
   area->setAutoFillBackground(true);
 }
 
+// The old file stays when the copy cannot be written whole; the failure is shown.
 void copy_replacing(const QString& from, const QString& to) {
-  const QString source = resolve_path(from);
-  if (!QFile::exists(source)) return;
-  remove_file(to);
-  QFile::copy(source, to);
+  QFile source(resolve_path(from));
+  if (!source.exists()) return;
+  FileResult copied;
+  if (!source.open(QIODevice::ReadOnly))
+    copied = FileResult::failure("Can not read the file " + source.fileName() + ": " + source.errorString());
+  else
+    copied = write_file_atomic(to, source.readAll());
+  if (!copied) services().message_box(copied.error, MsgIcon::Critical);
 }
 
 }  // namespace
@@ -73,9 +78,10 @@ void choose_background_color(QWidget& form) {
       "             Choose 'Cancel' to get default color back after Exit and Re-Run." + lf;
   const MsgAnswer answer =
       services().message_box(question, MsgIcon::None, MsgButtons::YesNoCancel, MsgAnswer::Cancel);
-  // Failures of the colour choice are passed over, as the window always did.
-  if (answer == MsgAnswer::Yes) write_file_atomic(color_file_path(), color_file_text(*color).toLatin1());
-  else if (answer == MsgAnswer::Cancel) remove_file(color_file_path());
+  if (answer == MsgAnswer::Yes) {
+    if (const FileResult kept = write_file_atomic(color_file_path(), color_file_text(*color).toLatin1()); !kept)
+      services().message_box(kept.error, MsgIcon::Critical);
+  } else if (answer == MsgAnswer::Cancel) remove_file(color_file_path());
 }
 
 void close_engine_window(QWidget& form) {

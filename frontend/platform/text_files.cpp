@@ -58,7 +58,9 @@ FileResult write_file_atomic(const QString& path, const QByteArray& bytes) {
   QSaveFile f(target);
   if (!f.open(QIODevice::WriteOnly))
     return FileResult::failure("Can not write the file " + QDir::toNativeSeparators(target) + ": " + f.errorString());
-  if (f.write(bytes) != bytes.size()) {
+  // Written out before the commit: a commit does not see a buffered write that fails
+  // on a full disk, and would put an empty or short file in place of the old one.
+  if (f.write(bytes) != bytes.size() || !f.flush()) {
     const QString why = f.errorString();
     f.cancelWriting();
     return FileResult::failure("Can not write the file " + QDir::toNativeSeparators(target) + ": " + why);

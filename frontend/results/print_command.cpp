@@ -1,13 +1,17 @@
 #include "results/print_command.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "mainwindow/form1.h"
 #include "platform/services.h"
+#include "platform/text_files.h"
 #include "results/print_report.h"
 #include "results/printable_file.h"
 #include "widgets/tag.h"
@@ -45,6 +49,45 @@ QString text_of(const Form1& form, const char* name) {
 
 }  // namespace
 
+namespace {
+
+// Plays the recorded pages as one job.
+FileResult play_pages(QPrinter& printer, const std::vector<QPicture>& pages) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return FileResult::failure("The printer can not be started.");
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0 && !printer.newPage()) {
+      painter.end();
+      return FileResult::failure("The printer failed before page " + QString::number(i + 1) + ".");
+    }
+    painter.drawPicture(0, 0, pages[i]);   // played at the printer's resolution
+  }
+  if (!painter.end() || printer.printerState() == QPrinter::Error)
+    return FileResult::failure("The printer failed while the page was written.");
+  return {};
+}
+
+// The document goes to the chosen output file with every write checked; a regular
+// file is replaced whole or not at all.
+FileResult copy_document(const QString& document, const QString& target) {
+  QFile in(document);
+  QByteArray bytes;
+  if (in.open(QIODevice::ReadOnly)) bytes = in.readAll();
+  // Qt's PDF writer does not report a failed write: a whole document ends with its trailer.
+  if (bytes.isEmpty() || !bytes.trimmed().endsWith("%%EOF"))
+    return FileResult::failure("The printed document could not be written whole.");
+  const QFileInfo info(target);
+  if (!info.exists() || info.isFile()) return write_file_atomic(target, bytes);
+  QFile out(target);
+  const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush();
+  out.close();
+  if (!written || out.error() != QFileDevice::NoError)
+    return FileResult::failure("Can not write the file " + target + ": " + out.errorString());
+  return {};
+}
+
+}  // namespace
+
 void print_file(Form1& form) {
   int copies = 1;
   bool cancelled = false;
@@ -70,14 +113,20 @@ void print_file(Form1& form) {
       return;
     }
   }
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    services().message_box("The printer can not be started.");
-    return;
+  FileResult printed;
+  const QString output_file = printer.outputFileName();
+  if (output_file.isEmpty()) {
+    printed = play_pages(printer, pages);
+  } else {
+    // Printing to a file: the job is written to a file of our own and checked first,
+    // and the printer keeps the user's file name for the next job.
+    QTemporaryDir scratch;
+    const QString document = scratch.path() + "/job.pdf";
+    printer.setOutputFileName(document);
+    printed = scratch.isValid() ? play_pages(printer, pages)
+                                : FileResult::failure("No room for the printed document.");
+    printer.setOutputFileName(output_file);
+    if (printed) printed = copy_document(document, output_file);
   }
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) printer.newPage();
-    painter.drawPicture(0, 0, pages[i]);   // played at the printer's resolution
-  }
-  painter.end();
+  if (!printed) services().message_box(printed.error);
 }

@@ -1,7 +1,5 @@
 #include "zonefile/engine_input_file.h"
 
-#include <stdexcept>
-
 #include "platform/engine_path.h"
 #include "platform/text_files.h"
 #include "units/shared_state.h"
@@ -20,8 +18,8 @@ QString write_engine_input_file(const FormSnapshot& form, const QString& project
   const EngineInputText input = build_engine_input_text(form, project_folder, lookup);
   if (!input.ok()) return input.refusal;
   const FileResult written = write_file_atomic(system_folder + "/example.txt", input.text.toLatin1());
-  if (!written) throw std::runtime_error(written.error.toStdString());
-  return {};
+  // A run on an input file that is not whole is refused like any other.
+  return written ? QString() : written.error;
 }
 
 QString Print_example_file(const QWidget& form) {

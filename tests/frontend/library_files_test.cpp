@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <optional>
+#include <vector>
 
 #include "library/library_kinds.h"
 #include "library/profile_file.h"
@@ -84,8 +86,23 @@ TEST(ProfileFile, ReadsByPositionAndRejectsShortFiles) {
     EXPECT_EQ(profile_file_lines(r->header, r->percent), f) << name;
   }
   EXPECT_FALSE(parse_profile_file(lines.mid(0, 24)));
-  lines[5] = "5 50";
-  EXPECT_FALSE(parse_profile_file(lines));
+  // Hour lines the engine cannot read are refused, not shown as empty or zero boxes.
+  for (const char* bad : {"5 50", "9,", "9, ", "9,half", "9,50%", "9,inf", "9,nan", "9,1e40", "nine,50"}) {
+    QStringList l = lines;
+    l[9] = bad;
+    EXPECT_FALSE(parse_profile_file(l)) << bad;
+  }
+  lines[9] = ",1.5D1";  // no hour field, an exponent the engine reads
+  EXPECT_TRUE(parse_profile_file(lines));
+}
+
+TEST(LibraryFiles, NumbersAsTheEngineReadsThem) {
+  const std::vector<std::pair<const char*, std::optional<double>>> cases = {
+      {"50", 50}, {" 7.5 ", 7.5}, {"-1.5", -1.5}, {"+.5", 0.5}, {"5.", 5}, {"2e3", 2000}, {"1.5D2", 150},
+      {"", std::nullopt}, {" ", std::nullopt}, {"9x", std::nullopt}, {"1,5", std::nullopt},
+      {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e39", std::nullopt}, {"1e", std::nullopt},
+      {".", std::nullopt}, {"0x10", std::nullopt}};
+  for (const auto& [text, expected] : cases) EXPECT_EQ(file_number(text), expected) << text;
 }
 
 TEST(ShadingFile, WritesTheTypeTableInMetres) {
@@ -148,6 +165,13 @@ TEST(ShadingFile, ReadsWhatTheTypeUsesAndRejectsShortFiles) {
   ASSERT_TRUE(r);
   EXPECT_EQ(r->type, no_shading_type);
 
+  // A part that is no number is refused wherever the type reads it.
+  for (const auto& [line, text] : std::vector<std::pair<int, QString>>{
+           {3, "1.50 wide"}, {3, "inf 2.00"}, {5, "1.00 x 0.00"}, {11, "7.00 nan 0.00"}}) {
+    QStringList l = recessed;
+    l[line] = text;
+    EXPECT_FALSE(parse_shading_file(l)) << text.toStdString();
+  }
   EXPECT_FALSE(parse_shading_file(recessed.mid(0, 11)));
   recessed[7] = "4.00";
   EXPECT_FALSE(parse_shading_file(recessed));
@@ -193,5 +217,8 @@ TEST(UValueFile, ReadsShippedFileAndRejectsMalformedOnes) {
   EXPECT_FALSE(with(2, "U-Roof1,0.213,1,0,x,0"));    // not a number
   EXPECT_FALSE(with(5, "U-Wall1,0.61,f,0,0,5"));     // no group 5
   EXPECT_FALSE(with(8, "U-Glass1,1.04,void"));       // three fields
+  EXPECT_FALSE(with(8, "U-Glass1,,void,0,0,0"));     // no U value
+  EXPECT_FALSE(with(8, "U-Glass1,high,void,0,0,0"));
+  EXPECT_FALSE(with(8, "U-Glass1,inf,void,0,0,0"));
   EXPECT_FALSE(with(14, "U-Floor1,0.57,void,2,0,0"));
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "../private_mounts.h"
 #include "mainwindow/engine_run.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1_host.h"
@@ -52,7 +53,10 @@ class EngineRunTest : public QObject {
       QVERIFY(engine.waitForFinished(60000));
     };
   }
-  void cleanup() { scoped.reset(); }
+  void cleanup() {
+    test_mounts::unmount(system.toStdString());  // where a case mounted one
+    scoped.reset();
+  }
 
   void defaultZoneRunsThroughTheEngine() {
     test_files::make_program_folder(dir->path());
@@ -165,6 +169,24 @@ class EngineRunTest : public QObject {
                                        "/project/default.occ\"\r");
     for (const QString& name : earlier)
       QCOMPARE(test_files::read_all(system + "/" + name), "earlier " + name.toUtf8());
+  }
+
+  void fullDiskRefusesTheRunAndKeepsTheOldInput() {
+    if (const std::string why = test_mounts::why_no_private_mounts(); !why.empty()) QSKIP(why.c_str());
+    test_files::make_program_folder(dir->path());
+    Form1 form;
+    install_toolbar_commands(form);
+    start_up(form);
+    QVERIFY(test_mounts::mount_tmpfs(system.toStdString(), 64 * 1024));
+    test_files::write_all(system + "/kvz-ld2", "#!/bin/sh\n");
+    test_files::write_all(system + "/example.txt", "earlier example.txt");
+    QVERIFY(test_mounts::fill_up(system.toStdString()));
+    form.button_click(tb_run);
+    QVERIFY(fake->engine_starts.empty());
+    QCOMPARE(fake->messages.size(), size_t(1));
+    QVERIFY(fake->last_message().contains("example.txt"));
+    QCOMPARE(test_files::read_all(system + "/example.txt"), QByteArray("earlier example.txt"));
+    QVERIFY(!engine_run_waiting());
   }
 
   void refusedValueStopsTheRun() {

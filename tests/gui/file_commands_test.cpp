@@ -3,12 +3,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <functional>
 
+#include "../private_mounts.h"
 #include "mainwindow/file_commands.h"
 #include "platform/text_files.h"
 #include "platform/fake_services.h"
@@ -26,7 +27,7 @@ class FileCommandsTest : public QObject {
   QLineEdit* project_name = nullptr;
   FileCommands* commands = nullptr;
   bool base_area_link = false;
-  QString ro_mount;
+  QStringList mounts;  // in this program's private mount namespace only
 
   QString program() const { return dir.path(); }
   QString project() const { return dir.path() + "/project"; }
@@ -56,6 +57,30 @@ class FileCommandsTest : public QObject {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
   QString message_text(size_t i) const { return i < fake.messages.size() ? fake.messages[i].text : QString(); }
+
+  // A small tmpfs on `folder`, filled to the last byte after `before_full` has put its
+  // files there. False (after a skip) where mounts cannot be made.
+  bool make_full(const QString& folder, const std::function<void()>& before_full = {}) {
+    if (const std::string why = test_mounts::why_no_private_mounts(); !why.empty()) {
+      QTest::qSkip(why.c_str(), __FILE__, __LINE__);
+      return false;
+    }
+    QDir().mkpath(folder);
+    if (!test_mounts::mount_tmpfs(folder.toStdString(), 64 * 1024)) {
+      QTest::qFail("tmpfs mount failed", __FILE__, __LINE__);
+      return false;
+    }
+    mounts << folder;
+    if (before_full) before_full();
+    if (!test_mounts::fill_up(folder.toStdString())) {
+      QTest::qFail("the tmpfs did not fill up", __FILE__, __LINE__);
+      return false;
+    }
+    return true;
+  }
+  QStringList files_in(const QString& folder) const {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  }
 
  private slots:
   void init() {
@@ -100,8 +125,8 @@ class FileCommandsTest : public QObject {
   }
 
   void cleanup() {
-    if (!ro_mount.isEmpty()) QProcess::execute("umount", {ro_mount});
-    ro_mount.clear();
+    for (const QString& m : mounts) test_mounts::unmount(m.toStdString());
+    mounts.clear();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "open_save_as") delete w;
     delete commands;
@@ -256,9 +281,9 @@ class FileCommandsTest : public QObject {
   void failedSaveAsKeepsOldFileAndName() {
     write_zone(project() + "/Office.zon", "Old");
     // A read-only folder: a read-only bind of the project folder onto itself.
-    if (QProcess::execute("mount", {"--bind", "-o", "ro", project(), project()}) != 0)
-      QSKIP("a read-only bind mount is not available here");
-    ro_mount = project();
+    if (const std::string why = test_mounts::why_no_private_mounts(); !why.empty()) QSKIP(why.c_str());
+    QVERIFY(test_mounts::bind_read_only(project().toStdString()));
+    mounts << project();
     project_name->setText("New");
     shared_state().chosen_file_path = project() + "/Office.zon";
     shared_state().chosen_file_name = "Office.zon";
@@ -270,6 +295,61 @@ class FileCommandsTest : public QObject {
     shared_state().zone_file_path = project() + "/Office.zon";
     QVERIFY(!commands->save_only());
     QCOMPARE(bytes(project() + "/Office.zon"), QByteArray(join_crlf(zone_named("Old")).toLatin1()));
+  }
+
+  void saveOntoAFullDiskKeepsOldFileAndBaseline() {
+    const QString old_zone = join_crlf(zone_named("Old"));
+    if (!make_full(project(), [&] { write_zone(project() + "/Room1.zon", "Old"); })) return;
+    const QByteArray baseline = bytes(program() + "/check_1");
+    project_name->setText("Changed");
+    QVERIFY(!commands->save_only());
+    QCOMPARE(fake.messages.size(), size_t(1));
+    QCOMPARE(fake.messages[0].icon, MsgIcon::Critical);
+    QVERIFY(message_text(0).contains("Room1.zon"));
+    QCOMPARE(bytes(project() + "/Room1.zon"), old_zone.toLatin1());
+    QCOMPARE(bytes(program() + "/check_1"), baseline);
+    // Save As onto the full disk: nothing new, not even a partial file; the name stays.
+    shared_state().chosen_file_path = project() + "/Office.zon";
+    shared_state().chosen_file_name = "Office.zon";
+    QVERIFY(!commands->save_as());
+    QStringList left = files_in(project());
+    left.sort();
+    QCOMPARE(left, QStringList({"Room1.zon", "filler"}));
+    QCOMPARE(shared_state().zone_file_name, QString("Room1.zon"));
+    // The changes are still known at Exit.
+    fake.message_answers = {MsgAnswer::Cancel};
+    QVERIFY(!commands->exit_command());
+    QCOMPARE(fake.messages.back().text, QString("Do you want to save all the changes you have made before Exit?"));
+  }
+
+  void snapshotsOnAFullDiskNeverHideChanges() {
+    // A check_2 left from an earlier check that matches the baseline, then the disk is full.
+    const QString full = dir.path() + "/full";
+    if (!make_full(full, [&] {
+          QVERIFY(write_text_lines(full + "/check_1", zone_named("Project1")));
+          QVERIFY(write_text_lines(full + "/check_2", zone_named("Project1")));
+        }))
+      return;
+    shared_state().program_folder = full;
+    project_name->setText("Changed");
+    fake.message_answers = {MsgAnswer::Ok, MsgAnswer::Cancel};
+    QVERIFY(!commands->exit_command());
+    QCOMPARE(fake.messages.size(), size_t(2));
+    QVERIFY(message_text(0).contains("check_2"));
+    QCOMPARE(message_text(1), QString("Do you want to save all the changes you have made before Exit?"));
+
+    // A save whose zone file is written but whose new baseline is not: Exit still asks.
+    QVERIFY(test_mounts::fill_up(full.toStdString()));  // the deleted check_2 made room
+    fake = FakeServices{};
+    QVERIFY(commands->save_only());
+    QCOMPARE(bytes(project() + "/Room1.zon"), QByteArray(join_crlf(zone_named("Changed")).toLatin1()));
+    QVERIFY(message_text(0).contains("check_1"));
+    QVERIFY(!QFile::exists(full + "/check_1"));
+    QVERIFY(test_mounts::fill_up(full.toStdString()));
+    fake = FakeServices{};
+    fake.message_answers = {MsgAnswer::Ok, MsgAnswer::Cancel};
+    QVERIFY(!commands->exit_command());
+    QCOMPARE(fake.messages.back().text, QString("Do you want to save all the changes you have made before Exit?"));
   }
 
   void copyLibraryCopiesOnlyDefaultFiles() {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../private_mounts.h"
 #include "library/profile.h"
 #include "library/selectfile.h"
 #include "library/shade.h"
@@ -61,6 +62,7 @@ class LibraryWindowsTest : public QObject {
   std::unique_ptr<QTemporaryDir> dir;
   std::unique_ptr<Form1> form;
   QString project;
+  QStringList mounts;  // in this program's private mount namespace only
 
   selectfile* press(const QString& button) {
     auto* b = form->findChild<QPushButton*>(button);
@@ -111,6 +113,8 @@ class LibraryWindowsTest : public QObject {
     form->show();
   }
   void cleanup() {
+    for (const QString& m : mounts) test_mounts::unmount(m.toStdString());
+    mounts.clear();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w != form.get() && w->isVisible()) {
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -243,16 +247,98 @@ class LibraryWindowsTest : public QObject {
   }
 
   void malformedProfileIsReportedAndNotOpened() {
-    QByteArray text = read_all(project + "/default.occ");
-    text.truncate(text.indexOf("20,"));
-    write_all(project + "/short.occ", text);
-    selectfile* chooser = press("callfilename4");
-    view_edit(chooser, "short.occ");
+    // A short file, and hour lines the engine could not read either.
+    const QByteArray good = read_all(project + "/default.occ");
+    QByteArray short_file = good;
+    short_file.truncate(good.indexOf("20,"));
+    auto with_hour_9 = [&](const QByteArray& line) {
+      QByteArray t = good;
+      const qsizetype at = t.indexOf("\r\n9,") + 2;
+      return t.replace(at, t.indexOf("\r\n", at) - at, line);
+    };
+    for (const QByteArray& text : {short_file, with_hour_9("9,"), with_hour_9("9,half"), with_hour_9("9,inf"),
+                                   with_hour_9("9,1e40"), with_hour_9("nine,50")}) {
+      write_all(project + "/bad.occ", text);
+      fake.messages.clear();
+      selectfile* chooser = press("callfilename4");
+      view_edit(chooser, "bad.occ");
+      flush();
+      QVERIFY2(!top_level<profile>("profile"), text.constData());
+      QCOMPARE(fake.last_message(), QString("This is not the correct file or file may be corrupted!"));
+      QVERIFY(form->isEnabled());
+      QCOMPARE(read_all(project + "/bad.occ"), text);
+    }
+  }
+
+  void editorsKeepTheirEditsWhenTheirFileIsDeleted() {
+    selectfile* chooser = press("callfilename3");
+    view_edit(chooser, "default.lig");
     flush();
-    QVERIFY(!top_level<profile>("profile"));
-    QCOMPARE(fake.last_message(), QString("This is not the correct file or file may be corrupted!"));
-    QVERIFY(form->isEnabled());
-    QCOMPARE(read_all(project + "/short.occ"), text);
+    auto* editor = top_level<profile>("profile");
+    QVERIFY(editor);
+    editor->Text1[0]->setText("44");
+    shared_state().chosen_file_path = project + "/mine.lig";
+    editor->save_as();
+    QVERIFY(QFile::remove(project + "/mine.lig"));
+    editor->Text1[1]->setText("55");
+    editor->Command3->click();
+    QVERIFY(fake.messages.empty());
+    const QByteArray lig = read_all(project + "/default.lig");
+    const QByteArray header = lig.left(lig.indexOf('\n') + 1);
+    QVERIFY(read_all(project + "/mine.lig").startsWith(header + "1,44\r\n2,55\r\n"));
+    QVERIFY(QFile::remove(project + "/mine.lig"));
+    shared_state().chosen_file_path = project + "/other.lig";
+    editor->save_as();
+    QVERIFY(fake.messages.empty());
+    QVERIFY(read_all(project + "/other.lig").startsWith(header + "1,44\r\n2,55\r\n"));
+    QCOMPARE(editor->windowTitle(), "ligthing (" + project + "/other.lig)");
+  }
+
+  void editorsOnAFullDiskKeepTheFileAndTheirEdits() {
+    if (const std::string why = test_mounts::why_no_private_mounts(); !why.empty()) QSKIP(why.c_str());
+    // The project folder on a small tmpfs holding the three library files, filled to the last byte.
+    QVERIFY(test_mounts::mount_tmpfs(project.toStdString(), 64 * 1024));
+    mounts << project;
+    for (const char* name : {"default.uta", "default.win", "default.lig"})
+      QVERIFY(QFile::copy(kShipped + "/" + name, project + "/" + name));
+    QVERIFY(test_mounts::fill_up(project.toStdString()));
+    const struct {
+      const char* button;
+      const char* file;
+      const char* editor;
+    } cases[] = {{"callfilename1", "default.uta", "u_form"},
+                 {"callfilename2_0", "default.win", "shade"},
+                 {"callfilename3", "default.lig", "profile"}};
+    for (const auto& c : cases) {
+      const QByteArray before = read_all(project + "/" + c.file);
+      view_edit(press(c.button), c.file);
+      flush();
+      auto* editor = top_level<LibraryEditor>(c.editor);
+      QVERIFY2(editor, c.editor);
+      fake.messages.clear();
+      editor->contents_changed = true;
+      editor->Command3->click();
+      QCOMPARE(fake.messages.size(), size_t(1));
+      QCOMPARE(fake.messages[0].icon, MsgIcon::Critical);
+      QVERIFY(editor->contents_changed);
+      QVERIFY(!editor->file_saved);
+      QCOMPARE(read_all(project + "/" + c.file), before);
+      // Save As onto the full disk: nothing new appears, the editor keeps its file.
+      shared_state().chosen_file_path = project + "/copy" + QString(c.file).mid(7);
+      editor->save_as();
+      QVERIFY(!QFile::exists(shared_state().chosen_file_path));
+      QCOMPARE(editor->file_path(), project + "/" + c.file);
+      // Closing with Yes to the save question: the save fails again and the editor stays.
+      fake.message_answers = {MsgAnswer::Yes, MsgAnswer::Ok};
+      editor->Command1->click();
+      flush();
+      QVERIFY(top_level<LibraryEditor>(c.editor));
+      fake.message_answers = {MsgAnswer::No};
+      editor->Command1->click();
+      flush();
+      QVERIFY(!top_level<LibraryEditor>(c.editor));
+      QCOMPARE(read_all(project + "/" + c.file), before);
+    }
   }
 
   void profileSaveAndHandBackToTheFileKind() {
@@ -659,15 +745,18 @@ class LibraryWindowsTest : public QObject {
   }
 
   void uFormRefusesMalformedFile() {
-    QByteArray text = read_all(project + "/default.uta");
-    text.replace("U-Glass1,1.040,void,0,0,0", "U-Glass1,1.040,void,9,0,0");
-    write_all(project + "/bad.uta", text);
-    selectfile* chooser = press("callfilename1");
-    view_edit(chooser, "bad.uta");
-    flush();
-    QVERIFY(!top_level<u_form>("u_form"));
-    QCOMPARE(fake.last_message(), QString("This is not the correct file or file may be corrupted!"));
-    QVERIFY(form->isEnabled());
+    for (const char* line : {"U-Glass1,1.040,void,9,0,0", "U-Glass1,,void,0,0,0", "U-Glass1,nan,void,0,0,0"}) {
+      QByteArray text = read_all(project + "/default.uta");
+      text.replace("U-Glass1,1.040,void,0,0,0", line);
+      write_all(project + "/bad.uta", text);
+      fake.messages.clear();
+      selectfile* chooser = press("callfilename1");
+      view_edit(chooser, "bad.uta");
+      flush();
+      QVERIFY2(!top_level<u_form>("u_form"), line);
+      QCOMPARE(fake.last_message(), QString("This is not the correct file or file may be corrupted!"));
+      QVERIFY(form->isEnabled());
+    }
   }
 };
 

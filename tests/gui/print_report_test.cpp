@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "../private_mounts.h"
 #include "result_test_support.h"
 #include "results/print_command.h"
 #include "results/print_report.h"
@@ -53,7 +54,10 @@ class PrintReportTest : public QObject {
     current_printer().setOutputFormat(QPrinter::PdfFormat);
     current_printer().setOutputFileName(pdf());
   }
-  void cleanup() { fx.stop(); }
+  void cleanup() {
+    test_mounts::unmount(fx.system().toStdString());  // where a case mounted one
+    fx.stop();
+  }
 
   void printsOnePagePerCopyInOneJob() {
     fx.fake.printer_answers.push_back(PrinterChoice{current_printer().printerName(), 3});
@@ -85,6 +89,40 @@ class PrintReportTest : public QObject {
     QCOMPARE(fx.fake.messages.size(), size_t(1));
     QVERIFY(fx.fake.last_message().contains("g.out"));
     QVERIFY(pdf_pages(pdf()) <= 0);   // nothing complete went out
+  }
+
+  void aFailingOutputIsShownAndTheNextPrintWorks() {
+    current_printer().setOutputFileName("/dev/full");
+    fx.fake.printer_answers.push_back(PrinterChoice{current_printer().printerName(), 2});
+    print_file(*fx.form);
+    QCOMPARE(fx.fake.messages.size(), size_t(1));
+    QVERIFY(fx.fake.last_message().contains("/dev/full"));
+    QCOMPARE(current_printer().outputFileName(), QString("/dev/full"));
+    current_printer().setOutputFileName(pdf());
+    fx.fake.printer_answers.push_back(PrinterChoice{current_printer().printerName(), 1});
+    print_file(*fx.form);
+    QCOMPARE(fx.fake.messages.size(), size_t(1));
+    QCOMPARE(pdf_pages(pdf()), 1);
+    QVERIFY(QFileInfo(pdf()).size() > 20000);
+  }
+
+  void fullDiskStopsBeforeAnyPage() {
+    if (const std::string why = test_mounts::why_no_private_mounts(); !why.empty()) QSKIP(why.c_str());
+    QVERIFY(test_mounts::mount_tmpfs(fx.system().toStdString(), 64 * 1024));
+    for (const char* f : {"g.out", "viewtxt.out", "temp.out"})
+      QVERIFY(QFile::copy(QString(KVZ_TEST_DATA) + "/results/" + f, fx.system() + "/" + f));
+    QFile old(fx.system() + "/printtxt.out");
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("earlier");
+    old.close();
+    QVERIFY(test_mounts::fill_up(fx.system().toStdString()));
+    fx.fake.printer_answers.push_back(PrinterChoice{current_printer().printerName(), 1});
+    print_file(*fx.form);
+    QCOMPARE(fx.fake.messages.size(), size_t(1));
+    QVERIFY(fx.fake.last_message().contains("printtxt.out"));
+    QVERIFY(!QFile::exists(pdf()));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("earlier"));
   }
 
   void missingSummaryFileStopsBeforeAnyPage() {
