@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "mainwindow/file_command_rules.h"
+#include "units/file_command_rules.h"
 #include "platform/text_files.h"
 #include "units/input_helpers.h"
 

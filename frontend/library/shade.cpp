@@ -9,7 +9,7 @@
 
 #include "library/shade_sketch.h"
 #include "library/shading_file.h"
-#include "mainwindow/form1.h"
+#include "form/form1.h"
 #include "platform/services.h"
 #include "units/input_helpers.h"
 #include "units/number_format.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "mainwindow/form1.h"
+#include "form/form1.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/result_window.h"

@@ -6,7 +6,7 @@
 #include <QPrinterInfo>
 #include <vector>
 
-#include "mainwindow/form1.h"
+#include "form/form1.h"
 #include "platform/services.h"
 #include "results/print_report.h"
 #include "results/printable_file.h"

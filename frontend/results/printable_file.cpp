@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "mainwindow/form1.h"
+#include "form/form1.h"
 #include "units/file_names.h"
 #include "units/input_helpers.h"
 #include "units/number_format.h"

@@ -3,7 +3,7 @@
 #include <QChart>
 #include <QChartView>
 
-#include "mainwindow/form1.h"
+#include "form/form1.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/chart_builder.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "mainwindow/form1.h"
+#include "form/form1.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/printable_file.h"

@@ -8,14 +8,14 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include "inputform/air_and_tools.h"
-#include "inputform/calculator_drop.h"
-#include "inputform/calculator_window.h"
-#include "inputform/station_list.h"
-#include "inputform/u_value_popup.h"
-#include "mainwindow/form1.h"
-#include "mainwindow/form1_host.h"
-#include "mainwindow/toolbar_commands.h"
+#include "form/air_and_tools.h"
+#include "tools/calculator_drop.h"
+#include "tools/calculator_window.h"
+#include "form/station_list.h"
+#include "library/u_value_popup.h"
+#include "form/form1.h"
+#include "form/form1_host.h"
+#include "app/toolbar_commands.h"
 #include "platform/fake_services.h"
 #include "platform/text_files.h"
 #include "units/shared_state.h"

@@ -9,7 +9,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include "mainwindow/file_commands.h"
+#include "app/file_commands.h"
 #include "platform/text_files.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"

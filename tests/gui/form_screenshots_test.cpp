@@ -5,8 +5,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include "mainwindow/form1.h"
-#include "mainwindow/form1_host.h"
+#include "form/form1.h"
+#include "form/form1_host.h"
 #include "platform/fake_services.h"
 #include "program_folder.h"
 #include "units/shared_state.h"

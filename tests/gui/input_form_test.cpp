@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <QToolBar>
 
-#include "inputform/control_defs.h"
-#include "mainwindow/form1.h"
+#include "form/control_defs.h"
+#include "form/form1.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"

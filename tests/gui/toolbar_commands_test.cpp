@@ -8,16 +8,16 @@
 #include <memory>
 #include <stdexcept>
 
-#include "mainwindow/form1.h"
-#include "mainwindow/form1_host.h"
-#include "mainwindow/toolbar_commands.h"
+#include "form/form1.h"
+#include "form/form1_host.h"
+#include "app/toolbar_commands.h"
 #include "program_folder.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
 #include "widgets/control_events.h"
 #include "widgets/text_box.h"
-#include "zonefile/zone_file_writer.h"
+#include "form/zone_file_writer.h"
 
 namespace {
 
