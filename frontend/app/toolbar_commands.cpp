@@ -160,11 +160,6 @@ void report_failure(Form1& form, const QString& cause) {
 
 }  // namespace
 
-ToolbarCommands& toolbar_commands() {
-  static ToolbarCommands commands;
-  return commands;
-}
-
 int shortcut_button(int key_code, int shift) {
   if (shift != 2) return 0;
   switch (key_code) {

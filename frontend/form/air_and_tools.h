@@ -5,10 +5,7 @@
 
 class Form1;
 
-// The ventilation rate, the U-value pop-up, the station list file and the
-// calculator with its value drop, wired into the main window at its construction.
-void install_air_and_tools(Form1& form);
-// The ventilation frame's part of it: the clicks of Combo59 and Combo53, the leave of Combo38.
+// The ventilation frame's rate: the clicks of Combo59 and Combo53, the leave of Combo38.
 void install_outdoor_air_rate(Form1& form);
 
 // Ventilation frame.

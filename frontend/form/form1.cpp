@@ -14,12 +14,11 @@
 #include <QWheelEvent>
 
 #include "form/air_and_tools.h"
+#include "form/form_windows.h"
 #include "form/frame_reactions.h"
-#include "library/library_buttons.h"
 #include "form/form1_host.h"
 #include "form/layout.h"
 #include "units/shared_state.h"
-#include "tools/unit_selection_window.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
 #include "widgets/control_events.h"
@@ -63,9 +62,8 @@ Form1::Form1(const QString& program_folder, QWidget* parent) : QMainWindow(paren
   move_frame_update();
   install_row_and_colour_handling(*this);
   install_frame_reactions(*this);
-  install_air_and_tools(*this);
-  install_library_buttons(*this);
-  install_unit_selector(*this);
+  install_outdoor_air_rate(*this);
+  install_form_windows(*this);
 }
 
 Form1::~Form1() {
