@@ -5,6 +5,7 @@
 #include <QProgressBar>
 
 #include <exception>
+#include <stdexcept>
 
 #include "app/engine_run.h"
 #include "app/file_commands.h"
@@ -237,6 +238,14 @@ void install_toolbar_commands(Form1& form) {
   c.show_summary = [&form] { show_summary(form); };
   c.show_ai = [&form] { show_benchmark(form); };
   c.print_file = [&form] { print_file(form); };
+}
+
+void require_wired_toolbar() {
+  const QList<int> unwired = unwired_toolbar_buttons();
+  if (unwired.isEmpty()) return;
+  QStringList numbers;
+  for (int button : unwired) numbers << QString::number(button);
+  throw std::logic_error("Toolbar buttons without a command: " + numbers.join(", ").toStdString());
 }
 
 void use_file_commands(std::shared_ptr<FileCommands> file_commands, std::shared_ptr<zonefile::ZoneFormHost> host) {

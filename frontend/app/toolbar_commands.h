@@ -26,6 +26,8 @@ bool result_files_exist(const QString& system_folder);
 // zone file commands, Exit and the Run command's fan-motor carry-over at the
 // window's own zone procedures. The window's close request runs button 11.
 void install_toolbar_commands(Form1& form);
+// Throws std::logic_error naming every toolbar button left without its command.
+void require_wired_toolbar();
 void use_file_commands(std::shared_ptr<FileCommands> file_commands, std::shared_ptr<zonefile::ZoneFormHost> host);
 // The toolbar's ButtonClick: runs the command of button 1 to 11. Button 11 (Exit)
 // leaves shared_state().exit_cancelled true when the program keeps running.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include <functional>
 
 // The toolbar's eleven commands, one dispatcher for buttons and Ctrl shortcuts.
@@ -9,7 +11,7 @@ enum ToolbarButton {
 };
 
 // Commands whose bodies live in other windows. Each is set by the code that
-// builds it; an unset one does nothing (the result windows, until they exist).
+// builds it; the program refuses to start while a button has none.
 struct ToolbarCommands {
   std::function<void()> new_file;
   std::function<void()> open_command;       // change check, then the file dialog (open)
@@ -29,3 +31,8 @@ struct ToolbarCommands {
 };
 ToolbarCommands& toolbar_commands();
 
+// Whether button 1 to 11 has its command set (Run: its fan-motor carry-over; the
+// run itself belongs to the toolbar's dispatcher).
+bool toolbar_button_wired(int button);
+// The buttons, 1 to 11, whose command is not set.
+QList<int> unwired_toolbar_buttons();

@@ -246,6 +246,24 @@ class ToolbarCommandsTest : public QObject {
     detach_events(name);
   }
 
+  void allElevenButtonsAreWired() {
+    for (int button = tb_template; button <= tb_exit; ++button)
+      QVERIFY2(toolbar_button_wired(button), qPrintable(QString("button %1").arg(button)));
+    require_wired_toolbar();
+
+    // A button left without its command stops the start-up, named.
+    toolbar_commands().show_graph = nullptr;
+    toolbar_commands().exit_command = nullptr;
+    QCOMPARE(unwired_toolbar_buttons(), (QList<int>{tb_graph, tb_exit}));
+    QString refusal;
+    try {
+      require_wired_toolbar();
+    } catch (const std::logic_error& e) {
+      refusal = e.what();
+    }
+    QCOMPARE(refusal, QString("Toolbar buttons without a command: 7, 11"));
+  }
+
   void calculatorButtonShowsTheCalculator() {
     form->button_click(tb_calculator);
     QWidget* calculator = form->findChild<QWidget*>("Calculator");
