@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <stdexcept>
+#include <string>
 
 #include "form/air_and_tools.h"
 #include "form/form_windows.h"
@@ -59,6 +61,7 @@ Form1::Form1(const QString& program_folder, QWidget* parent) : QMainWindow(paren
   setFont(font);
   build_window();
   build_input_area();
+  resolve_handles();
   move_frame_update();
   install_row_and_colour_handling(*this);
   install_frame_reactions(*this);
@@ -205,6 +208,60 @@ ComboBox* Form1::combo(const QString& name) const { return findChild<ComboBox*>(
 TextBox* Form1::text_box(const QString& name) const { return findChild<TextBox*>(name); }
 QLabel* Form1::label(const QString& name) const { return findChild<QLabel*>(name); }
 QGroupBox* Form1::frame(const QString& name) const { return findChild<QGroupBox*>(name); }
+
+namespace {
+template <class T>
+void resolve(const Form1& form, T*& handle, const char* name) {
+  handle = qobject_cast<T*>(form.control(name));
+  if (!handle) throw std::logic_error(std::string("The form has no control ") + name);
+}
+
+template <class T>
+void resolve(ControlArray<T>*& handle, ControlArray<T>* array, const char* name) {
+  handle = array;
+  if (!handle) throw std::logic_error(std::string("The form has no control array ") + name);
+}
+}  // namespace
+
+void Form1::resolve_handles() {
+  FormHandles& h = ui_;
+  resolve(*this, h.main_area, "main_area");
+  resolve(*this, h.Picture1, "Picture1");
+  resolve(*this, h.VScroll1, "VScroll1");
+  resolve(*this, h.ProgressBar2, "ProgressBar2");
+  resolve(*this, h.Command1, "Command1");
+  resolve(*this, h.Option1, "Option1");
+  resolve(*this, h.Text1, "Text1");
+  resolve(*this, h.Text3, "Text3");
+  resolve(*this, h.Text4, "Text4");
+  resolve(*this, h.Text9, "Text9");
+  resolve(*this, h.Text12, "Text12");
+  resolve(*this, h.Text23, "Text23");
+  resolve(*this, h.Combo46, "Combo46");
+  resolve(*this, h.Combo47, "Combo47");
+  resolve(*this, h.Combo55, "Combo55");
+  resolve(*this, h.Combo27_0, "Combo27_0");
+  resolve(*this, h.Combo30, "Combo30");
+  resolve(*this, h.Combo37, "Combo37");
+  resolve(*this, h.Combo38, "Combo38");
+  resolve(*this, h.Combo45, "Combo45");
+  resolve(*this, h.Combo53, "Combo53");
+  resolve(*this, h.Combo54, "Combo54");
+  resolve(*this, h.Combo56, "Combo56");
+  resolve(*this, h.Combo59, "Combo59");
+  resolve(*this, h.Label21_2, "Label21_2");
+  resolve(*this, h.Label21_5, "Label21_5");
+  resolve(*this, h.Label21_25, "Label21_25");
+  resolve(*this, h.Label3_3, "Label3_3");
+  resolve(*this, h.Label5, "Label5");
+  resolve(h.Combo20, combo_array("Combo20"), "Combo20");
+  resolve(h.Combo24, combo_array("Combo24"), "Combo24");
+  resolve(h.Combo25, combo_array("Combo25"), "Combo25");
+  resolve(h.Combo26, combo_array("Combo26"), "Combo26");
+  resolve(h.Combo57, combo_array("Combo57"), "Combo57");
+  resolve(h.Text5, text_array("Text5"), "Text5");
+  resolve(h.callfilename2, button_array("callfilename2"), "callfilename2");
+}
 
 namespace {
 template <class T>

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "form/form_handles.h"
 #include "widgets/control_array.h"
 #include "widgets/tab_order.h"
 
@@ -48,6 +49,9 @@ class Form1 : public QMainWindow {
   // empty keeps the shared one, or takes the folder of the executable.
   explicit Form1(const QString& program_folder = {}, QWidget* parent = nullptr);
   ~Form1() override;
+
+  // The controls the form's code uses, resolved when the window was built.
+  const FormHandles& ui() const { return ui_; }
 
   // Any control of the window by its name ("Text1", "Combo6_0", "Fr_roof").
   QWidget* control(const QString& name) const;
@@ -121,6 +125,7 @@ class Form1 : public QMainWindow {
   void on_leave(const ControlDef& def, QWidget* control, int row);
   void list_check(QWidget* control);
   void set_scroll_value(int value);
+  void resolve_handles();
 
   QToolBar* toolbar_ = nullptr;
   QProgressBar* progress_ = nullptr;
@@ -129,6 +134,7 @@ class Form1 : public QMainWindow {
   QScrollBar* vscroll_ = nullptr;
   float main_area_height_ = 25300;  // twips
   float vscroll_height_ = 6750;     // twips
+  FormHandles ui_;
   TabOrder tab_order_;
   std::map<QString, InputHooks> hooks_;
   std::map<QString, std::unique_ptr<ControlArray<ComboBox>>> combo_arrays_;

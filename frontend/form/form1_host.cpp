@@ -45,13 +45,13 @@ void Form1Host::enable_shading_filename(int row) { f_.enable_shading_filename(ro
 void Form1Host::enable_room_const(int row) { f_.enable_room_const(row); }
 
 void Form1Host::combo54_active(const QString& my_txt) {
-  ComboBox* people = f_.combo("Combo30");
+  ComboBox* people = f_.ui().Combo30;
   const QString kept = people ? people->text() : QString();
-  select_matching(f_.combo("Combo54"), my_txt);
+  select_matching(f_.ui().Combo54, my_txt);
   if (people) people->set_text(kept);
 }
 
-void Form1Host::combo59_active(const QString& my_txt) { select_matching(f_.combo("Combo59"), my_txt); }
+void Form1Host::combo59_active(const QString& my_txt) { select_matching(f_.ui().Combo59, my_txt); }
 
 rows::RowArray Form1Host::row_array(const QString& name) {
   if (auto* a = f_.combo_array(name)) return rows::make_row_array(*a);

@@ -9,6 +9,7 @@
 #include "units/number_format.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
+#include "widgets/text_box.h"
 #include "widgets/twips.h"
 
 // Stacking, scaling and scrolling of the input area's frames.
@@ -55,9 +56,9 @@ void Form1::move_frame_update() {
 
 void Form1::move_main_area(int mykey) {
   if (mykey == 36) {
-    if (QWidget* w = control("Text23")) w->setFocus(Qt::OtherFocusReason);
+    if (QWidget* w = ui_.Text23) w->setFocus(Qt::OtherFocusReason);
   } else if (mykey == 35) {
-    if (QWidget* w = control("Combo45")) w->setFocus(Qt::OtherFocusReason);
+    if (QWidget* w = ui_.Combo45) w->setFocus(Qt::OtherFocusReason);
   } else {
     set_scroll_value(scroll_value_after_key(vscroll_->value(), vscroll_->maximum(), mykey));
   }

@@ -16,9 +16,9 @@ void set_caption_colour(QLabel* l, bool in_use) {
 }  // namespace
 
 void Form1::enable_shading_filename(int row) {
-  auto* shade = combo_array("Combo20");
-  auto* file = combo_array("Combo26");
-  auto* chooser = button_array("callfilename2");
+  auto* shade = ui_.Combo20;
+  auto* file = ui_.Combo26;
+  auto* chooser = ui_.callfilename2;
   if (!(*shade)[row]) return;
   const QString choice = (*shade)[row]->text().toLower();
   if (choice == "no" || choice == "yes") {
@@ -28,17 +28,17 @@ void Form1::enable_shading_filename(int row) {
   bool any = false;
   for (int k = 0; k < chooser->count(); ++k)
     if ((*shade)[k] && (*shade)[k]->text().toLower() == "yes") any = true;
-  set_caption_colour(label("Label5"), any);
+  set_caption_colour(ui_.Label5, any);
 }
 
 void Form1::enable_room_const(int row) {
-  auto* shade = combo_array("Combo24");
-  auto* room = combo_array("Combo25");
+  auto* shade = ui_.Combo24;
+  auto* room = ui_.Combo25;
   if (!(*shade)[row]) return;
   const QString choice = shade->at(row)->text().toLower();
   if ((choice == "yes" || choice == "no") && (*room)[row]) (*room)[row]->setEnabled(choice == "no");
   bool any = false;
   for (int k = 0; k < room->count(); ++k)
     if ((*shade)[k] && (*shade)[k]->text().toLower() == "no") any = true;
-  set_caption_colour(label("Label3_3"), any);
+  set_caption_colour(ui_.Label3_3, any);
 }

@@ -15,7 +15,7 @@
 // the value_tags of the rate unit and the rate.
 
 namespace {
-QString unit_settings_of(const Form1& form) { return tag(form.control("main_area")); }
+QString unit_settings_of(const Form1& form) { return tag(form.ui().main_area); }
 
 QString text_of(const Form1& form, const char* name) {
   if (auto* t = form.text_box(name)) return t->text();
@@ -38,7 +38,7 @@ bool form_loading(Form1& form) { return main_window_state(form).form_loading; }
 
 // Shows the catalogue rate of the chosen application in the chosen unit.
 void show_catalogue_rate(Form1& form) {
-  auto* rate = form.combo("Combo38");
+  auto* rate = form.ui().Combo38;
   if (!rate) return;
   const double base = catalogue_number(form, "Combo38", list_index_of(form, "Combo59"));
   rate->set_text(catalogue_rate_text(base, multiply_rate(form)));
@@ -47,22 +47,22 @@ void show_catalogue_rate(Form1& form) {
 void application_click(Form1& form) {
   show_catalogue_rate(form);
   if (form_loading(form)) return;
-  auto* application = form.combo("Combo59");
+  auto* application = form.ui().Combo59;
   if (application && application->list_index() == application->count() - 1)
-    if (auto* basis = form.combo("Combo53")) basis->setFocus(Qt::OtherFocusReason);
+    if (auto* basis = form.ui().Combo53) basis->setFocus(Qt::OtherFocusReason);
 }
 
 void rate_unit_click(Form1& form) {
   show_catalogue_rate(form);
   if (!form_loading(form) && QApplication::activeWindow() == &form &&
       text_of(form, "Combo59") == "User Input")
-    if (auto* rate = form.combo("Combo38")) rate->setFocus(Qt::OtherFocusReason);
-  if (auto* caption = form.label("Label21_5")) caption->setText(text_of(form, "Combo53"));
+    if (auto* rate = form.ui().Combo38) rate->setFocus(Qt::OtherFocusReason);
+  if (auto* caption = form.ui().Label21_5) caption->setText(text_of(form, "Combo53"));
 }
 
 void rate_leave(Form1& form) {
-  const QString basis_tag = tag(form.control("Combo53"));
-  const QString rate_tag = tag(form.control("Combo38"));
+  const QString basis_tag = tag(form.ui().Combo53);
+  const QString rate_tag = tag(form.ui().Combo38);
   keep_tag_rate(form, "value1", unit_1(basis_tag), unit_2(basis_tag),
                 QString::number(list_index_of(form, "Combo53")), unit_1(rate_tag), unit_2(rate_tag),
                 text_of(form, "Combo38"));
@@ -83,8 +83,8 @@ std::optional<double> multiply_rate(const Form1& form) {
 
 void keep_tag_rate(Form1& form, const QString& keep_value, const QString&, const QString& type2,
                    const QString&, const QString&, const QString& type5, const QString& my_text2) {
-  QWidget* basis = form.control("Combo53");
-  QWidget* rate = form.control("Combo38");
+  QWidget* basis = form.ui().Combo53;
+  QWidget* rate = form.ui().Combo38;
   if (!basis || !rate) return;
   const std::optional<double> factor =
       keep_value == "value1" ? multiply_rate(form) : std::optional<double>{};

@@ -22,7 +22,7 @@ QStringList items_of(const ComboBox* c) {
 
 struct FanMotor {
   Form1& form;
-  ComboBox* combo() const { return form.combo("Combo37"); }
+  ComboBox* combo() const { return form.ui().Combo37; }
   bool catalogue_selected() const {
     return is_catalogue_position(combo()->list_index(), combo()->count());
   }
@@ -49,8 +49,8 @@ struct FanMotor {
   void click() const {
     MainWindowState& state = main_window_state(form);
     const bool catalogue = shows_catalogue_item();
-    const QString caption = fan_motor_caption(catalogue, tag(form.control("main_area")));
-    if (!caption.isEmpty()) form.label("Label21_25")->setText(caption);
+    const QString caption = fan_motor_caption(catalogue, tag(form.ui().main_area));
+    if (!caption.isEmpty()) form.ui().Label21_25->setText(caption);
     // "User Input ": the last typed value comes back, and the typed mode with it.
     if (!catalogue) combo()->set_text(fan_motor_shown(state.fan_motor_heat, state.fan_motor_unit));
   }

@@ -27,7 +27,7 @@ bool has_focus(const QWidget* control) {
 }
 
 void lighting_lookup(Form1& form) {
-  ComboBox* application = form.combo("Combo56");
+  ComboBox* application = form.ui().Combo56;
   Form1Host host(form);
   if (!rows::budget_allows(rows::shown_counts(host))) {
     services().message_box(rows::low_resource_message());
@@ -36,20 +36,20 @@ void lighting_lookup(Form1& form) {
     return;
   }
   const int k = application->list_index();
-  ComboBox* power = form.combo("Combo27_0");
+  ComboBox* power = form.ui().Combo27_0;
   const bool user_input = k == application->count() - 1;
   const auto shown = lighting_shown(tag_field(tag(power), 5 + k),
-                                    unit_setting(tag(form.control("main_area")), ue_area), user_input);
+                                    unit_setting(tag(form.ui().main_area), ue_area), user_input);
   if (!shown) return;
   power->set_text(shown->text);
-  form.label("Label21_2")->setText(shown->caption);
+  form.ui().Label21_2->setText(shown->caption);
   if (user_input && !main_window_state(form).form_loading) power->setFocus(Qt::OtherFocusReason);
 }
 
 void activity_lookup(Form1& form) {
-  ComboBox* activity = form.combo("Combo54");
+  ComboBox* activity = form.ui().Combo54;
   const int k = activity->list_index();
-  ComboBox* people = form.combo("Combo30");
+  ComboBox* people = form.ui().Combo30;
   people->set_text(find_number_people(form, tag_field(tag(people), 5 + k)));
   for (const auto& [n, kind] : {std::pair{31, "sh"}, std::pair{32, "lh"}}) {
     QWidget* heat = form.numbered_input(n, 0);
@@ -62,7 +62,7 @@ void activity_lookup(Form1& form) {
 }
 
 void equipment_lookup(Form1& form, int row) {
-  ComboBox* appliance = form.combo_array("Combo57")->at(row);
+  ComboBox* appliance = form.ui().Combo57->at(row);
   const int k = appliance->list_index();
   for (const auto& [n, kind] : {std::pair{34, "sh"}, std::pair{35, "lh"}}) {
     QWidget* heat = form.numbered_input(n, row);
@@ -72,7 +72,7 @@ void equipment_lookup(Form1& form, int row) {
     form.display_unit(n, tag(heat), row);
   }
   if (main_window_state(form).form_loading) return;
-  if (TextBox* units = (*form.text_array("Text5"))[row]) units->setFocus(Qt::OtherFocusReason);
+  if (TextBox* units = (*form.ui().Text5)[row]) units->setFocus(Qt::OtherFocusReason);
 }
 }  // namespace
 

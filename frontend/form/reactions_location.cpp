@@ -12,7 +12,7 @@
 
 namespace {
 bool station_listed(Form1& form) {
-  const ComboBox* station = form.combo("Combo55");
+  const ComboBox* station = form.ui().Combo55;
   return is_catalogue_position(station->list_index(), station->count());
 }
 
@@ -27,8 +27,8 @@ void lock_station_keys(Form1& form, const QString& name) {
 
 // Fills the latitude and the three temperatures of station k, stored in C.
 void station_lookup(Form1& form) {
-  const int k = form.combo("Combo55")->list_index();
-  ComboBox* latitude = form.combo("Combo46");
+  const int k = form.ui().Combo55->list_index();
+  ComboBox* latitude = form.ui().Combo46;
   latitude->set_text(tag_field(tag(latitude), 5 + k));
   for (int n : {9, 3, 4}) {
     QWidget* input = form.numbered_input(n, 0);
@@ -51,8 +51,8 @@ void install_zero_check(Form1& form, const QString& name) {
 }  // namespace
 
 QString find_number_people(Form1& form, const QString& key) {
-  const TextBox* area = form.text_box("Text1");
-  return find_number_people(key, area->text(), tag(area), form.combo("Combo30")->text());
+  const TextBox* area = form.ui().Text1;
+  return find_number_people(key, area->text(), tag(area), form.ui().Combo30->text());
 }
 
 void install_location_reactions(Form1& form) {
@@ -66,11 +66,11 @@ void install_location_reactions(Form1& form) {
   install_zero_check(form, "Text1");
   install_zero_check(form, "Text2");
   form.hooks("Text1").after_leave = [&form](int) {
-    set_equal_base_area(form, form.text_box("Text1")->text());
+    set_equal_base_area(form, form.ui().Text1->text());
   };
   form.hooks("Text1").change = [&form](int) {
-    ComboBox* people = form.combo("Combo30");
-    const int k = form.combo("Combo54")->list_index();
+    ComboBox* people = form.ui().Combo30;
+    const int k = form.ui().Combo54->list_index();
     people->set_text(find_number_people(form, tag_field(tag(people), 5 + k)));
   };
 }

@@ -4,6 +4,7 @@
 #include "platform/text_files.h"
 #include "units/input_helpers.h"
 #include "widgets/combo_box.h"
+#include "widgets/text_box.h"
 #include "widgets/tag.h"
 
 std::optional<StationCatalogue> station_catalogue(const QStringList& lines) {
@@ -35,14 +36,14 @@ bool read_station(Form1& form, const QString& folder) {
   bool read = false;
   const QStringList lines = read_text_lines(resolve_in_folder(folder, "station.in"), &read);
   const auto catalogue = read ? station_catalogue(lines) : std::nullopt;
-  ComboBox* station = form.combo("Combo55");
+  ComboBox* station = form.ui().Combo55;
   if (!catalogue || !station) return false;
   station->clear();
   station->addItems(catalogue->items);
   station->set_text("");
-  set_tag(form.control("Combo46"), catalogue->latitude_tag);
-  set_tag(form.control("Text9"), catalogue->range_tag);
-  set_tag(form.control("Text3"), catalogue->dry_bulb_tag);
-  set_tag(form.control("Text4"), catalogue->wet_bulb_tag);
+  set_tag(form.ui().Combo46, catalogue->latitude_tag);
+  set_tag(form.ui().Text9, catalogue->range_tag);
+  set_tag(form.ui().Text3, catalogue->dry_bulb_tag);
+  set_tag(form.ui().Text4, catalogue->wet_bulb_tag);
   return true;
 }

@@ -57,11 +57,11 @@ void convert_lighting_density(Form1& form, const QString& type3) {
   const QString before = main_window_state(form).unit_area_before_change;
   if (auto text = units::converted_lighting_density(combo_text(form, "Combo27_0"), before, type3))
     set_combo_text(form, "Combo27_0", *text);
-  if (QLabel* l = form.label("Label21_2")) l->setText(type3 == "SI" ? " Watt/sq.m." : " Watt/sq.ft.");
+  if (QLabel* l = form.ui().Label21_2) l->setText(type3 == "SI" ? " Watt/sq.m." : " Watt/sq.ft.");
 }
 
 void show_fan_motor(Form1& form, const QString& type4) {
-  ComboBox* fan = form.combo("Combo37");
+  ComboBox* fan = form.ui().Combo37;
   if (!fan) return;
   QStringList items;
   for (int k = 0; k < fan->count(); ++k) items << fan->itemText(k);
@@ -125,7 +125,7 @@ void change_caption_from_change_unit_event(Form1& form, const QString& type1, co
   // The new floor area recomputed the people; a typed number stays.
   set_combo_text(form, "Combo30", units::plain_number(people));
 
-  QWidget* area = form.control("main_area");
+  QWidget* area = form.ui().main_area;
   set_tag(area, units::changed_unit_settings(tag(area), types));
 
   show_fan_motor(form, type4);
@@ -138,19 +138,19 @@ void change_caption_from_change_unit_event(Form1& form, const QString& type1, co
 void carry_out_unit_change(Form1& form, const QString& new_settings, UnitChangeCaller caller) {
   MainWindowState& state = main_window_state(form);
   shared_state().skip_scroll_4 = true;
-  state.unit_area_before_change = unit_setting(tag(form.control("main_area")), ue_area);
+  state.unit_area_before_change = unit_setting(tag(form.ui().main_area), ue_area);
   check_zero(form);
   const QStringList s = new_settings.split(',');
   change_caption_from_change_unit_event(form, s.value(0), s.value(1), s.value(2), s.value(3),
                                         s.value(4), s.value(5), s.value(6));
-  set_tag(form.control("main_area"), new_settings);
+  set_tag(form.ui().main_area, new_settings);
   return_zero(form);
   change_label_u(form);
   if (caller == UnitChangeCaller::window) {
     form.setEnabled(true);
     form.activateWindow();
   }
-  ComboBox* selector = form.combo("Combo47");
+  ComboBox* selector = form.ui().Combo47;
   if (!selector) return;
   set_tag(selector, keep_tag_unit(tag(selector), selector->text()));
   state.index_before = selector->list_index();

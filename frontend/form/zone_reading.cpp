@@ -14,7 +14,7 @@ ZoneReading read_zone(const QWidget& main_window) {
     if (const ComboBox* c = form->combo(name)) return c->text();
     return QString();
   };
-  r.unit_settings = tag(form->control("main_area"));
+  r.unit_settings = tag(form->ui().main_area);
   r.name_place = text("Text23");
   r.room_name = text("Text25");
   r.name_cal = text("Text26");

@@ -180,7 +180,7 @@ int shade::selected_type() const {
 }
 
 QString shade::length_setting() const {
-  return form_ ? unit_setting(tag(form_->control("main_area")), ue_length) : QString("SI");
+  return form_ ? unit_setting(tag(form_->ui().main_area), ue_length) : QString("SI");
 }
 
 QString shade::caption_after_load() const {

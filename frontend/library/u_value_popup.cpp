@@ -130,8 +130,8 @@ void show_u_value(Form1& form, const QString& u_library_name, double reference_t
   QWidget* back = popup(form, "pic_msg_back");
   auto* msg1 = form.findChild<QLineEdit*>("msg1");
   auto* msg2 = form.findChild<QLineEdit*>("msg2");
-  QWidget* viewport = form.control("Picture1");
-  QWidget* area = form.control("main_area");
+  QWidget* viewport = form.ui().Picture1;
+  QWidget* area = form.ui().main_area;
   if (!panel || !back || !msg1 || !msg2 || !viewport || !area) return;
   if (!combo) combo = QApplication::focusWidget();
   if (combo && !qobject_cast<ComboBox*>(combo) && qobject_cast<ComboBox*>(combo->parentWidget()))
@@ -140,7 +140,7 @@ void show_u_value(Form1& form, const QString& u_library_name, double reference_t
   set_line_font(msg1);
   set_line_font(msg2);
   // The panel only reports: an unreadable file, entry or field shows nothing.
-  const TextBox* library = form.text_box("Text12");
+  const TextBox* library = form.ui().Text12;
   const QString u_file = shared_state().project_folder + "/" + (library ? library->text().trimmed() : QString());
   bool read = false;
   const QStringList file_lines = read_text_lines(resolve_path(u_file), &read);

@@ -40,9 +40,9 @@ void set_shown_text(QWidget* w, const QString& text) {
 // The value_tag write of the input's leave.
 void keep_dropped_value(Form1& form, const QString& name, QWidget* input, const QString& text, int row) {
   if (name == "Combo38") {
-    const QString basis_tag = tag(form.control("Combo53"));
+    const QString basis_tag = tag(form.ui().Combo53);
     const QString rate_tag = tag(input);
-    const auto* basis = form.combo("Combo53");
+    const auto* basis = form.ui().Combo53;
     keep_tag_rate(form, "value1", unit_1(basis_tag), unit_2(basis_tag),
                   QString::number(basis ? basis->list_index() : -1), unit_1(rate_tag),
                   unit_2(rate_tag), text);

@@ -66,7 +66,7 @@ QPointer<UnitSelectionWindow>& open_window() {
 // The selector back on the entry of the last unit change. Putting it on the
 // entry it already shows runs no Click: the window would open again.
 void put_selector_back(Form1& form) {
-  ComboBox* selector = form.combo("Combo47");
+  ComboBox* selector = form.ui().Combo47;
   const int before = main_window_state(form).index_before;
   if (selector && selector->list_index() != before) selector->set_list_index(before);
 }
@@ -171,7 +171,7 @@ ComboBox* UnitSelectionWindow::choice(bool input, int element) const {
 }
 
 void UnitSelectionWindow::load() {
-  const units::UnitChoices c = units::choices_on_load(tag(main_->control("main_area")));
+  const units::UnitChoices c = units::choices_on_load(tag(main_->ui().main_area));
   for (auto& [k, combo] : input_choices_)
     if (c.input[k]) combo->set_list_index(*c.input[k]);
   for (auto& [j, combo] : output_choices_)
@@ -265,7 +265,7 @@ void show_unit_selection_window(Form1& form) {
 }
 
 void unit_selector_click(Form1& form) {
-  ComboBox* selector = form.combo("Combo47");
+  ComboBox* selector = form.ui().Combo47;
   if (!selector) return;
   const int i = selector->list_index();
   const int before = main_window_state(form).index_before;
