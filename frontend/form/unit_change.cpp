@@ -13,7 +13,7 @@
 #include "units/outdoor_air_rate.h"
 #include "units/shared_state.h"
 #include "units/unit_caption_texts.h"
-#include "units/unit_captions.h"
+#include "form/unit_captions.h"
 #include "units/unit_change_rules.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"

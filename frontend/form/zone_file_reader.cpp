@@ -11,7 +11,7 @@
 #include "units/number_format.h"
 #include "units/shared_state.h"
 #include "units/unit_caption_texts.h"
-#include "units/unit_captions.h"
+#include "form/unit_captions.h"
 #include "units/value_tag.h"
 #include "widgets/tag.h"
 #include "form/form_controls.h"

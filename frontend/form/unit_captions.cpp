@@ -1,4 +1,4 @@
-#include "units/unit_captions.h"
+#include "form/unit_captions.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
