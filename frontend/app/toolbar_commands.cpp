@@ -25,7 +25,7 @@
 
 namespace {
 
-QProgressBar* progress_bar(Form1& form) { return form.findChild<QProgressBar*>("ProgressBar2"); }
+QProgressBar* progress_bar(Form1& form) { return form.ui().ProgressBar2; }
 
 // The Run command's view of the main window.
 class FormRunWindow : public RunWindow {

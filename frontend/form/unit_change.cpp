@@ -1,6 +1,8 @@
 #include "form/unit_change.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +22,23 @@
 #include "widgets/tag.h"
 
 namespace {
+// The outdoor-air factor to cfm, read from main_area, Combo53, Text1 and Text2.
+float transfer_to_cfm(const QWidget& form) {
+  OutdoorAirBasis basis;
+  if (const auto* area = form.findChild<QWidget*>("main_area")) {
+    const QStringList units = area->property("Tag").toString().split(',');
+    basis.ventilation_system = units.value(6);
+    basis.area_system = units.value(2);
+  }
+  if (const auto* combo = form.findChild<QComboBox*>("Combo53")) basis.rate_basis = combo->currentIndex();
+  if (const auto* text1 = form.findChild<QLineEdit*>("Text1")) {
+    basis.floor_area = shown_number(text1->text());
+  }
+  if (const auto* text2 = form.findChild<QLineEdit*>("Text2")) {
+    basis.height = shown_number(text2->text());
+  }
+  return transfer_to_cfm(basis);
+}
 
 using units::UnitChangeStep;
 
