@@ -2,7 +2,7 @@
 
 #include "library/library_kinds.h"
 #include "library/selectfile.h"
-#include "mainwindow/form1.h"
+#include "form/form1.h"
 #include "platform/services.h"
 #include "units/shared_state.h"
 

@@ -7,8 +7,8 @@
 
 #include "library/library_fields.h"
 #include "library/library_kinds.h"
-#include "mainwindow/form1.h"
-#include "mainwindow/open_save_as.h"
+#include "form/form1.h"
+#include "tools/open_save_as.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "units/file_names.h"

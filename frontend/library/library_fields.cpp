@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "library/library_kinds.h"
-#include "mainwindow/form1.h"
+#include "form/form1.h"
 #include "widgets/combo_box.h"
 #include "widgets/text_box.h"
 

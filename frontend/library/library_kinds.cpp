@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "mainwindow/file_command_rules.h"
+#include "units/file_command_rules.h"
 #include "platform/text_files.h"
 #include "units/input_helpers.h"
 

@@ -9,7 +9,7 @@
 
 #include "library/shade_sketch.h"
 #include "library/shading_file.h"
-#include "mainwindow/form1.h"
+#include "form/form1.h"
 #include "platform/services.h"
 #include "units/input_helpers.h"
 #include "units/number_format.h"
@@ -180,7 +180,7 @@ int shade::selected_type() const {
 }
 
 QString shade::length_setting() const {
-  return form_ ? unit_setting(tag(form_->control("main_area")), ue_length) : QString("SI");
+  return form_ ? unit_setting(tag(form_->ui().main_area), ue_length) : QString("SI");
 }
 
 QString shade::caption_after_load() const {

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "mainwindow/form1.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/result_window.h"
@@ -26,7 +25,7 @@ QString manual_path() {
   return {};
 }
 
-Aboutme::Aboutme(Form1* main_form) : QDialog(nullptr), main_form_(main_form) {
+Aboutme::Aboutme(QWidget* main_form) : QDialog(nullptr), main_form_(main_form) {
   setObjectName("Aboutme");
   apply_form_look(this);
   setWindowTitle("About KVZ-LD1 Cooling Load Calculations Program");

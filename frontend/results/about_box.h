@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QPointer>
 
-class Form1;
 class QLabel;
 
 // The about box: program, version and team, and the link to the user manual.
@@ -11,7 +10,7 @@ class QLabel;
 class Aboutme : public QDialog {
   Q_OBJECT
  public:
-  explicit Aboutme(Form1* main_form);
+  explicit Aboutme(QWidget* main_form);
   // Opens the manual with the desktop's viewer; its absence is shown as a message.
   void open_manual();
 
@@ -22,7 +21,7 @@ class Aboutme : public QDialog {
 
  private:
   void unload();
-  QPointer<Form1> main_form_;
+  QPointer<QWidget> main_form_;
   QLabel* link_ = nullptr;
   bool unloaded_ = false;
 };

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "mainwindow/form1.h"
+#include "form/zone_reading.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/print_report.h"
@@ -39,15 +39,6 @@ void print_dialog(int& my_copy, bool& my_cancel_status) {
   }
   my_copy = choice->copies;
 }
-
-namespace {
-
-QString text_of(const Form1& form, const char* name) {
-  const TextBox* t = form.text_box(name);
-  return t ? t->text() : QString();
-}
-
-}  // namespace
 
 namespace {
 
@@ -88,7 +79,7 @@ FileResult copy_document(const QString& document, const QString& target) {
 
 }  // namespace
 
-void print_file(Form1& form) {
+void print_file(QWidget& form) {
   int copies = 1;
   bool cancelled = false;
   print_dialog(copies, cancelled);
@@ -105,8 +96,9 @@ void print_file(Form1& form) {
     FileResult r = save_data_print(form);
     if (r) {
       QPainter painter(&page);
-      r = print_result(painter, recording_setup(page, printer), text_of(form, "Text23"), text_of(form, "Text25"),
-                       text_of(form, "Text26"), text_of(form, "Text24"), tag(form.control("main_area")));
+      const ZoneReading zone = read_zone(form);
+      r = print_result(painter, recording_setup(page, printer), zone.name_place, zone.room_name,
+                       zone.name_cal, zone.date_calculate, zone.unit_settings);
     }
     if (!r) {
       services().message_box(r.error);

@@ -1,6 +1,6 @@
 #pragma once
 
-class Form1;
+class QWidget;
 class QPrinter;
 
 // The printer all printing goes to; it stays the one chosen last while the program runs.
@@ -13,4 +13,4 @@ void print_dialog(int& my_copy, bool& my_cancel_status);
 // Toolbar command: prints the one-page report once per copy, A4 portrait, as one
 // job. A failure is shown and ends the whole job; printed to a file, the document is
 // checked whole before it is copied there, so a failing output file is reported too.
-void print_file(Form1& form);
+void print_file(QWidget& form);

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "mainwindow/form1.h"
+#include "form/zone_reading.h"
 #include "units/file_names.h"
 #include "units/input_helpers.h"
 #include "units/number_format.h"
@@ -84,7 +84,7 @@ QString zone_short_name(const QString& zone_file_path) {
   return name.toLower();
 }
 
-bool gather_summary_inputs(const Form1& form, SummaryInputs& in, QString& error) {
+bool gather_summary_inputs(const QWidget& form, SummaryInputs& in, QString& error) {
   const QString path = resolve_in_folder(shared_state().system_folder(), "Viewtxt.out");
   bool ok = false;
   in.viewtxt = read_text_lines(path, &ok);
@@ -92,29 +92,25 @@ bool gather_summary_inputs(const Form1& form, SummaryInputs& in, QString& error)
     error = "The summary result file " + path + " can not be read.";
     in.viewtxt.clear();
   }
-  in.units = split_comma(tag(form.control("main_area")));
-  const auto text = [&](const char* name) {
-    if (const TextBox* t = form.text_box(name)) return t->text();
-    if (const ComboBox* c = form.combo(name)) return c->text();
-    return QString();
-  };
-  in.floor_area = text("Text1");
-  in.height = text("Text2");
-  in.outside_db = text("Text3");
-  in.outside_wb = text("Text4");
-  in.db_range = text("Text9");
-  in.inside_db = text("Text10");
-  in.inside_rh = text("Text11");
-  in.latitude = text("Combo46");
-  in.people = text("Combo30");
-  in.vent_rate = text("Combo38");
-  in.vent_basis = text("Combo53");
-  in.area_type = text("Combo56");
+  const ZoneReading zone = read_zone(form);
+  in.units = split_comma(zone.unit_settings);
+  in.floor_area = zone.floor_area;
+  in.height = zone.height;
+  in.outside_db = zone.outside_db;
+  in.outside_wb = zone.outside_wb;
+  in.db_range = zone.db_range;
+  in.inside_db = zone.inside_db;
+  in.inside_rh = zone.inside_rh;
+  in.latitude = zone.latitude;
+  in.people = zone.people;
+  in.vent_rate = zone.vent_rate;
+  in.vent_basis = zone.vent_basis;
+  in.area_type = zone.area_type;
   in.zone_name = zone_short_name(shared_state().zone_file_path);
   return ok;
 }
 
-FileResult save_data_print(const Form1& form) {
+FileResult save_data_print(const QWidget& form) {
   SummaryInputs in;
   QString error;
   if (!gather_summary_inputs(form, in, error)) return FileResult::failure(error);

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "mainwindow/form1.h"
+#include "form/zone_reading.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/benchmark_data.h"
@@ -33,7 +33,7 @@ QFont arial(bool bold) {
 
 }  // namespace
 
-view_AI::view_AI(Form1* main_form)
+view_AI::view_AI(QWidget* main_form)
     : ResultWindow("view_AI", "Additional Guideline for Selection of A/C Unit Standard Size", 11190, 9150,
                    result_windows_state().ai_window_pos),
       main_form_(main_form) {
@@ -179,5 +179,5 @@ void show_benchmark(Form1& form) {
     w->raise();
     return;
   }
-  (new view_AI(&form))->show();
+  (new view_AI(&main_window(form)))->show();
 }

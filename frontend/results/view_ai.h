@@ -15,7 +15,7 @@ class QRadioButton;
 class view_AI : public ResultWindow {
   Q_OBJECT
  public:
-  explicit view_AI(Form1* main_form);
+  explicit view_AI(QWidget* main_form);
   static view_AI* instance();
   TextBox* cell(int index) const;   // Text1_0 .. Text1_125
   // Colours every cell at rest, then row r (1 to 9) in the highlight colour.
@@ -29,7 +29,7 @@ class view_AI : public ResultWindow {
   void build();
   void load_data();
 
-  QPointer<Form1> main_form_;
+  QPointer<QWidget> main_form_;
   std::array<TextBox*, 126> cells_{};
   QRadioButton* option1_ = nullptr;
 };

@@ -3,7 +3,7 @@
 #include <QChart>
 #include <QChartView>
 
-#include "mainwindow/form1.h"
+#include "form/zone_reading.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/chart_builder.h"
@@ -14,7 +14,7 @@ namespace {
 QPointer<view_Graph> open_window;
 }
 
-view_Graph::view_Graph(Form1* main_form)
+view_Graph::view_Graph(QWidget* main_form)
     : ResultWindow("view_Graph", "Cooling Load Curve", 11295, 6960, result_windows_state().graph_window_pos),
       main_form_(main_form) {
   open_window = this;
@@ -55,6 +55,6 @@ void show_chart(Form1& form) {
     w->raise();
     return;
   }
-  w = new view_Graph(&form);
+  w = new view_Graph(&main_window(form));
   w->show();
 }

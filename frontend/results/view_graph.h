@@ -11,7 +11,7 @@ class QChartView;
 class view_Graph : public ResultWindow {
   Q_OBJECT
  public:
-  explicit view_Graph(Form1* main_form);
+  explicit view_Graph(QWidget* main_form);
   static view_Graph* instance();
   QChartView* chart_view() const { return chart_view_; }
 
@@ -20,7 +20,7 @@ class view_Graph : public ResultWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QPointer<Form1> main_form_;
+  QPointer<QWidget> main_form_;
   QChartView* chart_view_ = nullptr;
 };
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "mainwindow/form1.h"
+#include "form/zone_reading.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/printable_file.h"
@@ -81,7 +81,7 @@ QPointer<view_text> open_window;
 QString view_text::caption_box_name(int row) { return row >= 0 && row < 44 ? rows[row].box : QString(); }
 QString view_text::design_caption(int row) { return row >= 0 && row < 44 ? rows[row].caption : QString(); }
 
-view_text::view_text(Form1* main_form)
+view_text::view_text(QWidget* main_form)
     : ResultWindow("view_text", "Summary of Cooling Load Calculations", 11280, 6360,
                    result_windows_state().text_window_pos),
       main_form_(main_form) {
@@ -196,6 +196,6 @@ void show_summary(Form1& form) {
     w->raise();
     return;
   }
-  w = new view_text(&form);
+  w = new view_text(&main_window(form));
   w->show();
 }

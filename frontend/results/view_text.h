@@ -15,7 +15,7 @@ class QRadioButton;
 class view_text : public ResultWindow {
   Q_OBJECT
  public:
-  explicit view_text(Form1* main_form);
+  explicit view_text(QWidget* main_form);
   static view_text* instance();   // the open window, or nullptr
 
   // Caption box name of row i ("Text1", "Text26", ...) and its design caption.
@@ -39,7 +39,7 @@ class view_text : public ResultWindow {
   void load_data();
   void attach_reactions();
 
-  QPointer<Form1> main_form_;
+  QPointer<QWidget> main_form_;
   std::array<TextBox*, 44> captions_{};
   std::array<TextBox*, 44> values_{};
   std::array<QPushButton*, 7> groups_{};

@@ -1,10 +1,6 @@
 #include "units/outdoor_air_rate.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QStringList>
-#include <QVariant>
-#include <QWidget>
 
 #include "units/number_format.h"
 
@@ -24,21 +20,4 @@ float transfer_to_cfm(const OutdoorAirBasis& b) {
   }
   if (b.rate_basis == 0) factor = cfm ? 1 : (litres ? 1 / 0.4719 : 0);
   return static_cast<float>(factor);
-}
-
-float transfer_to_cfm(const QWidget& form) {
-  OutdoorAirBasis basis;
-  if (const auto* area = form.findChild<QWidget*>("main_area")) {
-    const QStringList units = area->property("Tag").toString().split(',');
-    basis.ventilation_system = units.value(6);
-    basis.area_system = units.value(2);
-  }
-  if (const auto* combo = form.findChild<QComboBox*>("Combo53")) basis.rate_basis = combo->currentIndex();
-  if (const auto* text1 = form.findChild<QLineEdit*>("Text1")) {
-    basis.floor_area = shown_number(text1->text());
-  }
-  if (const auto* text2 = form.findChild<QLineEdit*>("Text2")) {
-    basis.height = shown_number(text2->text());
-  }
-  return transfer_to_cfm(basis);
 }

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QWidget;
-
 // What the outdoor-air factor depends on, as the form shows it.
 struct OutdoorAirBasis {
   QString ventilation_system;  // unit_settings entry 6: "SI" (L/s) or "IP" (cfm)
@@ -15,6 +13,3 @@ struct OutdoorAirBasis {
 
 // The factor from the shown outdoor-air rate to cfm (per person for basis 0).
 float transfer_to_cfm(const OutdoorAirBasis& basis);
-
-// The same, read from the main form's main_area, Combo53, Text1 and Text2.
-float transfer_to_cfm(const QWidget& form);

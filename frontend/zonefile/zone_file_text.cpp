@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rows/row_budget.h"
+#include "zonefile/row_budget.h"
 #include "units/number_format.h"
 #include "units/value_tag.h"
 

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "inputform/calculator.h"
-#include "inputform/calculator_drop.h"
+#include "tools/calculator.h"
+#include "tools/calculator_drop.h"
 
 namespace {
 // Presses keys written with commas between them ("2,+,3,="); "C", "CE", ".",

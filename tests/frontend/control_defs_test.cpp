@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "inputform/control_defs.h"
+#include "form/control_defs.h"
 
 namespace {
 QString tag_of(const char* name) {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "mainwindow/engine_run.h"
+#include "app/engine_run.h"
 #include "platform/fake_services.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mainwindow/file_command_rules.h"
+#include "units/file_command_rules.h"
 
 TEST(ExtensionRule, TrimsDropsLastDotPartAndAppends) {
   struct Case { const char* typed; const char* ext; const char* out; };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rows/layout.h"
+#include "form/layout.h"
 
 TEST(FrameLayout, DesignTopsWithOneRowEach) {
   const FrameStack f = stack_frames(RowCounts{}, 1.0f);

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "mainwindow/open_save_as_model.h"
+#include "tools/open_save_as_model.h"
 #include "platform/fake_services.h"
 
 namespace {

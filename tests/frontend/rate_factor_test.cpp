@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "inputform/rate_factor.h"
+#include "form/rate_factor.h"
 
 namespace {
 // "Office": base rate 20 cfm per person, density 7 persons per 1000 sq.ft.

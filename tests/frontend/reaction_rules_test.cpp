@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "inputform/reaction_rules.h"
+#include "form/reaction_rules.h"
 
 TEST(ReactionRules, CataloguePositionExcludesUserInputAndNone) {
   struct Case { int index, count; bool listed; };

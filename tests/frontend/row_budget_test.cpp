@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rows/row_budget.h"
-#include "rows/row_groups.h"
+#include "zonefile/row_budget.h"
+#include "form/row_groups.h"
 
 using namespace rows;
 

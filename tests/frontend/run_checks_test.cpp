@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "units/run_checks.h"
+#include "zonefile/run_checks.h"
 
 namespace {
 

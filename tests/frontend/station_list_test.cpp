@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "inputform/station_list.h"
+#include "form/station_list.h"
 
 TEST(StationCatalogue, FileLinesFollowBangkok) {
   const auto c = station_catalogue({"Chiang Mai,18.78,13.1,37.7,22.4", "Phuket,7.88, 6.6,34.2,25.6,x,y"});

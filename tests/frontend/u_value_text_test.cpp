@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "inputform/u_value_text.h"
+#include "library/u_value_text.h"
 
 namespace {
 std::optional<UValueLines> lines(const char* line, const char* system) {

@@ -11,15 +11,15 @@
 #include <map>
 #include <memory>
 
-#include "inputform/control_defs.h"
-#include "mainwindow/lifecycle.h"
-#include "rows/row_procedures.h"
+#include "form/control_defs.h"
+#include "form/lifecycle.h"
+#include "form/row_procedures.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
 #include "widgets/tab_order.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
-#include "zonefile/zone_form_host.h"
+#include "form/zone_form_host.h"
 
 class DesignFormHost : public MainWindowHost {
  public:

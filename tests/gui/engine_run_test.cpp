@@ -7,11 +7,11 @@
 
 #include <memory>
 
+#include "app/engine_run.h"
+#include "form/form1.h"
+#include "form/form1_host.h"
+#include "app/toolbar_commands.h"
 #include "../private_mounts.h"
-#include "mainwindow/engine_run.h"
-#include "mainwindow/form1.h"
-#include "mainwindow/form1_host.h"
-#include "mainwindow/toolbar_commands.h"
 #include "program_folder.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"

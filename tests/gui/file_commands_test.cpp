@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "app/file_commands.h"
 #include "../private_mounts.h"
-#include "mainwindow/file_commands.h"
 #include "platform/text_files.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"

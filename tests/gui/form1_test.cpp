@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "mainwindow/form1.h"
+#include "form/form1.h"
 
 class Form1Test : public QObject {
   Q_OBJECT

@@ -21,10 +21,11 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "inputform/calculator_window.h"
+#include "form/form1.h"
+#include "form/form1_host.h"
+#include "platform/fake_services.h"
+#include "tools/calculator_window.h"
 #include "library/selectfile.h"
-#include "mainwindow/form1.h"
-#include "mainwindow/form1_host.h"
 #include "program_folder.h"
 #include "result_test_support.h"
 #include "results/about_box.h"
@@ -34,7 +35,7 @@
 #include "results/view_graph.h"
 #include "results/view_text.h"
 #include "units/shared_state.h"
-#include "units/unit_selection_window.h"
+#include "tools/unit_selection_window.h"
 #include "widgets/control_text.h"
 
 // Every window a user reads, walked control by control: each text must fit the

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "mainwindow/form1.h"
-#include "mainwindow/form1_host.h"
+#include "form/form1.h"
+#include "form/form1_host.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"

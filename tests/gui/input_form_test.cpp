@@ -8,9 +8,9 @@
 #include <QScrollBar>
 #include <QToolBar>
 
-#include "inputform/calculator_drop.h"
-#include "inputform/control_defs.h"
-#include "mainwindow/form1.h"
+#include "form/control_defs.h"
+#include "form/form1.h"
+#include "tools/calculator_drop.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"

@@ -17,7 +17,7 @@
 #include "library/selectfile.h"
 #include "library/shade.h"
 #include "library/u_form.h"
-#include "mainwindow/form1.h"
+#include "form/form1.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"

@@ -6,11 +6,11 @@
 
 #include "design_form_host.h"
 #include "program_folder.h"
-#include "mainwindow/lifecycle.h"
+#include "form/lifecycle.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "zonefile/zone_file_text.h"
-#include "zonefile/zone_file_writer.h"
+#include "form/zone_file_writer.h"
 
 using namespace test_files;
 

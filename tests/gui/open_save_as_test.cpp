@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "mainwindow/open_save_as.h"
-#include "mainwindow/form1.h"
+#include "tools/open_save_as.h"
+#include "form/form1.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "mainwindow/form1.h"
+#include "form/form1.h"
 #include "platform/fake_services.h"
 #include "results/window_placement.h"
 #include "units/shared_state.h"

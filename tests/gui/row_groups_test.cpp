@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/fake_services.h"
-#include "rows/row_procedures.h"
+#include "form/row_procedures.h"
 #include "widgets/combo_box.h"
 #include "widgets/tab_order.h"
 #include "widgets/tag.h"

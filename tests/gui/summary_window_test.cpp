@@ -7,7 +7,7 @@
 #include "result_test_support.h"
 #include "results/result_colours.h"
 #include "results/view_text.h"
-#include "mainwindow/toolbar_commands.h"
+#include "app/toolbar_commands.h"
 #include "results/view_ai.h"
 #include "results/view_graph.h"
 

@@ -8,16 +8,16 @@
 #include <memory>
 #include <stdexcept>
 
-#include "mainwindow/form1.h"
-#include "mainwindow/form1_host.h"
-#include "mainwindow/toolbar_commands.h"
+#include "form/form1.h"
+#include "form/form1_host.h"
+#include "app/toolbar_commands.h"
 #include "program_folder.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
 #include "widgets/control_events.h"
 #include "widgets/text_box.h"
-#include "zonefile/zone_file_writer.h"
+#include "form/zone_file_writer.h"
 
 namespace {
 
@@ -244,6 +244,24 @@ class ToolbarCommandsTest : public QObject {
     QCOMPARE(saves, 1);  // the command ran once, after the commit
     QVERIFY(fake->messages.empty());
     detach_events(name);
+  }
+
+  void allElevenButtonsAreWired() {
+    for (int button = tb_template; button <= tb_exit; ++button)
+      QVERIFY2(toolbar_button_wired(button), qPrintable(QString("button %1").arg(button)));
+    require_wired_toolbar();
+
+    // A button left without its command stops the start-up, named.
+    toolbar_commands().show_graph = nullptr;
+    toolbar_commands().exit_command = nullptr;
+    QCOMPARE(unwired_toolbar_buttons(), (QList<int>{tb_graph, tb_exit}));
+    QString refusal;
+    try {
+      require_wired_toolbar();
+    } catch (const std::logic_error& e) {
+      refusal = e.what();
+    }
+    QCOMPARE(refusal, QString("Toolbar buttons without a command: 7, 11"));
   }
 
   void calculatorButtonShowsTheCalculator() {

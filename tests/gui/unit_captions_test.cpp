@@ -1,9 +1,9 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "mainwindow/form1.h"
+#include "form/form1.h"
 #include "platform/fake_services.h"
-#include "units/unit_captions.h"
+#include "form/unit_captions.h"
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
 

@@ -2,20 +2,20 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "mainwindow/form1.h"
-#include "mainwindow/form1_host.h"
+#include "form/form1.h"
+#include "form/form1_host.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
-#include "units/unit_change.h"
+#include "form/unit_change.h"
 #include "units/unit_change_rules.h"
-#include "units/unit_selection_window.h"
+#include "tools/unit_selection_window.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
 #include "zonefile/engine_input_snapshot.h"
 #include "zonefile/engine_input_text.h"
-#include "zonefile/zone_file_writer.h"
+#include "form/zone_file_writer.h"
 
 namespace {
 

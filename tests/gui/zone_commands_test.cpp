@@ -5,11 +5,11 @@
 
 #include "design_form_host.h"
 #include "program_folder.h"
-#include "mainwindow/file_commands.h"
-#include "mainwindow/lifecycle.h"
+#include "app/file_commands.h"
+#include "form/lifecycle.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
-#include "zonefile/zone_file_writer.h"
+#include "form/zone_file_writer.h"
 
 // The file commands on the real zone file writer and reader, over the whole input form.
 using namespace test_files;

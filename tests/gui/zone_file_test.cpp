@@ -7,9 +7,9 @@
 #include "program_folder.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
-#include "zonefile/zone_file_reader.h"
+#include "form/zone_file_reader.h"
 #include "zonefile/zone_file_text.h"
-#include "zonefile/zone_file_writer.h"
+#include "form/zone_file_writer.h"
 
 using namespace test_files;
 using namespace zonefile;

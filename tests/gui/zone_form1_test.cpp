@@ -5,16 +5,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "mainwindow/form1.h"
+#include "form/form1.h"
 #include "program_folder.h"
-#include "mainwindow/file_commands.h"
-#include "mainwindow/form1_host.h"
+#include "app/file_commands.h"
+#include "form/form1_host.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
 #include "widgets/text_box.h"
 #include "zonefile/zone_file_text.h"
-#include "zonefile/zone_file_writer.h"
+#include "form/zone_file_writer.h"
 
 // The zone file, row and start-up procedures on the real main window.
 using namespace test_files;

@@ -1,0 +1,155 @@
+#include "app/engine_run.h"
+
+#include <QComboBox>
+#include <QFile>
+
+#include <stdexcept>
+
+#include "platform/services.h"
+#include "platform/text_files.h"
+#include "units/number_format.h"
+#include "zonefile/run_checks.h"
+
+namespace {
+
+bool run_waiting = false;
+qint64 task_id = 0;
+
+constexpr int kStatusWaits = 6;
+
+// Clears the waiting mark on every way out, a thrown failure included.
+struct WaitingMark {
+  WaitingMark() { run_waiting = true; }
+  ~WaitingMark() { run_waiting = false; }
+};
+
+void write_path_file(const QString& system_folder) {
+  const QByteArray line = (system_folder + "/").toLocal8Bit() + "\r\n";
+  if (const FileResult written = write_file_atomic(system_folder + "/kvzpath.in", line); !written)
+    throw std::runtime_error(written.error.toStdString());
+}
+
+// Both error messages share one layout: the warning icon and an OK button.
+MsgIcon icon_of(int code) { return code == 100 ? MsgIcon::Information : MsgIcon::Exclamation; }
+
+}  // namespace
+
+bool engine_run_waiting() { return run_waiting; }
+qint64 engine_task_id() { return task_id; }
+
+std::optional<double> carried_fan_motor_heat(const QString& combo37_text, const QStringList& combo37_items,
+                                             double fan_motor_heat, const QString& fan_motor_unit) {
+  const QString shown = combo37_text.trimmed();
+  for (int k = 0; k + 1 < combo37_items.size(); ++k) {
+    if (combo37_items[k] == shown) return std::nullopt;
+  }
+  QString typed = combo37_text;
+  typed.remove(',');
+  const double n = shown_number(typed);
+  if (n == fan_motor_heat) return std::nullopt;
+  if (fan_motor_unit == "SI") return n / 0.2931;
+  if (fan_motor_unit == "IP") return n;
+  return std::nullopt;
+}
+
+void carry_fan_motor_heat(const QWidget& form, double& fan_motor_heat, const QString& fan_motor_unit) {
+  const auto* fan = form.findChild<QComboBox*>("Combo37");
+  if (!fan) return;
+  QStringList items;
+  for (int i = 0; i < fan->count(); ++i) items << fan->itemText(i);
+  if (const auto carried = carried_fan_motor_heat(fan->currentText(), items, fan_motor_heat, fan_motor_unit)) {
+    fan_motor_heat = *carried;
+  }
+}
+
+QString status_code_message(int code) {
+  const QString first = "Error code : " + QString::number(code) + "\r";
+  if (code == 100) return "KVZ-LD1 has successfully completed the calculations.";
+  if (code >= 101 && code <= 199) {
+    return first + "Some of your inputs may be out of range.\r" + "Please revise your inputs and try to run again.\r" +
+           "If you still have a problem please contact Aj-Vex";
+  }
+  if (code >= 200) {
+    return first + "Some of KVZ-LD1 system files may have some problem.\r" +
+           "Try to remove a program ans reinstall a program.\r" + "If you still have a problem please contact Aj-Vex";
+  }
+  return {};
+}
+
+QString engine_timeout_message() {
+  return QString("KVZ-LD1 could not complete the calculation from unknow reason!") + "\n" +
+         "Please save your input file, exit KVZ-LD1, reboots your system and try to run KVZ-LD1 again." + "\n" +
+         "If problem still persist, please contact Aj-Vex for their assistance.";
+}
+
+RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
+  if (run_waiting) return RunOutcome::Ignored;
+  WaitingMark waiting;
+  Services& sv = services();
+  const QString system_folder = program_folder + "/data/system";
+
+  window.let_events_run();
+  window.carry_fan_motor_heat();
+  window.show_progress(0);
+  sv.set_busy(true);
+
+  const QString missing = window.missing_library_files();
+  if (!missing.isEmpty()) {
+    sv.set_busy(false);
+    window.show_progress(100);
+    window.end_progress();
+    sv.message_box(missing, MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok);
+    return RunOutcome::MissingFiles;
+  }
+  window.show_progress(40);
+
+  const QString refusal = window.print_example_file();
+  if (!refusal.isEmpty()) {
+    sv.set_busy(false);
+    window.end_progress();
+    sv.message_box(refusal, MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok);
+    return RunOutcome::Refused;
+  }
+
+  if (!remove_file(system_folder + "/kvz-err.txt") || !remove_file(system_folder + "/kvzpath.in")) {
+    throw std::runtime_error("The old status file or path file in " + system_folder.toStdString() +
+                             " can not be deleted.");
+  }
+  write_path_file(system_folder);
+
+  QString error;
+  const std::optional<qint64> pid =
+      sv.start_engine(resolve_in_folder(system_folder, "kvz-ld2"), system_folder, &error);
+  if (!pid) throw std::runtime_error(error.isEmpty() ? "The calculation engine can not be started." : error.toStdString());
+  task_id = *pid;
+
+  window.let_events_run();
+  window.show_progress(80);
+
+  const QString status_path = system_folder + "/kvz-err.txt";
+  bool found = false;
+  for (int wait = 0; wait < kStatusWaits && !found; ++wait) {
+    sv.wait_one_second();
+    window.show_progress(90);
+    window.let_events_run();
+    found = status_file_complete(resolve_path(status_path));
+  }
+  if (!found) {
+    window.show_progress(100);
+    sv.set_busy(false);
+    window.end_progress();
+    sv.message_box(engine_timeout_message(), MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok);
+    return RunOutcome::TimedOut;
+  }
+
+  window.show_progress(80);
+  window.let_events_run();
+  const int code = read_engine_error_code(resolve_path(status_path));
+  sv.set_busy(false);
+  if (code < 100) return RunOutcome::NoKnownCode;  // the bar stays at 80
+  if (code == 100) window.show_progress(100);
+  window.end_progress();
+  sv.message_box(status_code_message(code), icon_of(code), MsgButtons::Ok, MsgAnswer::Ok);
+  if (code == 100) return RunOutcome::Success;
+  return code < 200 ? RunOutcome::InputOutOfRange : RunOutcome::SystemFiles;
+}

@@ -1,0 +1,25 @@
+#include <QApplication>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "form/form1.h"
+#include "form/form1_host.h"
+#include "app/toolbar_commands.h"
+#include "units/shared_state.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  shared_state().program_folder = QCoreApplication::applicationDirPath();
+  Form1 window;
+  install_toolbar_commands(window);
+  try {
+    require_wired_toolbar();
+  } catch (const std::logic_error& e) {
+    std::fprintf(stderr, "kvz-ld1-ai: %s\n", e.what());
+    return 1;
+  }
+  start_up(window);
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,67 @@
+#include "form/control_defs.h"
+
+const std::vector<FrameDef>& frame_defs() {
+  static const std::vector<FrameDef> frames = {
+      {"Frame6", "Project Information", 120, 120, 8655, 1575, "", ""},
+      {"Frame9", "Unit && Library of U-Value", 120, 1920, 4455, 1095, "", ""},
+      {"Frame8", "Location and Outside Design Condition", 120, 3240, 7935, 1095, "", ""},
+      {"Frame1", "Inside Design Condition", 8280, 3240, 3015, 1095, "", ""},
+      {"Frame4", "Basic Dimension", 120, 4560, 3855, 1095, "", ""},
+      {"Fr_roof", "Conduction Roof", 120, 5880, 8415, 1935, "Combo10", "Label200"},
+      {"Fr_wall", "Conduction Wall", 120, 8040, 6615, 1935, "Combo9", "Label201"},
+      {"Fr_partition", "Conduction Partition", 120, 10200, 5415, 1935, "Combo48", "Label202"},
+      {"Fr_ceiling", "Conduction Ceiling", 120, 12360, 5415, 1935, "Combo49", "Label203"},
+      {"Fr_floor", "Conduction Floor", 5760, 12360, 5415, 1935, "Combo50", "Label204"},
+      {"Fr_glass", "Conduction && Solar Glass", 120, 14520, 11175, 1935, "Combo51", "Label205"},
+      {"Fr_light", "Lighting", 120, 16680, 7935, 1095, "", ""},
+      {"Fr_people", "People", 120, 18000, 11175, 1095, "", ""},
+      {"Fr_equip", "Equipment / Appliances", 120, 19320, 8175, 1935, "Combo58", "Label206"},
+      {"Fr_heatgain", "AHU/FCU Fan Motor", 8520, 19320, 2775, 1215, "", ""},
+      {"Fr_outdoor", "Ventilation", 120, 21480, 8655, 1095, "", ""},
+      {"Fr_ductheat", "Duct Heat Gain in % of RSH", 120, 22800, 5055, 1095, "", ""},
+      {"Fr_ductleak", "Duct Leakage in % of Total Air Supply", 5400, 22800, 5175, 1095, "", ""},
+      {"Fr_safety", "Safety Factor", 120, 24120, 5055, 1095, "", ""},
+  };
+  return frames;
+}
+
+const std::vector<ControlDef>& control_defs() {
+  static const std::vector<ControlDef> all = [] {
+    std::vector<ControlDef> d;
+    for (auto part : {project_frame_defs, envelope_frame_defs, glass_frame_defs, loads_frame_defs,
+                      air_frame_defs}) {
+      auto more = part();
+      d.insert(d.end(), more.begin(), more.end());
+    }
+    return d;
+  }();
+  return all;
+}
+
+const ControlDef* find_control_def(const QString& name) {
+  for (const auto& c : control_defs())
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+QString input_place(const QString& name, int row) {
+  const ControlDef* input = find_control_def(name);
+  const FrameDef* frame = input ? find_frame_def(input->frame) : nullptr;
+  if (!frame) return name;
+  QString place = QString(frame->caption).replace("&&", "&");
+  for (const auto& c : control_defs()) {
+    if (c.widget != Widget::label || c.frame != input->frame || c.left != input->left || c.top >= input->top) continue;
+    QString caption = c.text.simplified();
+    if (const qsizetype unit = caption.indexOf(" ("); unit > 0) caption = caption.left(unit);
+    if (!caption.isEmpty()) place += ", " + caption;
+    break;
+  }
+  if (input->row_array) place += ", row " + QString::number(row + 1);
+  return place;
+}
+
+const FrameDef* find_frame_def(const QString& name) {
+  for (const auto& f : frame_defs())
+    if (f.name == name) return &f;
+  return nullptr;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "form/control_defs.h"
+
+// Small builders for the frame tables.
+
+// Short names the frame tables use.
+namespace defs {
+using W = Widget;
+using D = KeyDown;
+using P = KeyPress;
+using L = Leave;
+inline const QString text_tag = "0,0,0,0,0";    // a text input
+inline const QString number_tag = "1,0,0,0,0";  // a number without unit
+}  // namespace defs
+
+// Caption above a column of a row frame: two lines, bottom aligned.
+inline constexpr int column_caption_top = 540;
+inline constexpr int column_caption_height = 480;
+// Count caption and count combo at the left of a row frame. The caption reaches
+// one pixel higher than the design (210, 570) so that three lines fit.
+inline constexpr int count_caption_top = 195;
+inline constexpr int count_caption_height = 585;
+inline constexpr int count_combo_top = 780;
+inline constexpr int count_left = 120;
+inline constexpr int count_width = 1200;
+inline constexpr int row_label_left = 1320;
+
+inline ControlDef column_caption(const QString& name, const QString& frame, int left, int width,
+                                 const QString& caption, bool blue = false) {
+  ControlDef c{name, Widget::label, frame, left, column_caption_top, width, caption};
+  c.height = column_caption_height;
+  c.word_wrap = true;
+  c.blue = blue;
+  return c;
+}
+
+inline ControlDef count_caption(const QString& name, const QString& frame, const QString& caption,
+                                bool blue = false) {
+  ControlDef c{name, Widget::label, frame, count_left, count_caption_top, count_width, caption};
+  c.height = count_caption_height;
+  c.word_wrap = true;
+  c.blue = blue;
+  return c;
+}
+
+// A count combo with its list "0" to "max".
+inline ControlDef count_combo(const QString& name, const QString& frame, int max) {
+  QStringList items;
+  for (int i = 0; i <= max; ++i) items << QString::number(i);
+  return {name, Widget::list_combo, frame, count_left, count_combo_top, 700, "1", items,
+          "1,0,0,0,0", KeyDown::discard_all, KeyPress::discard_all, Leave::count};
+}
+
+// The row label array of a row frame ("1." in the design).
+inline ControlDef row_label(const QString& name, const QString& frame) {
+  ControlDef c{name, Widget::label, frame, row_label_left, row_first_top + 30, 240, "1."};
+  c.row_array = true;
+  return c;
+}
+
+inline ControlDef in_rows(ControlDef c) {
+  c.row_array = true;
+  c.top = row_first_top;
+  return c;
+}
+
+inline ControlDef disabled(ControlDef c) {
+  c.enabled = false;
+  return c;
+}
+
+// A file-name input: read-only, filled by the library chooser and the zone file reader.
+inline ControlDef file_input(ControlDef c) {
+  c.read_only = true;
+  return c;
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "form/form_handles.h"
+#include "widgets/control_array.h"
+#include "widgets/tab_order.h"
+
+class ComboBox;
+class TextBox;
+class QLabel;
+class QPushButton;
+class QProgressBar;
+class QScrollBar;
+class QToolBar;
+class QGroupBox;
+struct ControlDef;
+
+// What other parts of the window add to an input's handler chain. Every hook
+// gets the row index (0 for a single control). Set them through Form1::hooks().
+struct InputHooks {
+  // Replaces the key-press rule of the table when set; the general rule stays
+  // reachable through Form1::general_key_press.
+  std::function<void(int& key_ascii, int row)> key_press;
+  // Runs after the table's key-down rule, when the key is still alive.
+  std::function<void(int& key_code, int shift, int row)> key_down;
+  // Leave: after the blank restore, before the value write-back; false ends the leave.
+  std::function<bool(int row)> leave_check;
+  // Leave: the field's own steps, after the write-back.
+  std::function<void(int row)> after_leave;
+  // Click of a combo box or button (a pick by the user or set_list_index).
+  std::function<void(int row)> click;
+  // Change of the text, typed or set by code.
+  std::function<void(int row)> change;
+};
+
+// The main window: toolbar, progress bar, title button and the scrolling
+// input area with every frame of the zone input form.
+// Controls are found by objectName (array elements "Name_i") and keep their
+// value_tag in the "Tag" property.
+class Form1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  // program_folder: where project/ and data/ lie (tests pass their own);
+  // empty keeps the shared one, or takes the folder of the executable.
+  explicit Form1(const QString& program_folder = {}, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // The controls the form's code uses, resolved when the window was built.
+  const FormHandles& ui() const { return ui_; }
+
+  // Any control of the window by its name ("Text1", "Combo6_0", "Fr_roof").
+  QWidget* control(const QString& name) const;
+  ComboBox* combo(const QString& name) const;
+  TextBox* text_box(const QString& name) const;
+  QLabel* label(const QString& name) const;
+  QGroupBox* frame(const QString& name) const;
+
+  // Control arrays of the row frames ("Combo6", "Text5", "Label200", "callfilename2").
+  ControlArray<ComboBox>* combo_array(const QString& name) const;
+  ControlArray<TextBox>* text_array(const QString& name) const;
+  ControlArray<QLabel>* label_array(const QString& name) const;
+  ControlArray<QPushButton>* button_array(const QString& name) const;
+  TabOrder& tab_order() { return tab_order_; }
+
+  // Handler additions per control name (the array name for row controls).
+  InputHooks& hooks(const QString& name) { return hooks_[name]; }
+
+  // Toolbar: button_click(index) runs the command of button 1 to 11 through
+  // toolbar_handler; the close request calls it with 11.
+  std::function<void(int index)> toolbar_handler;
+  void button_click(int index);
+  QToolBar* toolbar() const { return toolbar_; }
+
+  // Thumb drag of the scroll bar, before the input area moves (pop-up hiding).
+  std::function<void()> before_thumb_scroll;
+  // Double click on the input area (colour choice).
+  std::function<void()> main_area_double_click;
+
+  // Value procedures of the form.
+  void display_unit(int my_control, const QString& my_tag, int my_index);
+  void keep_text_tag(const QString& keep_value, int my_control, const QString& my_type,
+                     const QString& unit_type, const QString& my_text, int my_index);
+  // The input with that number (and row), or nullptr.
+  QWidget* numbered_input(int my_control, int my_index) const;
+
+  // Layout and scrolling.
+  float scl_w() const;
+  float scl_h() const;
+  void move_frame_update();
+  void move_main_area(int mykey);
+  void scroll_to_active_control(float frame_top);
+  void resize_main_frame(float h);
+
+  // Glass rows: enabled states of the shading file and room construction.
+  void enable_shading_filename(int row);
+  void enable_room_const(int row);
+
+  // The general key-press rule (Enter, Tab, Backspace pass; Esc restores; the
+  // number filter for a numeric tag) on `control`.
+  void general_key_press(QWidget* control, int& key_ascii);
+
+ signals:
+  void toolbar_button_clicked(int index);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void build_window();
+  void build_toolbar();
+  void build_input_area();
+  QWidget* build_control(const ControlDef& def, QWidget* parent);
+  void register_array(const ControlDef& def, QWidget* element0);
+  void attach_chain(const ControlDef& def, QWidget* control, int row);
+  void on_focus(const ControlDef& def, QWidget* control);
+  void on_key_down(const ControlDef& def, int& key_code, int shift, int row);
+  void on_key_press(const ControlDef& def, QWidget* control, int& key_ascii, int row);
+  void on_leave(const ControlDef& def, QWidget* control, int row);
+  // False, after a message, when the number left in a numeric input is beyond single
+  // precision; the input then shows again its text from focus time.
+  bool number_kept(const ControlDef& def, QWidget* control, int row);
+  void list_check(QWidget* control);
+  void set_scroll_value(int value);
+  void resolve_handles();
+
+  QToolBar* toolbar_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QWidget* picture1_ = nullptr;
+  QWidget* main_area_ = nullptr;
+  QScrollBar* vscroll_ = nullptr;
+  float main_area_height_ = 25300;  // twips
+  float vscroll_height_ = 6750;     // twips
+  FormHandles ui_;
+  TabOrder tab_order_;
+  std::map<QString, InputHooks> hooks_;
+  std::map<QString, std::unique_ptr<ControlArray<ComboBox>>> combo_arrays_;
+  std::map<QString, std::unique_ptr<ControlArray<TextBox>>> text_arrays_;
+  std::map<QString, std::unique_ptr<ControlArray<QLabel>>> label_arrays_;
+  std::map<QString, std::unique_ptr<ControlArray<QPushButton>>> button_arrays_;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "widgets/control_array.h"
+
+class ComboBox;
+class TextBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QWidget;
+
+// The controls the form's own code reaches, resolved once when the form is
+// built (a missing one stops the build of the form). Each member carries the
+// control's objectName, which the tests and the zone file still go by.
+struct FormHandles {
+  // Window parts.
+  QWidget* main_area = nullptr;
+  QWidget* Picture1 = nullptr;
+  QScrollBar* VScroll1 = nullptr;
+  QProgressBar* ProgressBar2 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QRadioButton* Option1 = nullptr;
+
+  // Project, units and location.
+  TextBox* Text1 = nullptr;   // floor area
+  TextBox* Text3 = nullptr;   // outside dry bulb
+  TextBox* Text4 = nullptr;   // outside wet bulb
+  TextBox* Text9 = nullptr;   // daily range
+  TextBox* Text12 = nullptr;  // wall and roof library file
+  TextBox* Text23 = nullptr;  // project name
+  ComboBox* Combo46 = nullptr;  // latitude
+  ComboBox* Combo47 = nullptr;  // unit system
+  ComboBox* Combo55 = nullptr;  // station
+
+  // Loads and air.
+  ComboBox* Combo27_0 = nullptr;  // lighting allowance
+  ComboBox* Combo30 = nullptr;  // people
+  ComboBox* Combo37 = nullptr;  // fan motor
+  ComboBox* Combo38 = nullptr;  // ventilation rate
+  ComboBox* Combo45 = nullptr;  // safety factor
+  ComboBox* Combo53 = nullptr;  // rate basis
+  ComboBox* Combo54 = nullptr;  // people activity
+  ComboBox* Combo56 = nullptr;  // lighting application
+  ComboBox* Combo59 = nullptr;  // ventilation application
+
+  // Captions that change with the units or the glass rows.
+  QLabel* Label21_2 = nullptr;
+  QLabel* Label21_5 = nullptr;
+  QLabel* Label21_25 = nullptr;
+  QLabel* Label3_3 = nullptr;
+  QLabel* Label5 = nullptr;
+
+  // Row arrays.
+  ControlArray<ComboBox>* Combo20 = nullptr;
+  ControlArray<ComboBox>* Combo24 = nullptr;
+  ControlArray<ComboBox>* Combo25 = nullptr;
+  ControlArray<ComboBox>* Combo26 = nullptr;
+  ControlArray<ComboBox>* Combo57 = nullptr;
+  ControlArray<TextBox>* Text5 = nullptr;
+  ControlArray<QPushButton>* callfilename2 = nullptr;
+};

@@ -1,0 +1,143 @@
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include "form/control_defs.h"
+#include "form/form1.h"
+#include "platform/services.h"
+#include "units/input_helpers.h"
+#include "units/number_format.h"
+#include "units/shared_state.h"
+#include "units/value_tag.h"
+#include "widgets/combo_box.h"
+#include "widgets/control_text.h"
+#include "widgets/tag.h"
+#include "widgets/text_box.h"
+#include "widgets/twips.h"
+
+// The handler chain that every input of the form runs: focus, key down,
+// key press and leave, by the rules of its definition.
+
+namespace {
+// Writes a text as code does: a combo selects no item; an equal text is left alone.
+void set_text_of(QWidget* w, const QString& text) {
+  if (control_text(w) == text) return;
+  if (auto* c = qobject_cast<ComboBox*>(w)) c->set_text(text);
+  else if (auto* t = qobject_cast<TextBox*>(w)) t->set_text(text);
+}
+
+void restore_focus_text(QWidget* control) {
+  set_text_of(control, shared_state().saved_focus_text);
+  select_all_on_focus(control);
+}
+
+// "##0.00" of a text that is a number; any other text stays as it is.
+QString reformatted(const QString& text) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  return ok ? format_number(v, "##0.00") : text;
+}
+}  // namespace
+
+void Form1::on_focus(const ControlDef& def, QWidget* control) {
+  if (def.focus == Focus::common) select_all_on_focus(control);
+  scroll_to_active_control(static_cast<float>(top_twips(control->parentWidget())));
+}
+
+void Form1::on_key_down(const ControlDef& def, int& key_code, int shift, int row) {
+  move_main_area(key_code);
+  if (def.key_down == KeyDown::discard_all) key_code = 0;
+  if (def.key_down == KeyDown::discard_up_down && (key_code == 38 || key_code == 40)) key_code = 0;
+  if (key_code != 0)
+    if (auto& h = hooks(def.name).key_down) h(key_code, shift, row);
+}
+
+void Form1::on_key_press(const ControlDef& def, QWidget* control, int& key_ascii, int row) {
+  if (auto& h = hooks(def.name).key_press) return h(key_ascii, row);
+  switch (def.key_press) {
+    case KeyPress::discard_all:
+      key_ascii = 0;
+      break;
+    case KeyPress::general:
+      general_key_press(control, key_ascii);
+      break;
+    case KeyPress::file_name:
+      if (key_ascii == 13 || key_ascii == 9 || key_ascii == 8) return;
+      if (key_ascii == 27) restore_focus_text(control);
+      key_ascii = 0;
+      break;
+  }
+}
+
+void Form1::general_key_press(QWidget* control, int& key_ascii) {
+  if (key_ascii == 13 || key_ascii == 9 || key_ascii == 8) return;
+  if (key_ascii == 27) {
+    restore_focus_text(control);
+    key_ascii = 0;
+    return;
+  }
+  if (tag_field(tag(control), 0) == "1") numeric_key_filter(key_ascii);
+}
+
+void Form1::list_check(QWidget* control) {
+  const auto* c = qobject_cast<ComboBox*>(control);
+  if (!c) return;
+  const QString text = c->text().trimmed();
+  for (int k = 0; k < c->count(); ++k)
+    if (!text.isEmpty() && c->itemText(k).trimmed() == text) return;
+  set_text_of(control, shared_state().saved_focus_text);
+}
+
+bool Form1::number_kept(const ControlDef& def, QWidget* control, int row) {
+  const QString t = tag(control);
+  if (tag_field(t, 0) != "1") return true;
+  const QString text = control_text(control).trimmed();
+  if (number_fits_units(shown_number(text), unit_1(t), unit_2(t), def.input_number)) return true;
+  // Refused: the text and the value_tag stay as they were at focus.
+  set_text_of(control, shared_state().saved_focus_text);
+  services().message_box(number_refusal(input_place(def.name, row)), MsgIcon::Exclamation);
+  return false;
+}
+
+void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
+  InputHooks& h = hooks(def.name);
+  switch (def.leave) {
+    case Leave::none:
+      break;
+    case Leave::list_check:
+      list_check(control);
+      break;
+    default:
+      set_text_of(control, restore_blank_input(control_text(control), tag(control)));
+      if (!number_kept(def, control, row)) return;
+      break;
+  }
+  if (h.leave_check && !h.leave_check(row)) return;
+  switch (def.leave) {
+    case Leave::keep_value: {
+      const QString t = tag(control);
+      keep_text_tag("value", def.input_number, unit_1(t), unit_2(t), control_text(control).trimmed(), row);
+      break;
+    }
+    case Leave::station:
+      // The station's values, shown or typed, reach the value_tags again.
+      for (int n : {9, 3, 4}) {
+        QWidget* input = numbered_input(n, 0);
+        const QString t = tag(input);
+        keep_text_tag("value", n, unit_1(t), unit_2(t), control_text(input).trimmed(), 0);
+      }
+      break;
+    case Leave::keep_index: {
+      QStringList f = tag(control).split(',');
+      while (f.size() < 5) f << QString();
+      f[4] = QString::number(static_cast<ComboBox*>(control)->list_index());
+      set_tag(control, f.join(','));
+      break;
+    }
+    case Leave::reformat:
+      set_text_of(control, reformatted(control_text(control)));
+      break;
+    default:
+      break;
+  }
+  if (h.after_leave) h.after_leave(row);
+}

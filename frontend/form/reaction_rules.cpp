@@ -1,0 +1,67 @@
+#include "form/reaction_rules.h"
+
+#include <QChar>
+#include <cmath>
+
+#include "units/number_format.h"
+#include "units/value_tag.h"
+
+namespace {
+constexpr double sqm_per_sqft = 0.0929;
+constexpr double watt_per_btuh = 0.2931;
+}  // namespace
+
+bool is_catalogue_position(int index, int count) { return index >= 0 && index <= count - 2; }
+
+int locked_key(int key_ascii) {
+  return (key_ascii == 13 || key_ascii == 9 || key_ascii == 8) ? key_ascii : 0;
+}
+
+QString find_number_people(const QString& key, const QString& area_text, const QString& area_tag,
+                           const QString& current) {
+  const double density = shown_number(key);
+  if (density == 0) return current;
+  double area = shown_number(area_text);
+  if (unit_2(area_tag) == "IP") area *= sqm_per_sqft;
+  // Int rounds down; the one person is added even to a whole quotient.
+  return QString::number(std::floor(density * area / 100) + 1, 'f', 0);
+}
+
+bool zero_check_fails(const QString& text) { return shown_number(text) <= 0; }
+
+QString zero_check_message(const QString& control_name) {
+  const QString what = control_name == "Text1" ? "Floor Area" : "Zone Height";
+  return " !!  " + what + " can not be zero !! " + QChar(13) + "     Please re-enter " + what + ".";
+}
+
+std::optional<LightingShown> lighting_shown(const QString& watts_per_sqft, const QString& area_unit,
+                                            bool user_input) {
+  const double d = shown_number(watts_per_sqft);
+  LightingShown shown;
+  if (area_unit == "SI") shown = {format_number(d / sqm_per_sqft, "##0.00"), " Watt/sq.m."};
+  else if (area_unit == "IP") shown = {format_number(d, "##0.00"), " Watt/sq.ft."};
+  else return std::nullopt;
+  // With "User Input" the typed number is the zone's whole lighting power.
+  if (user_input) shown.caption = " Watt";
+  return shown;
+}
+
+QString fan_motor_caption(bool catalogue_item, const QString& unit_settings) {
+  const QString system = unit_setting(unit_settings, catalogue_item ? ue_motor_power : ue_heat);
+  if (system != "SI" && system != "IP") return {};
+  if (catalogue_item) return system == "SI" ? "Power (kW) " : "Power (hp)";
+  return system == "SI" ? "Heat Gain from Motor (W) " : "Heat Gain from Motor (Btu/h)";
+}
+
+QString fan_motor_shown(double heat_btuh, const QString& fan_motor_unit) {
+  return format_number(fan_motor_unit == "SI" ? heat_btuh * watt_per_btuh : heat_btuh, "#,##0.00");
+}
+
+std::optional<double> fan_motor_stored(const QString& text, const QString& fan_motor_unit) {
+  QString digits = text;
+  digits.remove(',');
+  const double value = shown_number(digits);
+  if (fan_motor_unit == "SI") return value / watt_per_btuh;
+  if (fan_motor_unit == "IP") return value;
+  return std::nullopt;
+}

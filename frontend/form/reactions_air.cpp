@@ -1,0 +1,101 @@
+#include <QApplication>
+#include <QLabel>
+
+#include "form/air_and_tools.h"
+#include "form/rate_factor.h"
+#include "form/form1.h"
+#include "form/form1_host.h"
+#include "units/number_format.h"
+#include "units/value_tag.h"
+#include "widgets/combo_box.h"
+#include "widgets/tag.h"
+#include "widgets/text_box.h"
+
+// The outdoor-air rate: application and rate-unit picks, the rate's leave, and
+// the value_tags of the rate unit and the rate.
+
+namespace {
+QString unit_settings_of(const Form1& form) { return tag(form.ui().main_area); }
+
+QString text_of(const Form1& form, const char* name) {
+  if (auto* t = form.text_box(name)) return t->text();
+  if (auto* c = form.combo(name)) return c->text();
+  return {};
+}
+
+int list_index_of(const Form1& form, const char* name) {
+  auto* c = form.combo(name);
+  return c ? c->list_index() : -1;
+}
+
+// Field 5 + q of a catalogue value_tag; q = -1 reads field 4.
+double catalogue_number(const Form1& form, const char* name, int q) {
+  return shown_number(tag_field(tag(form.control(name)), 5 + q));
+}
+
+// While the window is filled at start-up, picks move no focus.
+bool form_loading(Form1& form) { return main_window_state(form).form_loading; }
+
+// Shows the catalogue rate of the chosen application in the chosen unit.
+void show_catalogue_rate(Form1& form) {
+  auto* rate = form.ui().Combo38;
+  if (!rate) return;
+  const double base = catalogue_number(form, "Combo38", list_index_of(form, "Combo59"));
+  rate->set_text(catalogue_rate_text(base, multiply_rate(form)));
+}
+
+void application_click(Form1& form) {
+  show_catalogue_rate(form);
+  if (form_loading(form)) return;
+  auto* application = form.ui().Combo59;
+  if (application && application->list_index() == application->count() - 1)
+    if (auto* basis = form.ui().Combo53) basis->setFocus(Qt::OtherFocusReason);
+}
+
+void rate_unit_click(Form1& form) {
+  show_catalogue_rate(form);
+  if (!form_loading(form) && QApplication::activeWindow() == &form &&
+      text_of(form, "Combo59") == "User Input")
+    if (auto* rate = form.ui().Combo38) rate->setFocus(Qt::OtherFocusReason);
+  if (auto* caption = form.ui().Label21_5) caption->setText(text_of(form, "Combo53"));
+}
+
+void rate_leave(Form1& form) {
+  const QString basis_tag = tag(form.ui().Combo53);
+  const QString rate_tag = tag(form.ui().Combo38);
+  keep_tag_rate(form, "value1", unit_1(basis_tag), unit_2(basis_tag),
+                QString::number(list_index_of(form, "Combo53")), unit_1(rate_tag), unit_2(rate_tag),
+                text_of(form, "Combo38"));
+}
+}  // namespace
+
+std::optional<double> multiply_rate(const Form1& form) {
+  const QString units = unit_settings_of(form);
+  RateFactorInputs in;
+  in.basis = list_index_of(form, "Combo53");
+  in.ventilation_system = unit_setting(units, ue_ventilation);
+  in.area_system = unit_setting(units, ue_area);
+  in.density = catalogue_number(form, "Combo30", list_index_of(form, "Combo59"));
+  in.floor_area = shown_number(text_of(form, "Text1"));
+  in.height = shown_number(text_of(form, "Text2"));
+  return multiply_rate(in);
+}
+
+void keep_tag_rate(Form1& form, const QString& keep_value, const QString&, const QString& type2,
+                   const QString&, const QString&, const QString& type5, const QString& my_text2) {
+  QWidget* basis = form.ui().Combo53;
+  QWidget* rate = form.ui().Combo38;
+  if (!basis || !rate) return;
+  const std::optional<double> factor =
+      keep_value == "value1" ? multiply_rate(form) : std::optional<double>{};
+  const RateTags kept = kept_rate_tags(keep_value, type2, type5, list_index_of(form, "Combo53"),
+                                       my_text2, factor, {tag(basis), tag(rate)});
+  set_tag(basis, kept.basis_tag);
+  set_tag(rate, kept.rate_tag);
+}
+
+void install_outdoor_air_rate(Form1& form) {
+  form.hooks("Combo59").click = [&form](int) { application_click(form); };
+  form.hooks("Combo53").click = [&form](int) { rate_unit_click(form); };
+  form.hooks("Combo38").after_leave = [&form](int) { rate_leave(form); };
+}

@@ -1,0 +1,40 @@
+#include "form/frame_reactions.h"
+#include "form/form1.h"
+#include "form/form1_host.h"
+#include "units/number_format.h"
+#include "units/shared_state.h"
+#include "units/value_tag.h"
+#include "widgets/combo_box.h"
+#include "widgets/tag.h"
+#include "widgets/text_box.h"
+
+// The base-area link: the first of the floor area and the first roof, ceiling
+// and floor areas to be left gives its text to the other three, once.
+
+namespace {
+void write_area(Form1& form, int input_number, const QString& text) {
+  QWidget* input = form.numbered_input(input_number, 0);
+  if (auto* c = qobject_cast<ComboBox*>(input)) c->set_text(text);
+  else if (auto* t = qobject_cast<TextBox*>(input)) t->set_text(text);
+  else return;
+  form.keep_text_tag("value", input_number, unit_1(tag(input)), unit_2(tag(input)), text.trimmed(), 0);
+}
+}  // namespace
+
+void set_equal_base_area(Form1& form, const QString& base_area_value) {
+  MainWindowState& state = main_window_state(form);
+  // A toolbar command's focus move neither copies nor closes the link.
+  if (shared_state().skip_scroll_3 || !state.base_area_link) return;
+  // The floor area may not be zero; the first-row areas take any value.
+  if (shown_number(base_area_value) != 0) write_area(form, 1, base_area_value);
+  for (int n : {6, 15, 18}) write_area(form, n, base_area_value);
+  state.base_area_link = false;
+}
+
+void install_envelope_reactions(Form1& form) {
+  for (const char* name : {"Combo6", "Combo15", "Combo18"}) {
+    form.hooks(name).after_leave = [&form, name](int row) {
+      if (row == 0) set_equal_base_area(form, form.combo_array(name)->at(0)->text());
+    };
+  }
+}

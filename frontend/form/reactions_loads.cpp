@@ -1,0 +1,83 @@
+#include <QApplication>
+#include <QLabel>
+#include <utility>
+
+#include "form/frame_reactions.h"
+#include "form/reaction_rules.h"
+#include "form/form1.h"
+#include "form/form1_host.h"
+#include "platform/services.h"
+#include "form/row_procedures.h"
+#include "units/number_format.h"
+#include "units/shared_state.h"
+#include "units/value_tag.h"
+#include "widgets/combo_box.h"
+#include "widgets/tag.h"
+#include "widgets/text_box.h"
+
+// Catalogue look-ups of the lighting application, the people activity and the
+// equipment rows.
+
+namespace {
+constexpr double watt_per_btuh = 0.2931;
+
+bool has_focus(const QWidget* control) {
+  const QWidget* f = QApplication::focusWidget();
+  return f && (f == control || f->parentWidget() == control);
+}
+
+void lighting_lookup(Form1& form) {
+  ComboBox* application = form.ui().Combo56;
+  Form1Host host(form);
+  if (!rows::budget_allows(rows::shown_counts(host))) {
+    services().message_box(rows::low_resource_message());
+    // The list shows again what it showed when it got the focus.
+    if (has_focus(application)) application->set_text(shared_state().saved_focus_text);
+    return;
+  }
+  const int k = application->list_index();
+  ComboBox* power = form.ui().Combo27_0;
+  const bool user_input = k == application->count() - 1;
+  const auto shown = lighting_shown(tag_field(tag(power), 5 + k),
+                                    unit_setting(tag(form.ui().main_area), ue_area), user_input);
+  if (!shown) return;
+  power->set_text(shown->text);
+  form.ui().Label21_2->setText(shown->caption);
+  if (user_input && !main_window_state(form).form_loading) power->setFocus(Qt::OtherFocusReason);
+}
+
+void activity_lookup(Form1& form) {
+  ComboBox* activity = form.ui().Combo54;
+  const int k = activity->list_index();
+  ComboBox* people = form.ui().Combo30;
+  people->set_text(find_number_people(form, tag_field(tag(people), 5 + k)));
+  for (const auto& [n, kind] : {std::pair{31, "sh"}, std::pair{32, "lh"}}) {
+    QWidget* heat = form.numbered_input(n, 0);
+    const double watts = shown_number(tag_field(tag(heat), 5 + k)) * watt_per_btuh;
+    form.keep_text_tag("value", n, kind, "SI", QString::number(watts, 'g', 17), 0);
+    form.display_unit(n, tag(heat), 0);
+  }
+  if (k == activity->count() - 1 && !main_window_state(form).form_loading)
+    people->setFocus(Qt::OtherFocusReason);
+}
+
+void equipment_lookup(Form1& form, int row) {
+  ComboBox* appliance = form.ui().Combo57->at(row);
+  const int k = appliance->list_index();
+  for (const auto& [n, kind] : {std::pair{34, "sh"}, std::pair{35, "lh"}}) {
+    QWidget* heat = form.numbered_input(n, row);
+    if (!heat) continue;
+    // Catalogue heats are Btu/h: stored as I-P, they reach the value_tag in watts.
+    form.keep_text_tag("value", n, kind, "IP", tag_field(tag(heat), 5 + k).trimmed(), row);
+    form.display_unit(n, tag(heat), row);
+  }
+  if (main_window_state(form).form_loading) return;
+  if (TextBox* units = (*form.ui().Text5)[row]) units->setFocus(Qt::OtherFocusReason);
+}
+}  // namespace
+
+void install_loads_reactions(Form1& form) {
+  form.hooks("Combo56").click = [&form](int) { lighting_lookup(form); };
+  form.hooks("Combo54").click = [&form](int) { activity_lookup(form); };
+  form.hooks("Combo57").click = [&form](int row) { equipment_lookup(form, row); };
+}

@@ -1,0 +1,76 @@
+#include "form/frame_reactions.h"
+#include "form/reaction_rules.h"
+#include "form/form1.h"
+#include "platform/services.h"
+#include "units/value_tag.h"
+#include "widgets/combo_box.h"
+#include "widgets/tag.h"
+#include "widgets/text_box.h"
+
+// Station lock and station look-up, the zero check of the floor area and zone
+// height, and the people count that follows the floor area.
+
+namespace {
+bool station_listed(Form1& form) {
+  const ComboBox* station = form.ui().Combo55;
+  return is_catalogue_position(station->list_index(), station->count());
+}
+
+// The general key-press rule, then nothing but Enter, Tab and Backspace while a
+// listed station is chosen.
+void lock_station_keys(Form1& form, const QString& name) {
+  form.hooks(name).key_press = [&form, name](int& key, int) {
+    form.general_key_press(form.control(name), key);
+    if (key != 0 && station_listed(form)) key = locked_key(key);
+  };
+}
+
+// Fills the latitude and the three temperatures of station k, stored in C.
+void station_lookup(Form1& form) {
+  const int k = form.ui().Combo55->list_index();
+  ComboBox* latitude = form.ui().Combo46;
+  latitude->set_text(tag_field(tag(latitude), 5 + k));
+  for (int n : {9, 3, 4}) {
+    QWidget* input = form.numbered_input(n, 0);
+    const QString value = tag_field(tag(input), 5 + k).trimmed();
+    form.keep_text_tag("value", n, unit_1(tag(input)), "SI", value, 0);
+    form.display_unit(n, tag(input), 0);
+  }
+}
+
+void install_zero_check(Form1& form, const QString& name) {
+  form.hooks(name).leave_check = [&form, name](int) {
+    TextBox* field = form.text_box(name);
+    if (!zero_check_fails(field->text())) return true;
+    // The focus goes back first, so that closing the box returns to the field.
+    field->setFocus(Qt::OtherFocusReason);
+    services().message_box(zero_check_message(name), MsgIcon::Critical, MsgButtons::Ok);
+    return false;
+  };
+}
+}  // namespace
+
+QString find_number_people(Form1& form, const QString& key) {
+  const TextBox* area = form.ui().Text1;
+  return find_number_people(key, area->text(), tag(area), form.ui().Combo30->text());
+}
+
+void install_location_reactions(Form1& form) {
+  form.hooks("Combo55").key_down = [&form](int& code, int, int) {
+    if (station_listed(form)) code = 0;
+  };
+  for (const char* name : {"Combo55", "Combo46", "Text9", "Text3", "Text4"})
+    lock_station_keys(form, name);
+  form.hooks("Combo55").click = [&form](int) { station_lookup(form); };
+
+  install_zero_check(form, "Text1");
+  install_zero_check(form, "Text2");
+  form.hooks("Text1").after_leave = [&form](int) {
+    set_equal_base_area(form, form.ui().Text1->text());
+  };
+  form.hooks("Text1").change = [&form](int) {
+    ComboBox* people = form.ui().Combo30;
+    const int k = form.ui().Combo54->list_index();
+    people->set_text(find_number_people(form, tag_field(tag(people), 5 + k)));
+  };
+}

@@ -1,0 +1,179 @@
+#include "form/unit_change.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+
+#include "form/air_and_tools.h"
+#include "form/reaction_rules.h"
+#include "form/form1.h"
+#include "form/form1_host.h"
+#include "form/row_groups.h"
+#include "units/number_format.h"
+#include "units/outdoor_air_rate.h"
+#include "units/shared_state.h"
+#include "units/unit_caption_texts.h"
+#include "form/unit_captions.h"
+#include "units/unit_change_rules.h"
+#include "units/value_tag.h"
+#include "widgets/combo_box.h"
+#include "widgets/tag.h"
+
+namespace {
+// The outdoor-air factor to cfm, read from main_area, Combo53, Text1 and Text2.
+float transfer_to_cfm(const QWidget& form) {
+  OutdoorAirBasis basis;
+  if (const auto* area = form.findChild<QWidget*>("main_area")) {
+    const QStringList units = area->property("Tag").toString().split(',');
+    basis.ventilation_system = units.value(6);
+    basis.area_system = units.value(2);
+  }
+  if (const auto* combo = form.findChild<QComboBox*>("Combo53")) basis.rate_basis = combo->currentIndex();
+  if (const auto* text1 = form.findChild<QLineEdit*>("Text1")) {
+    basis.floor_area = shown_number(text1->text());
+  }
+  if (const auto* text2 = form.findChild<QLineEdit*>("Text2")) {
+    basis.height = shown_number(text2->text());
+  }
+  return transfer_to_cfm(basis);
+}
+
+using units::UnitChangeStep;
+
+QString combo_text(const Form1& form, const QString& name) {
+  const ComboBox* c = form.combo(name);
+  return c ? c->text() : QString();
+}
+
+void set_combo_text(Form1& form, const QString& name, const QString& text) {
+  if (ComboBox* c = form.combo(name)) c->set_text(text);
+}
+
+bool is_system(const QString& s) { return s == "SI" || s == "IP"; }
+
+// Rows 0 .. shown count - 1 of a row input (that exist), or just 0.
+int rows_of(const Form1& form, const UnitChangeStep& step) {
+  if (step.count_combo.isEmpty()) return 1;
+  const long shown = std::lround(shown_number(combo_text(form, step.count_combo)));
+  int existing = 0;
+  if (auto* a = form.combo_array(step.name)) existing = a->count();
+  return static_cast<int>(std::clamp<long>(shown, 0, existing));
+}
+
+void convert_input(Form1& form, const UnitChangeStep& step, const QString& system) {
+  const int n = rows_of(form, step);
+  for (int r = 0; r < n; ++r) {
+    if (is_system(system)) form.keep_text_tag("type", step.control, step.kind, system, " ", r);
+    form.display_unit(step.control, tag(form.numbered_input(step.control, r)), r);
+  }
+}
+
+void convert_lighting_density(Form1& form, const QString& type3) {
+  // A total in W ("User Input") has no area unit.
+  if (combo_text(form, "Combo56") == "User Input" || !is_system(type3)) return;
+  const QString before = main_window_state(form).unit_area_before_change;
+  if (auto text = units::converted_lighting_density(combo_text(form, "Combo27_0"), before, type3))
+    set_combo_text(form, "Combo27_0", *text);
+  if (QLabel* l = form.ui().Label21_2) l->setText(type3 == "SI" ? " Watt/sq.m." : " Watt/sq.ft.");
+}
+
+void show_fan_motor(Form1& form, const QString& type4) {
+  ComboBox* fan = form.ui().Combo37;
+  if (!fan) return;
+  QStringList items;
+  for (int k = 0; k < fan->count(); ++k) items << fan->itemText(k);
+  // The unit follows the heat-gain entry also while a motor is shown: "User Input "
+  // later shows and reads the typed value in it.
+  MainWindowState& state = main_window_state(form);
+  state.fan_motor_unit = type4;
+  if (units::catalogue_item_index(fan->text(), items) >= 0) return;
+  if (is_system(type4)) fan->set_text(fan_motor_shown(state.fan_motor_heat, state.fan_motor_unit));
+}
+
+}  // namespace
+
+void check_zero(Form1& form) {
+  int k = 0;
+  for (const auto& g : rows::row_groups()) {
+    if (units::count_shows_zero(combo_text(form, g.count_combo))) {
+      set_combo_text(form, g.count_combo, "1");
+      shared_state().zero_row_flags[k] = true;
+    }
+    ++k;
+  }
+}
+
+void return_zero(Form1& form) {
+  int k = 0;
+  for (const auto& g : rows::row_groups()) {
+    if (shared_state().zero_row_flags[k]) {
+      set_combo_text(form, g.count_combo, "0");
+      shared_state().zero_row_flags[k] = false;
+    }
+    ++k;
+  }
+}
+
+void change_caption_from_change_unit_event(Form1& form, const QString& type1, const QString& type2,
+                                           const QString& type3, const QString& type4,
+                                           const QString& type5, const QString& type6,
+                                           const QString& type7) {
+  const QStringList types{type1, type2, type3, type4, type5, type6, type7};
+  // The outdoor air and the people as they are before anything moves.
+  const double factor_before = transfer_to_cfm(form);
+  const QString rate_text = combo_text(form, "Combo38");
+  const double people = shown_number(combo_text(form, "Combo30"));
+
+  change_caption_from_display_event(form, type1, type2, type3, type4, type5, type6, type7);
+
+  for (const UnitChangeStep& step : units::unit_change_steps()) {
+    switch (step.what) {
+      case UnitChangeStep::What::convert:
+        convert_input(form, step, types[step.argument]);
+        break;
+      case UnitChangeStep::What::lighting_density:
+        convert_lighting_density(form, type3);
+        break;
+      case UnitChangeStep::What::rate_basis_tag:
+        // Field 3 of Combo53's record becomes the ventilation system.
+        if (is_system(type3)) keep_tag_rate(form, "type1", "rate", type7, " ", "area", type3, " ");
+        break;
+    }
+  }
+
+  // The new floor area recomputed the people; a typed number stays.
+  set_combo_text(form, "Combo30", units::plain_number(people));
+
+  QWidget* area = form.ui().main_area;
+  set_tag(area, units::changed_unit_settings(tag(area), types));
+
+  show_fan_motor(form, type4);
+
+  const double factor_after = transfer_to_cfm(form);
+  if (auto text = units::converted_outdoor_air(rate_text, factor_before, factor_after))
+    set_combo_text(form, "Combo38", *text);
+}
+
+void carry_out_unit_change(Form1& form, const QString& new_settings, UnitChangeCaller caller) {
+  MainWindowState& state = main_window_state(form);
+  shared_state().skip_scroll_4 = true;
+  state.unit_area_before_change = unit_setting(tag(form.ui().main_area), ue_area);
+  check_zero(form);
+  const QStringList s = new_settings.split(',');
+  change_caption_from_change_unit_event(form, s.value(0), s.value(1), s.value(2), s.value(3),
+                                        s.value(4), s.value(5), s.value(6));
+  set_tag(form.ui().main_area, new_settings);
+  return_zero(form);
+  change_label_u(form);
+  if (caller == UnitChangeCaller::window) {
+    form.setEnabled(true);
+    form.activateWindow();
+  }
+  ComboBox* selector = form.ui().Combo47;
+  if (!selector) return;
+  set_tag(selector, keep_tag_unit(tag(selector), selector->text()));
+  state.index_before = selector->list_index();
+  if (caller == UnitChangeCaller::selector) selector->setFocus();
+}

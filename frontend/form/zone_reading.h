@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class Form1;
+class QWidget;
+
+// What the result windows read of the main form: the inputs the summary and the
+// printout repeat, as the form shows them, and the unit settings. Nothing else
+// of the form reaches them.
+struct ZoneReading {
+  QString unit_settings;  // the Tag of main_area
+  QString name_place, room_name, name_cal, date_calculate;  // Text23, Text25, Text26, Text24
+  QString floor_area, height, outside_db, outside_wb, db_range, inside_db, inside_rh;
+  QString latitude, people, vent_rate, vent_basis, area_type;
+};
+
+// Read from the main window (a Form1); all empty for any other widget.
+ZoneReading read_zone(const QWidget& main_window);
+
+// The main window as a plain window: what the result windows disable, place
+// themselves by and hand back the focus to.
+QWidget& main_window(Form1& form);

@@ -1,0 +1,183 @@
+#include "library/u_value_popup.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "library/u_value_text.h"
+#include "form/form1.h"
+#include "platform/text_files.h"
+#include "units/shared_state.h"
+#include "units/value_tag.h"
+#include "widgets/combo_box.h"
+#include "widgets/tag.h"
+#include "widgets/text_box.h"
+#include "widgets/twips.h"
+
+namespace {
+const char* const u_entry_combos[] = {"Combo5", "Combo7", "Combo11", "Combo14", "Combo17", "Combo52"};
+
+// A click on a line of the panel hides it, as the OK button does.
+class LineClick : public QObject {
+ public:
+  LineClick(Form1& form, QObject* parent) : QObject(parent), form_(form) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      msg1_Click(form_);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  Form1& form_;
+};
+
+QLineEdit* make_line(QWidget* panel, const char* name, int top, LineClick* click) {
+  auto* line = new QLineEdit(" ", panel);
+  line->setObjectName(name);
+  line->setReadOnly(true);
+  line->setFocusPolicy(Qt::NoFocus);
+  line->setFrame(false);
+  QPalette p = line->palette();
+  p.setColor(QPalette::Base, QColor(255, 255, 192));
+  line->setPalette(p);
+  place_twips(line, 480, top, 7695, 255);
+  line->installEventFilter(click);
+  return line;
+}
+
+QWidget* popup(const Form1& form, const char* name) { return form.findChild<QWidget*>(name); }
+
+void set_line_font(QWidget* line) {
+  QFont f("Arial");
+  f.setPointSizeF(9);
+  f.setBold(true);
+  line->setFont(f);
+}
+
+// Chains `added` after what another part of the window may have set.
+void chain(std::function<void(int)>& hook, std::function<void(int)> added) {
+  hook = [before = hook, added = std::move(added)](int row) {
+    if (before) before(row);
+    added(row);
+  };
+}
+}  // namespace
+
+void install_u_value_popup(Form1& form) {
+  QWidget* client = form.centralWidget();
+  auto* click = new LineClick(form, &form);
+
+  auto* back = new QFrame(client);
+  back->setObjectName("pic_msg_back");
+  back->setAutoFillBackground(true);
+  QPalette bp = back->palette();
+  bp.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+  back->setPalette(bp);
+  place_twips(back, 45, 3900, 7695, 510);
+
+  auto* panel = new QFrame(client);
+  panel->setObjectName("pic_msg");
+  panel->setAutoFillBackground(true);
+  place_twips(panel, 0, 3840, 7695, 495);
+  auto* ok = new QPushButton(form.style()->standardIcon(QStyle::SP_DialogOkButton), "OK", panel);
+  ok->setObjectName("Cmd_msg");
+  ok->setFocusPolicy(Qt::NoFocus);
+  place_twips(ok, 10, 10, 450, 450);
+  QObject::connect(ok, &QPushButton::clicked, &form, [&form] { msg1_Click(form); });
+  make_line(panel, "msg1", 0, click);
+  make_line(panel, "msg2", 240, click);
+  back->hide();
+  panel->hide();
+
+  for (const char* name : u_entry_combos) {
+    InputHooks& h = form.hooks(name);
+    chain(h.click, [&form, name = QString(name)](int row) {
+      auto* array = form.combo_array(name);
+      ComboBox* c = array ? (*array)[row] : nullptr;
+      if (!c) return;
+      QWidget* frame = c->parentWidget();
+      show_u_value(form, c->text(), top_twips(frame), left_twips(frame), c);
+    });
+    chain(h.after_leave, [&form](int) {
+      if (u_value_popup_visible(form)) msg1_Click(form);
+    });
+  }
+  auto before = form.before_thumb_scroll;
+  form.before_thumb_scroll = [&form, before] {
+    if (u_value_popup_visible(form)) msg1_Click(form);
+    if (before) before();
+  };
+}
+
+bool u_value_popup_visible(const Form1& form) {
+  const QWidget* panel = popup(form, "pic_msg");
+  return panel && !panel->isHidden();
+}
+
+void msg1_Click(Form1& form) {
+  if (QWidget* p = popup(form, "pic_msg")) p->hide();
+  if (QWidget* p = popup(form, "pic_msg_back")) p->hide();
+}
+
+void show_u_value(Form1& form, const QString& u_library_name, double reference_top,
+                  double reference_left, QWidget* combo) {
+  QWidget* panel = popup(form, "pic_msg");
+  QWidget* back = popup(form, "pic_msg_back");
+  auto* msg1 = form.findChild<QLineEdit*>("msg1");
+  auto* msg2 = form.findChild<QLineEdit*>("msg2");
+  QWidget* viewport = form.ui().Picture1;
+  QWidget* area = form.ui().main_area;
+  if (!panel || !back || !msg1 || !msg2 || !viewport || !area) return;
+  if (!combo) combo = QApplication::focusWidget();
+  if (combo && !qobject_cast<ComboBox*>(combo) && qobject_cast<ComboBox*>(combo->parentWidget()))
+    combo = combo->parentWidget();
+
+  set_line_font(msg1);
+  set_line_font(msg2);
+  // The panel only reports: an unreadable file, entry or field shows nothing.
+  const TextBox* library = form.ui().Text12;
+  const QString u_file = shared_state().project_folder + "/" + (library ? library->text().trimmed() : QString());
+  bool read = false;
+  const QStringList file_lines = read_text_lines(resolve_path(u_file), &read);
+  const auto fields = read ? find_u_entry(file_lines, u_library_name) : std::nullopt;
+  const auto lines =
+      fields ? u_value_lines(*fields, unit_setting(tag(area), ue_u_value)) : std::nullopt;
+  if (!lines || !combo) {
+    msg1_Click(form);
+    return;
+  }
+  msg1->setText(lines->first);
+  msg2->setText(lines->second);
+  msg1->setCursorPosition(0);
+  msg2->setCursorPosition(0);
+
+  UPopupInput in;
+  in.first_chars = static_cast<int>(lines->first.size());
+  in.second_chars = static_cast<int>(lines->second.size());
+  in.combo_top = top_twips(combo);
+  in.combo_left = left_twips(combo);
+  in.combo_height = height_twips(combo);
+  in.reference_top = reference_top;
+  in.reference_left = reference_left;
+  in.main_area_top = top_twips(area);
+  in.picture1_left = left_twips(viewport);
+  in.picture1_top = top_twips(viewport);
+  in.picture1_width = width_twips(viewport);
+  in.picture1_height = height_twips(viewport);
+  in.panel_height = height_twips(panel);
+  const UPopupPlacement p = place_u_popup(in);
+
+  resize_twips(msg1, p.line_width, height_twips(msg1));
+  resize_twips(msg2, p.line_width, height_twips(msg2));
+  place_twips(panel, p.panel_left, p.panel_top, p.panel_width, height_twips(panel));
+  place_twips(back, p.back_left, p.back_top, p.panel_width, height_twips(back));
+  back->show();
+  back->raise();
+  panel->show();
+  panel->raise();
+}

@@ -1,0 +1,148 @@
+#include "tools/calculator_drop.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QLocale>
+#include <QMimeData>
+#include <cmath>
+
+#include "form/air_and_tools.h"
+#include "tools/calculator_window.h"
+#include "form/control_defs.h"
+#include "form/form1.h"
+#include "platform/services.h"
+#include "units/number_format.h"
+#include "units/shared_state.h"
+#include "units/value_tag.h"
+#include "widgets/combo_box.h"
+#include "widgets/tag.h"
+#include "widgets/text_box.h"
+
+namespace {
+const char* const drop_targets[] = {
+    "Text1",   "Text2",   "Text3",   "Text4",   "Text9",   "Combo46", "Text10",
+    "Text11",  "Combo6",  "Combo8",  "Combo12", "Combo13", "Combo15", "Combo16",
+    "Combo18", "Combo19", "Combo22", "Combo27_0", "Combo30", "Combo31", "Combo32",
+    "Text5",   "Combo34", "Combo35", "Combo38",
+};
+
+QWidget* element(Form1& form, const QString& name, int row) {
+  if (auto* a = form.combo_array(name)) return (*a)[row];
+  if (auto* a = form.text_array(name)) return (*a)[row];
+  return row == 0 ? form.control(name) : nullptr;
+}
+
+void set_shown_text(QWidget* w, const QString& text) {
+  if (auto* c = qobject_cast<ComboBox*>(w)) c->set_text(text);
+  else if (auto* t = qobject_cast<TextBox*>(w)) t->set_text(text);
+}
+
+// The value_tag write of the input's leave.
+void keep_dropped_value(Form1& form, const QString& name, QWidget* input, const QString& text, int row) {
+  if (name == "Combo38") {
+    const QString basis_tag = tag(form.ui().Combo53);
+    const QString rate_tag = tag(input);
+    const auto* basis = form.ui().Combo53;
+    keep_tag_rate(form, "value1", unit_1(basis_tag), unit_2(basis_tag),
+                  QString::number(basis ? basis->list_index() : -1), unit_1(rate_tag),
+                  unit_2(rate_tag), text);
+    return;
+  }
+  const ControlDef* def = find_control_def(name);
+  if (!def || def->leave != Leave::keep_value) return;
+  const QString t = tag(input);
+  form.keep_text_tag("value", def->input_number, unit_1(t), unit_2(t), text.trimmed(), row);
+}
+
+// The target under a drag event: the input (a combo for its edit field), its
+// name in the form's tables and its row.
+struct Target {
+  QWidget* input = nullptr;
+  QString name;
+  int row = 0;
+};
+
+Target target_of(Form1& form, QObject* watched) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || w->window() != &form) return {};
+  if (auto* c = qobject_cast<ComboBox*>(w->parentWidget())) w = c;
+  const QString object = w->objectName();
+  if (is_drop_target(object)) return {w, object, 0};
+  const int cut = object.lastIndexOf('_');
+  bool ok = false;
+  const int row = object.mid(cut + 1).toInt(&ok);
+  if (cut <= 0 || !ok || !is_drop_target(object.left(cut))) return {};
+  return {w, object.left(cut), row};
+}
+
+class DropFilter : public QObject {
+ public:
+  explicit DropFilter(Form1& form) : QObject(&form), form_(form) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::DragLeave &&
+        type != QEvent::Drop)
+      return false;
+    const Target t = target_of(form_, watched);
+    if (!t.input) return false;
+    if (type == QEvent::DragLeave) {
+      set_drag_icon(DragIcon::invalid);
+      return true;
+    }
+    auto* e = static_cast<QDropEvent*>(event);
+    if (!e->mimeData()->hasFormat(calculator_mime_type)) return false;
+    if (type == QEvent::DragEnter) set_drag_icon(DragIcon::valid);
+    if (type == QEvent::Drop) drop_calculator_value(form_, t.name, t.row);
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    return true;
+  }
+
+ private:
+  Form1& form_;
+};
+}  // namespace
+
+bool is_drop_target(const QString& name) {
+  for (const char* t : drop_targets)
+    if (name == t) return true;
+  return false;
+}
+
+DropOutcome calculator_drop(const QString& name, const QString& drag_value) {
+  if (!is_drop_target(name)) return {};
+  bool ok = false;
+  const double value = QLocale::c().toDouble(drag_value.trimmed(), &ok);
+  // Only a readout of "-" alone is no number; it writes nothing.
+  if (!ok || !std::isfinite(value)) return {};
+  if (name == "Text1" && value <= 0)
+    return {DropAction::refuse, {}, " !!  Floor Area can not be zero !! \r     Please re-enter Floor Area."};
+  if (name == "Text2" && value <= 0)
+    return {DropAction::refuse, {}, " !!  Zone Height can not be zero !! \r     Please re-enter Zone Height."};
+  if (name == "Combo30" || name == "Text5")
+    return {DropAction::write, QString::number(std::floor(value) + 1, 'f', 0), {}};
+  return {DropAction::write, format_number(value, "#####0.00"), {}};
+}
+
+bool drop_calculator_value(Form1& form, const QString& name, int row) {
+  const DropOutcome outcome = calculator_drop(name, shared_state().calc_drag_value);
+  if (outcome.action == DropAction::refuse) {
+    services().message_box(outcome.message, MsgIcon::Critical);
+    return false;
+  }
+  QWidget* input = element(form, name, row);
+  if (outcome.action != DropAction::write || !input) return false;
+  // As on leaving a typed number: one beyond single precision is refused.
+  const QString t = tag(input);
+  const ControlDef* def = find_control_def(name);
+  if (!number_fits_units(shown_number(outcome.text), unit_1(t), unit_2(t), def ? def->input_number : 0)) {
+    services().message_box(number_refusal(input_place(name, row)), MsgIcon::Exclamation);
+    return false;
+  }
+  set_shown_text(input, outcome.text);
+  keep_dropped_value(form, name, input, outcome.text, row);
+  return true;
+}
+
+void install_calculator_drop(Form1& form) { qApp->installEventFilter(new DropFilter(form)); }

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "results/view_text.h"
