@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "gui_test.h"
 #include "inputform/air_and_tools.h"
 #include "inputform/calculator_drop.h"
 #include "inputform/calculator_window.h"
@@ -375,5 +376,5 @@ class AirAndToolsTest : public QObject {
   }
 };
 
-QTEST_MAIN(AirAndToolsTest)
+KVZ_GUI_TEST(AirAndToolsTest)
 #include "air_and_tools_test.moc"

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "gui_test.h"
 #include "mainwindow/engine_run.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1_host.h"
@@ -178,5 +179,5 @@ class EngineRunTest : public QObject {
   }
 };
 
-QTEST_MAIN(EngineRunTest)
+KVZ_GUI_TEST(EngineRunTest)
 #include "engine_run_test.moc"

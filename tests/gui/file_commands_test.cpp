@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "gui_test.h"
 #include "mainwindow/file_commands.h"
 #include "platform/text_files.h"
 #include "platform/fake_services.h"
@@ -327,5 +328,5 @@ class FileCommandsTest : public QObject {
   }
 };
 
-QTEST_MAIN(FileCommandsTest)
+KVZ_GUI_TEST(FileCommandsTest)
 #include "file_commands_test.moc"

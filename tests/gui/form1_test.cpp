@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "gui_test.h"
 #include "mainwindow/form1.h"
 
 class Form1Test : public QObject {
@@ -11,5 +12,5 @@ class Form1Test : public QObject {
   }
 };
 
-QTEST_MAIN(Form1Test)
+KVZ_GUI_TEST(Form1Test)
 #include "form1_test.moc"

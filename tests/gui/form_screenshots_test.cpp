@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "gui_test.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1_host.h"
 #include "platform/fake_services.h"
@@ -51,5 +52,5 @@ class FormScreenshotsTest : public QObject {
   }
 };
 
-QTEST_MAIN(FormScreenshotsTest)
+KVZ_GUI_TEST(FormScreenshotsTest)
 #include "form_screenshots_test.moc"

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "gui_test.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1_host.h"
 #include "platform/fake_services.h"
@@ -407,5 +408,5 @@ class FrameReactionsTest : public QObject {
   }
 };
 
-QTEST_MAIN(FrameReactionsTest)
+KVZ_GUI_TEST(FrameReactionsTest)
 #include "frame_reactions_test.moc"

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QToolBar>
 
+#include "gui_test.h"
 #include "inputform/control_defs.h"
 #include "mainwindow/form1.h"
 #include "platform/fake_services.h"
@@ -476,5 +477,5 @@ class InputFormTest : public QObject {
   }
 };
 
-QTEST_MAIN(InputFormTest)
+KVZ_GUI_TEST(InputFormTest)
 #include "input_form_test.moc"

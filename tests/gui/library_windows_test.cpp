@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "gui_test.h"
 #include "library/profile.h"
 #include "library/selectfile.h"
 #include "library/shade.h"
@@ -543,5 +544,5 @@ class LibraryWindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(LibraryWindowsTest)
+KVZ_GUI_TEST(LibraryWindowsTest)
 #include "library_windows_test.moc"

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "gui_test.h"
 #include "mainwindow/open_save_as.h"
 #include "mainwindow/form1.h"
 #include "platform/fake_services.h"
@@ -265,5 +266,5 @@ class OpenSaveAsTest : public QObject {
   }
 };
 
-QTEST_MAIN(OpenSaveAsTest)
+KVZ_GUI_TEST(OpenSaveAsTest)
 #include "open_save_as_test.moc"

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "gui_test.h"
 #include "result_test_support.h"
 #include "results/print_command.h"
 #include "results/print_report.h"
@@ -145,5 +146,5 @@ class PrintReportTest : public QObject {
   }
 };
 
-QTEST_MAIN(PrintReportTest)
+KVZ_GUI_TEST(PrintReportTest)
 #include "print_report_test.moc"

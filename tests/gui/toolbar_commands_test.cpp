@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "gui_test.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1_host.h"
 #include "mainwindow/toolbar_commands.h"
@@ -290,5 +291,5 @@ class ToolbarCommandsTest : public QObject {
   }
 };
 
-QTEST_MAIN(ToolbarCommandsTest)
+KVZ_GUI_TEST(ToolbarCommandsTest)
 #include "toolbar_commands_test.moc"

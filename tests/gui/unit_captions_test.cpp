@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "gui_test.h"
 #include "mainwindow/form1.h"
 #include "platform/fake_services.h"
 #include "units/unit_captions.h"
@@ -39,5 +40,5 @@ class UnitCaptionsTest : public QObject {
   }
 };
 
-QTEST_MAIN(UnitCaptionsTest)
+KVZ_GUI_TEST(UnitCaptionsTest)
 #include "unit_captions_test.moc"

@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "gui_test.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/form1_host.h"
 #include "platform/fake_services.h"
@@ -306,5 +307,5 @@ class UnitChangeTest : public QObject {
   }
 };
 
-QTEST_MAIN(UnitChangeTest)
+KVZ_GUI_TEST(UnitChangeTest)
 #include "unit_change_test.moc"

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "gui_test.h"
 #include "mainwindow/form1.h"
 #include "program_folder.h"
 #include "mainwindow/file_commands.h"
@@ -237,5 +238,5 @@ class ZoneForm1Test : public QObject, ProgramFolderFixture {
   }
 };
 
-QTEST_MAIN(ZoneForm1Test)
+KVZ_GUI_TEST(ZoneForm1Test)
 #include "zone_form1_test.moc"
