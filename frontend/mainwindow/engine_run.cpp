@@ -64,6 +64,16 @@ void carry_fan_motor_heat(const QWidget& form, double& fan_motor_heat, const QSt
   }
 }
 
+QVariant fcu_power(const QString& combo37_text, const QStringList& combo37_items, const QString& combo37_tag,
+                   double fan_motor_heat) {
+  if (combo37_text == "Automatic") return {};
+  const QString shown = combo37_text.trimmed();
+  for (int k = 1; k + 1 < combo37_items.size(); ++k) {
+    if (combo37_items[k] == shown) return combo37_tag.split(',').value(5 + k);
+  }
+  return fan_motor_heat * 1000 / 0.2931;
+}
+
 QString status_code_message(int code) {
   const QString first = "Error code : " + QString::number(code) + "\r";
   if (code == 100) return "KVZ-LD1 has successfully completed the calculations.";

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
@@ -53,6 +54,12 @@ std::optional<double> carried_fan_motor_heat(const QString& combo37_text, const 
 
 // The same for the main form's Combo37, stored into fan_motor_heat.
 void carry_fan_motor_heat(const QWidget& form, double& fan_motor_heat, const QString& fan_motor_unit);
+
+// The fan-coil power of Combo37 (no command asks for it): nothing when the shown
+// text is exactly "Automatic"; a catalogue motor's value_tag field 5 + k as text
+// (items 1 to count - 2, trimmed text); else fan_motor_heat x 1000 / 0.2931.
+QVariant fcu_power(const QString& combo37_text, const QStringList& combo37_items, const QString& combo37_tag,
+                   double fan_motor_heat);
 
 // The messages of a finished run by status code (empty below 100).
 QString status_code_message(int code);

@@ -16,6 +16,7 @@
 #include "inputform/air_and_tools.h"
 #include "inputform/frame_reactions.h"
 #include "library/library_buttons.h"
+#include "mainwindow/engine_run.h"
 #include "mainwindow/form1_host.h"
 #include "rows/layout.h"
 #include "units/shared_state.h"
@@ -228,4 +229,11 @@ ControlArray<QLabel>* Form1::label_array(const QString& name) const {
 }
 ControlArray<QPushButton>* Form1::button_array(const QString& name) const {
   return find_array(button_arrays_, name);
+}
+
+QVariant Form1::find_fcu_Power() {
+  const ComboBox* fan = combo("Combo37");
+  QStringList items;
+  for (int i = 0; i < fan->count(); ++i) items << fan->itemText(i);
+  return fcu_power(fan->currentText(), items, tag(fan), main_window_state(*this).fan_motor_heat);
 }
