@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the engine and its tests alone with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-asan/ and runs the engine tests there
-# (the end-to-end tests then run the sanitized engine program too).
+# (the end-to-end tests then run the sanitized engine program too). Line tables
+# only (-g1): enough for the reports, at a fraction of the cost of -g.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$root/build-asan"
-flags="-O1 -g -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+flags="-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 if [ ! -f "$dir/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$dir" -DKVZ_ENGINE_ONLY=ON -DCMAKE_BUILD_TYPE=None \
+  cmake -S "$root" -B "$dir" -G Ninja -DKVZ_ENGINE_ONLY=ON -DCMAKE_BUILD_TYPE=None \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 fi
 cmake --build "$dir" -j "$(nproc)"

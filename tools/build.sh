@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Configures (once) and builds in build/.
+# Configures (once) and builds in build/: every target, or only those named
+# (tools/build.sh kvz-ld1-ai kvz-ld2).
+# The programs at -O2 without debug information; the tests set their own flags.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [ ! -f "$root/build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
 fi
-cmake --build "$root/build" -j "$(nproc)"
+targets=()
+[ $# -gt 0 ] && targets=(--target "$@")
+cmake --build "$root/build" -j "$(nproc)" "${targets[@]}"

@@ -21,6 +21,7 @@
 #include "form/frame_reactions.h"
 #include "form/form1_host.h"
 #include "form/layout.h"
+#include "units/fan_coil_power.h"
 #include "units/shared_state.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
@@ -288,4 +289,11 @@ ControlArray<QLabel>* Form1::label_array(const QString& name) const {
 }
 ControlArray<QPushButton>* Form1::button_array(const QString& name) const {
   return find_array(button_arrays_, name);
+}
+
+QVariant Form1::find_fcu_Power() {
+  const ComboBox* fan = combo("Combo37");
+  QStringList items;
+  for (int i = 0; i < fan->count(); ++i) items << fan->itemText(i);
+  return fcu_power(fan->currentText(), items, tag(fan), main_window_state(*this).fan_motor_heat);
 }

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <map>
 #include <memory>
@@ -85,6 +86,8 @@ class Form1 : public QMainWindow {
   void display_unit(int my_control, const QString& my_tag, int my_index);
   void keep_text_tag(const QString& keep_value, int my_control, const QString& my_type,
                      const QString& unit_type, const QString& my_text, int my_index);
+  // The fan-coil power of Combo37 (see fcu_power); an invalid QVariant for nothing.
+  QVariant find_fcu_Power();
   // The input with that number (and row), or nullptr.
   QWidget* numbered_input(int my_control, int my_index) const;
 

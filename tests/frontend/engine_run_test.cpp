@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/engine_run.h"
+#include "units/fan_coil_power.h"
 #include "platform/fake_services.h"
 
 namespace {
@@ -183,4 +184,32 @@ TEST(FanMotorCarryOver, TypedValuesOnly) {
   EXPECT_EQ(carried_fan_motor_heat("1,500.00", items, 5, "IP").value_or(0), 1500);
   EXPECT_FALSE(carried_fan_motor_heat("1500", items, 1500, "IP"));
   EXPECT_FALSE(carried_fan_motor_heat("1500", items, 5, ""));
+}
+
+// Nothing only for the exact "Automatic"; a catalogue motor (never item 0 or the
+// last) gives its value_tag field as text; anything else the stored heat scaled.
+TEST(FanCoilPower, NothingCatalogueFieldOrScaledHeat) {
+  const QStringList items = {"Automatic", "0.05 hp/0.04 kW", "0.08 hp/0.06 kW", "User Input "};
+  const QString tag = "1,0,heat,SI,0,-1000,360,580,0";
+  const double heat = 1500;
+  const QVariant scaled = heat * 1000 / 0.2931;
+  const struct {
+    const char* shown;
+    QVariant expected;
+  } cases[] = {
+      {"Automatic", QVariant()},
+      {" Automatic ", scaled},
+      {"0.05 hp/0.04 kW", QString("360")},
+      {"  0.08 hp/0.06 kW ", QString("580")},
+      {"User Input ", scaled},
+      {"1,500.00", scaled},
+      {"", scaled},
+  };
+  for (const auto& c : cases) {
+    const QVariant got = fcu_power(c.shown, items, tag, heat);
+    EXPECT_EQ(got.typeId(), c.expected.typeId()) << c.shown;
+    EXPECT_EQ(got, c.expected) << c.shown;
+  }
+  // A tag shorter than the list gives an empty text, not a crash.
+  EXPECT_EQ(fcu_power("0.08 hp/0.06 kW", items, "1,0,heat,SI,0", heat), QVariant(QString()));
 }

@@ -17,6 +17,7 @@
 #include "form/form1_host.h"
 #include "app/toolbar_commands.h"
 #include "tools/open_save_as.h"
+#include "gui_test.h"
 #include "platform/fake_services.h"
 #include "platform/text_files.h"
 #include "units/shared_state.h"
@@ -401,5 +402,5 @@ class AirAndToolsTest : public QObject {
   }
 };
 
-QTEST_MAIN(AirAndToolsTest)
+KVZ_GUI_TEST(AirAndToolsTest)
 #include "air_and_tools_test.moc"

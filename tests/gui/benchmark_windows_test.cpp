@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "gui_test.h"
 #include "result_test_support.h"
 #include "results/guideline_windows.h"
 #include "results/result_colours.h"
@@ -173,5 +174,5 @@ class BenchmarkWindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(BenchmarkWindowsTest)
+KVZ_GUI_TEST(BenchmarkWindowsTest)
 #include "benchmark_windows_test.moc"

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QValueAxis>
 
+#include "gui_test.h"
 #include "result_test_support.h"
 #include "results/about_box.h"
 #include "results/view_graph.h"
@@ -90,5 +91,5 @@ class ChartAboutWindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(ChartAboutWindowsTest)
+KVZ_GUI_TEST(ChartAboutWindowsTest)
 #include "chart_about_windows_test.moc"

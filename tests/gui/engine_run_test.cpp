@@ -12,6 +12,7 @@
 #include "form/form1_host.h"
 #include "app/toolbar_commands.h"
 #include "../private_mounts.h"
+#include "gui_test.h"
 #include "program_folder.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
@@ -200,5 +201,5 @@ class EngineRunTest : public QObject {
   }
 };
 
-QTEST_MAIN(EngineRunTest)
+KVZ_GUI_TEST(EngineRunTest)
 #include "engine_run_test.moc"

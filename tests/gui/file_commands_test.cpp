@@ -11,6 +11,7 @@
 
 #include "app/file_commands.h"
 #include "../private_mounts.h"
+#include "gui_test.h"
 #include "platform/text_files.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
@@ -407,5 +408,5 @@ class FileCommandsTest : public QObject {
   }
 };
 
-QTEST_MAIN(FileCommandsTest)
+KVZ_GUI_TEST(FileCommandsTest)
 #include "file_commands_test.moc"

@@ -23,6 +23,7 @@
 
 #include "form/form1.h"
 #include "form/form1_host.h"
+#include "gui_test.h"
 #include "platform/fake_services.h"
 #include "tools/calculator_window.h"
 #include "library/selectfile.h"
@@ -510,5 +511,5 @@ class FormScreenshotsTest : public QObject {
   }
 };
 
-QTEST_MAIN(FormScreenshotsTest)
+KVZ_GUI_TEST(FormScreenshotsTest)
 #include "form_screenshots_test.moc"

@@ -6,6 +6,7 @@
 
 #include "form/form1.h"
 #include "form/form1_host.h"
+#include "gui_test.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
@@ -442,5 +443,5 @@ class FrameReactionsTest : public QObject {
   }
 };
 
-QTEST_MAIN(FrameReactionsTest)
+KVZ_GUI_TEST(FrameReactionsTest)
 #include "frame_reactions_test.moc"

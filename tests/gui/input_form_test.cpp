@@ -11,6 +11,7 @@
 #include "form/control_defs.h"
 #include "form/form1.h"
 #include "tools/calculator_drop.h"
+#include "gui_test.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
@@ -568,5 +569,5 @@ class InputFormTest : public QObject {
   }
 };
 
-QTEST_MAIN(InputFormTest)
+KVZ_GUI_TEST(InputFormTest)
 #include "input_form_test.moc"

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "gui_test.h"
 #include "platform/fake_services.h"
 #include "units/input_helpers.h"
 #include "units/shared_state.h"
@@ -87,5 +88,5 @@ class InputHelpersTest : public QObject {
   }
 };
 
-QTEST_MAIN(InputHelpersTest)
+KVZ_GUI_TEST(InputHelpersTest)
 #include "input_helpers_test.moc"

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "../private_mounts.h"
+#include "gui_test.h"
 #include "library/profile.h"
 #include "library/selectfile.h"
 #include "library/shade.h"
@@ -760,5 +761,5 @@ class LibraryWindowsTest : public QObject {
   }
 };
 
-QTEST_MAIN(LibraryWindowsTest)
+KVZ_GUI_TEST(LibraryWindowsTest)
 #include "library_windows_test.moc"

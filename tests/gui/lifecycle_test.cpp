@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "gui_test.h"
 #include "design_form_host.h"
 #include "program_folder.h"
 #include "form/lifecycle.h"
@@ -86,5 +87,5 @@ class LifecycleTest : public QObject, ProgramFolderFixture {
   }
 };
 
-QTEST_MAIN(LifecycleTest)
+KVZ_GUI_TEST(LifecycleTest)
 #include "lifecycle_test.moc"

@@ -8,6 +8,7 @@
 
 #include "tools/open_save_as.h"
 #include "form/form1.h"
+#include "gui_test.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 
@@ -292,5 +293,5 @@ class OpenSaveAsTest : public QObject {
   }
 };
 
-QTEST_MAIN(OpenSaveAsTest)
+KVZ_GUI_TEST(OpenSaveAsTest)
 #include "open_save_as_test.moc"

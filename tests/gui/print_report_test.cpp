@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include "../private_mounts.h"
+#include "gui_test.h"
 #include "result_test_support.h"
 #include "results/print_command.h"
 #include "results/print_report.h"
@@ -183,5 +184,5 @@ class PrintReportTest : public QObject {
   }
 };
 
-QTEST_MAIN(PrintReportTest)
+KVZ_GUI_TEST(PrintReportTest)
 #include "print_report_test.moc"

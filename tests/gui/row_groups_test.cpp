@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "gui_test.h"
 #include "platform/fake_services.h"
 #include "form/row_procedures.h"
 #include "widgets/combo_box.h"
@@ -211,5 +212,5 @@ class RowGroupsTest : public QObject {
   }
 };
 
-QTEST_MAIN(RowGroupsTest)
+KVZ_GUI_TEST(RowGroupsTest)
 #include "row_groups_test.moc"

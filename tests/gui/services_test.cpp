@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "gui_test.h"
 #include "platform/fake_services.h"
 #include "platform/services.h"
 
@@ -78,5 +79,5 @@ class ServicesTest : public QObject {
   }
 };
 
-QTEST_MAIN(ServicesTest)
+KVZ_GUI_TEST(ServicesTest)
 #include "services_test.moc"

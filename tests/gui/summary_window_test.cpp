@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "gui_test.h"
 #include "result_test_support.h"
 #include "results/result_colours.h"
 #include "results/view_text.h"
@@ -181,5 +182,5 @@ class SummaryWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(SummaryWindowTest)
+KVZ_GUI_TEST(SummaryWindowTest)
 #include "summary_window_test.moc"

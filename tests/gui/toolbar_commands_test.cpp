@@ -11,6 +11,7 @@
 #include "form/form1.h"
 #include "form/form1_host.h"
 #include "app/toolbar_commands.h"
+#include "gui_test.h"
 #include "program_folder.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
@@ -308,5 +309,5 @@ class ToolbarCommandsTest : public QObject {
   }
 };
 
-QTEST_MAIN(ToolbarCommandsTest)
+KVZ_GUI_TEST(ToolbarCommandsTest)
 #include "toolbar_commands_test.moc"

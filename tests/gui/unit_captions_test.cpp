@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "form/form1.h"
+#include "gui_test.h"
 #include "platform/fake_services.h"
 #include "form/unit_captions.h"
 #include "widgets/combo_box.h"
@@ -39,5 +40,5 @@ class UnitCaptionsTest : public QObject {
   }
 };
 
-QTEST_MAIN(UnitCaptionsTest)
+KVZ_GUI_TEST(UnitCaptionsTest)
 #include "unit_captions_test.moc"

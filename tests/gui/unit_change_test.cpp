@@ -4,6 +4,7 @@
 
 #include "form/form1.h"
 #include "form/form1_host.h"
+#include "gui_test.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "form/unit_change.h"
@@ -343,5 +344,5 @@ class UnitChangeTest : public QObject {
   }
 };
 
-QTEST_MAIN(UnitChangeTest)
+KVZ_GUI_TEST(UnitChangeTest)
 #include "unit_change_test.moc"

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "gui_test.h"
 #include "platform/fake_services.h"
 #include "units/input_helpers.h"
 #include "units/shared_state.h"
@@ -277,5 +278,5 @@ class WidgetsTest : public QObject {
   }
 };
 
-QTEST_MAIN(WidgetsTest)
+KVZ_GUI_TEST(WidgetsTest)
 #include "widgets_test.moc"

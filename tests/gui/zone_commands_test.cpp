@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "gui_test.h"
 #include "design_form_host.h"
 #include "program_folder.h"
 #include "app/file_commands.h"
@@ -101,5 +102,5 @@ class ZoneCommandsTest : public QObject, ProgramFolderFixture {
   }
 };
 
-QTEST_MAIN(ZoneCommandsTest)
+KVZ_GUI_TEST(ZoneCommandsTest)
 #include "zone_commands_test.moc"

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "gui_test.h"
 #include "design_form_host.h"
 #include "program_folder.h"
 #include "platform/fake_services.h"
@@ -209,5 +210,5 @@ class ZoneFileTest : public QObject {
   }
 };
 
-QTEST_MAIN(ZoneFileTest)
+KVZ_GUI_TEST(ZoneFileTest)
 #include "zone_file_test.moc"

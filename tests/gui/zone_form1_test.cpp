@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "form/form1.h"
+#include "gui_test.h"
 #include "program_folder.h"
 #include "app/file_commands.h"
 #include "form/form1_host.h"
@@ -237,5 +238,5 @@ class ZoneForm1Test : public QObject, ProgramFolderFixture {
   }
 };
 
-QTEST_MAIN(ZoneForm1Test)
+KVZ_GUI_TEST(ZoneForm1Test)
 #include "zone_form1_test.moc"
