@@ -237,6 +237,7 @@ void Form1::resolve_handles() {
   resolve(*this, h.Command1, "Command1");
   resolve(*this, h.Option1, "Option1");
   resolve(*this, h.Text1, "Text1");
+  resolve(*this, h.Text2, "Text2");
   resolve(*this, h.Text3, "Text3");
   resolve(*this, h.Text4, "Text4");
   resolve(*this, h.Text9, "Text9");

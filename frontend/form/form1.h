@@ -69,6 +69,9 @@ class Form1 : public QMainWindow {
 
   // Handler additions per control name (the array name for row controls).
   InputHooks& hooks(const QString& name) { return hooks_[name]; }
+  InputHooks& hooks(const QWidget* control) { return hooks_[control->objectName()]; }
+  template <class T>
+  InputHooks& hooks(const ControlArray<T>* array) { return hooks_[array->name()]; }
 
   // Toolbar: button_click(index) runs the command of button 1 to 11 through
   // toolbar_handler; the close request calls it with 11.

@@ -25,6 +25,7 @@ struct FormHandles {
 
   // Project, units and location.
   TextBox* Text1 = nullptr;   // floor area
+  TextBox* Text2 = nullptr;   // zone height
   TextBox* Text3 = nullptr;   // outside dry bulb
   TextBox* Text4 = nullptr;   // outside wet bulb
   TextBox* Text9 = nullptr;   // daily range
