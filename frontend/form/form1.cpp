@@ -90,9 +90,11 @@ void Form1::build_window() {
 
   auto* option1 = new QRadioButton(client);
   option1->setObjectName("Option1");
+  ui_.Option1 = option1;
   place_twips(option1, 120, 960, 255, 255);
   auto* command1 = new QPushButton("Input Form for Cooling Load Calculations", client);
   command1->setObjectName("Command1");
+  ui_.Command1 = command1;
   place_twips(command1, 120, 960, 11655, 495);
   connect(command1, &QPushButton::clicked, option1, [option1] { option1->setFocus(); });
 
@@ -234,8 +236,6 @@ void Form1::resolve_handles() {
   resolve(*this, h.Picture1, "Picture1");
   resolve(*this, h.VScroll1, "VScroll1");
   resolve(*this, h.ProgressBar2, "ProgressBar2");
-  resolve(*this, h.Command1, "Command1");
-  resolve(*this, h.Option1, "Option1");
   resolve(*this, h.Text1, "Text1");
   resolve(*this, h.Text2, "Text2");
   resolve(*this, h.Text3, "Text3");
@@ -260,6 +260,27 @@ void Form1::resolve_handles() {
   resolve(*this, h.Label21_25, "Label21_25");
   resolve(*this, h.Label3_3, "Label3_3");
   resolve(*this, h.Label5, "Label5");
+  resolve(*this, h.Combo10, "Combo10");
+  resolve(*this, h.Combo9, "Combo9");
+  resolve(*this, h.Combo48, "Combo48");
+  resolve(*this, h.Combo49, "Combo49");
+  resolve(*this, h.Combo50, "Combo50");
+  resolve(*this, h.Combo51, "Combo51");
+  resolve(*this, h.Combo58, "Combo58");
+  resolve(*this, h.Fr_roof, "Fr_roof");
+  resolve(*this, h.Fr_wall, "Fr_wall");
+  resolve(*this, h.Fr_partition, "Fr_partition");
+  resolve(*this, h.Fr_ceiling, "Fr_ceiling");
+  resolve(*this, h.Fr_floor, "Fr_floor");
+  resolve(*this, h.Fr_glass, "Fr_glass");
+  resolve(*this, h.Fr_light, "Fr_light");
+  resolve(*this, h.Fr_people, "Fr_people");
+  resolve(*this, h.Fr_equip, "Fr_equip");
+  resolve(*this, h.Fr_heatgain, "Fr_heatgain");
+  resolve(*this, h.Fr_outdoor, "Fr_outdoor");
+  resolve(*this, h.Fr_ductheat, "Fr_ductheat");
+  resolve(*this, h.Fr_ductleak, "Fr_ductleak");
+  resolve(*this, h.Fr_safety, "Fr_safety");
   resolve(h.Combo20, combo_array("Combo20"), "Combo20");
   resolve(h.Combo24, combo_array("Combo24"), "Combo24");
   resolve(h.Combo25, combo_array("Combo25"), "Combo25");
