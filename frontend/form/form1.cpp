@@ -243,6 +243,11 @@ void Form1::resolve_handles() {
   resolve(*this, h.Text9, "Text9");
   resolve(*this, h.Text12, "Text12");
   resolve(*this, h.Text23, "Text23");
+  resolve(*this, h.Text24, "Text24");
+  resolve(*this, h.Text25, "Text25");
+  resolve(*this, h.Text26, "Text26");
+  resolve(*this, h.Text10, "Text10");
+  resolve(*this, h.Text11, "Text11");
   resolve(*this, h.Combo46, "Combo46");
   resolve(*this, h.Combo47, "Combo47");
   resolve(*this, h.Combo55, "Combo55");

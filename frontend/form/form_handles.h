@@ -32,6 +32,11 @@ struct FormHandles {
   TextBox* Text9 = nullptr;   // daily range
   TextBox* Text12 = nullptr;  // wall and roof library file
   TextBox* Text23 = nullptr;  // project name
+  TextBox* Text24 = nullptr;  // date of the calculation
+  TextBox* Text25 = nullptr;  // room name
+  TextBox* Text26 = nullptr;  // calculated by
+  TextBox* Text10 = nullptr;  // inside dry bulb
+  TextBox* Text11 = nullptr;  // inside relative humidity
   ComboBox* Combo46 = nullptr;  // latitude
   ComboBox* Combo47 = nullptr;  // unit system
   ComboBox* Combo55 = nullptr;  // station
