@@ -52,8 +52,7 @@ std::optional<double> carried_fan_motor_heat(const QString& combo37_text, const 
   return std::nullopt;
 }
 
-void carry_fan_motor_heat(const QWidget& form, double& fan_motor_heat, const QString& fan_motor_unit) {
-  const auto* fan = form.findChild<QComboBox*>("Combo37");
+void carry_fan_motor_heat(const QComboBox* fan, double& fan_motor_heat, const QString& fan_motor_unit) {
   if (!fan) return;
   QStringList items;
   for (int i = 0; i < fan->count(); ++i) items << fan->itemText(i);

@@ -1,5 +1,7 @@
 #pragma once
 
+class QComboBox;
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -52,8 +54,8 @@ qint64 engine_task_id();
 std::optional<double> carried_fan_motor_heat(const QString& combo37_text, const QStringList& combo37_items,
                                              double fan_motor_heat, const QString& fan_motor_unit);
 
-// The same for the main form's Combo37, stored into fan_motor_heat.
-void carry_fan_motor_heat(const QWidget& form, double& fan_motor_heat, const QString& fan_motor_unit);
+// The same for the main form's fan motor (Combo37), stored into fan_motor_heat.
+void carry_fan_motor_heat(const QComboBox* fan, double& fan_motor_heat, const QString& fan_motor_unit);
 
 // The messages of a finished run by status code (empty below 100).
 QString status_code_message(int code);

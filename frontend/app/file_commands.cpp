@@ -105,7 +105,12 @@ FileCommandHooks zone_file_hooks(MainWindowHost& host, std::function<bool()> for
 }
 
 FileCommands::FileCommands(QWidget* main_window, FileCommandHooks hooks)
-    : main_(main_window), hooks_(std::move(hooks)) {}
+    : main_(main_window), hooks_(std::move(hooks)) {
+  if (!main_) return;
+  progress_bar_ = main_->findChild<QProgressBar*>("ProgressBar2");
+  scroll_bar_ = main_->findChild<QAbstractSlider*>("VScroll1");
+  project_name_ = main_->findChild<QWidget*>("Text23");
+}
 
 QString FileCommands::snapshot(const QString& name) const {
   return shared_state().program_folder + "/" + name;
@@ -137,9 +142,9 @@ bool FileCommands::continue_loading() {
 
 void FileCommands::progress(int value, bool visible) {
   if (!main_) return;
-  if (auto* bar = main_->findChild<QProgressBar*>("ProgressBar2")) {
-    bar->setValue(value);
-    bar->setVisible(visible);
+  if (progress_bar_) {
+    progress_bar_->setValue(value);
+    progress_bar_->setVisible(visible);
   }
 }
 
@@ -149,16 +154,15 @@ void FileCommands::set_caption() {
 
 void FileCommands::scroll_to_top_and_focus_project_name() {
   if (!main_) return;
-  if (auto* bar = main_->findChild<QAbstractSlider*>("VScroll1")) bar->setValue(0);
-  if (auto* name = main_->findChild<QWidget*>("Text23")) name->setFocus();
+  if (scroll_bar_) scroll_bar_->setValue(0);
+  if (project_name_) project_name_->setFocus();
 }
 
 void FileCommands::final_focus() {
   SharedState& st = shared_state();
   st.auto_scroll_off = true;
   const bool loading = hooks_.form_loading && hooks_.form_loading();
-  if (!loading && main_)
-    if (auto* name = main_->findChild<QWidget*>("Text23")) name->setFocus();
+  if (!loading && main_ && project_name_) project_name_->setFocus();
   let_events_run();
   st.auto_scroll_off = false;
 }

@@ -27,8 +27,11 @@ FileCommandHooks zone_file_hooks(MainWindowHost& host, std::function<bool()> for
 
 // The main window's zone file commands: New, Open, Save, Save As, the unsaved-change
 // check that guards New, Open and Exit, and the copy of default library files.
-// Controls of the main window are reached by name (ProgressBar2, VScroll1, Text23 and
-// the library file fields).
+// The progress bar (ProgressBar2), the scroll bar (VScroll1) and the project name (Text23)
+// are found once, when the commands are made; the library file fields by their table.
+class QAbstractSlider;
+class QProgressBar;
+
 class FileCommands {
  public:
   FileCommands(QWidget* main_window, FileCommandHooks hooks);
@@ -62,6 +65,9 @@ class FileCommands {
   bool write_zone(const QString& path);
 
   QPointer<QWidget> main_;
+  QPointer<QProgressBar> progress_bar_;
+  QPointer<QAbstractSlider> scroll_bar_;
+  QPointer<QWidget> project_name_;
   FileCommandHooks hooks_;
 };
 

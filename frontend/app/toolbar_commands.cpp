@@ -11,6 +11,7 @@
 #include "app/file_commands.h"
 #include "form/form1.h"
 #include "form/form1_host.h"
+#include "widgets/combo_box.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/print_command.h"
@@ -231,9 +232,12 @@ void install_toolbar_commands(Form1& form) {
 
   auto host = std::make_shared<Form1Host>(form);
   const auto form_loading = [&form] { return main_window_state(form).form_loading; };
-  use_file_commands(std::make_shared<FileCommands>(&form, zone_file_hooks(*host, form_loading)), host);
+  use_file_commands(std::make_shared<FileCommands>(&form, zone_file_hooks(*host, form_loading)));
 
   ToolbarCommands& c = toolbar_commands();
+  c.carry_fan_motor_heat = [&form, host] {
+    carry_fan_motor_heat(form.ui().Combo37, host->fan_motor_heat(), host->fan_motor_unit());
+  };
   c.show_graph = [&form] { show_chart(form); };
   c.show_summary = [&form] { show_summary(form); };
   c.show_ai = [&form] { show_benchmark(form); };
@@ -248,14 +252,11 @@ void require_wired_toolbar() {
   throw std::logic_error("Toolbar buttons without a command: " + numbers.join(", ").toStdString());
 }
 
-void use_file_commands(std::shared_ptr<FileCommands> file_commands, std::shared_ptr<zonefile::ZoneFormHost> host) {
+void use_file_commands(std::shared_ptr<FileCommands> file_commands) {
   ToolbarCommands& c = toolbar_commands();
   c.new_file = [file_commands] { file_commands->new_file(); };
   c.open_command = [file_commands] { file_commands->open_command(); };
   c.save_only = [file_commands] { return file_commands->save_only(); };
   c.save_as_command = [file_commands] { file_commands->save_as_command(); };
   c.exit_command = [file_commands] { return file_commands->exit_command(); };
-  c.carry_fan_motor_heat = [host] {
-    carry_fan_motor_heat(host->form(), host->fan_motor_heat(), host->fan_motor_unit());
-  };
 }

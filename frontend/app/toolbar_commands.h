@@ -9,9 +9,6 @@
 
 class FileCommands;
 class Form1;
-namespace zonefile {
-class ZoneFormHost;
-}
 
 // The button of a Ctrl shortcut (key code of the letter; shift mask exactly
 // Ctrl, 2), else 0.
@@ -28,7 +25,7 @@ bool result_files_exist(const QString& system_folder);
 void install_toolbar_commands(Form1& form);
 // Throws std::logic_error naming every toolbar button left without its command.
 void require_wired_toolbar();
-void use_file_commands(std::shared_ptr<FileCommands> file_commands, std::shared_ptr<zonefile::ZoneFormHost> host);
+void use_file_commands(std::shared_ptr<FileCommands> file_commands);
 // The toolbar's ButtonClick: runs the command of button 1 to 11. Button 11 (Exit)
 // leaves shared_state().exit_cancelled true when the program keeps running.
 void toolbar_button_click(Form1& form, int button);

@@ -41,8 +41,8 @@ struct InputHooks {
 
 // The main window: toolbar, progress bar, title button and the scrolling
 // input area with every frame of the zone input form.
-// Controls are found by objectName (array elements "Name_i") and keep their
-// value_tag in the "Tag" property.
+// Controls keep their objectName (array elements "Name_i") and their value_tag in
+// the "Tag" property; the form's own code reaches them through ui().
 class Form1 : public QMainWindow {
   Q_OBJECT
  public:
@@ -68,8 +68,12 @@ class Form1 : public QMainWindow {
   ControlArray<QPushButton>* button_array(const QString& name) const;
   TabOrder& tab_order() { return tab_order_; }
 
-  // Handler additions per control name (the array name for row controls).
+  // Handler additions per control name (the array name for row controls), or of a
+  // control or row array at hand.
   InputHooks& hooks(const QString& name) { return hooks_[name]; }
+  InputHooks& hooks(const QWidget* control) { return hooks_[control->objectName()]; }
+  template <class T>
+  InputHooks& hooks(const ControlArray<T>* array) { return hooks_[array->name()]; }
 
   // Toolbar: button_click(index) runs the command of button 1 to 11 through
   // toolbar_handler; the close request calls it with 11.

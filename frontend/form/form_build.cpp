@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "form/control_defs.h"
 #include "form/form1.h"
@@ -54,8 +55,8 @@ void Form1::build_input_area() {
     }
   }
   // Command1 and Option1 come after the inputs.
-  tab_order_.append(control("Command1"));
-  tab_order_.append(control("Option1"));
+  tab_order_.append(ui_.Command1);
+  tab_order_.append(ui_.Option1);
 }
 
 QWidget* Form1::build_control(const ControlDef& def, QWidget* parent) {

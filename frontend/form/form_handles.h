@@ -4,6 +4,7 @@
 
 class ComboBox;
 class TextBox;
+class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -25,11 +26,17 @@ struct FormHandles {
 
   // Project, units and location.
   TextBox* Text1 = nullptr;   // floor area
+  TextBox* Text2 = nullptr;   // zone height
   TextBox* Text3 = nullptr;   // outside dry bulb
   TextBox* Text4 = nullptr;   // outside wet bulb
   TextBox* Text9 = nullptr;   // daily range
   TextBox* Text12 = nullptr;  // wall and roof library file
   TextBox* Text23 = nullptr;  // project name
+  TextBox* Text24 = nullptr;  // date of the calculation
+  TextBox* Text25 = nullptr;  // room name
+  TextBox* Text26 = nullptr;  // calculated by
+  TextBox* Text10 = nullptr;  // inside dry bulb
+  TextBox* Text11 = nullptr;  // inside relative humidity
   ComboBox* Combo46 = nullptr;  // latitude
   ComboBox* Combo47 = nullptr;  // unit system
   ComboBox* Combo55 = nullptr;  // station
@@ -51,6 +58,29 @@ struct FormHandles {
   QLabel* Label21_25 = nullptr;
   QLabel* Label3_3 = nullptr;
   QLabel* Label5 = nullptr;
+
+  // The count combos of the row frames and the frames stacked down the input area.
+  ComboBox* Combo10 = nullptr;  // roofs
+  ComboBox* Combo9 = nullptr;   // walls
+  ComboBox* Combo48 = nullptr;  // partitions
+  ComboBox* Combo49 = nullptr;  // ceilings
+  ComboBox* Combo50 = nullptr;  // floors
+  ComboBox* Combo51 = nullptr;  // glass
+  ComboBox* Combo58 = nullptr;  // equipment
+  QGroupBox* Fr_roof = nullptr;
+  QGroupBox* Fr_wall = nullptr;
+  QGroupBox* Fr_partition = nullptr;
+  QGroupBox* Fr_ceiling = nullptr;
+  QGroupBox* Fr_floor = nullptr;
+  QGroupBox* Fr_glass = nullptr;
+  QGroupBox* Fr_light = nullptr;
+  QGroupBox* Fr_people = nullptr;
+  QGroupBox* Fr_equip = nullptr;
+  QGroupBox* Fr_heatgain = nullptr;
+  QGroupBox* Fr_outdoor = nullptr;
+  QGroupBox* Fr_ductheat = nullptr;
+  QGroupBox* Fr_ductleak = nullptr;
+  QGroupBox* Fr_safety = nullptr;
 
   // Row arrays.
   ControlArray<ComboBox>* Combo20 = nullptr;

@@ -23,32 +23,29 @@ float Form1::scl_h() const {
 }
 
 void Form1::move_frame_update() {
-  auto count = [this](const char* name) { return shown_number(combo(name)->text()); };
-  const RowCounts counts{count("Combo10"), count("Combo9"),  count("Combo48"), count("Combo49"),
-                         count("Combo50"), count("Combo51"), count("Combo58")};
+  const FormHandles& h = ui_;
+  auto count = [](const ComboBox* c) { return shown_number(c->text()); };
+  const RowCounts counts{count(h.Combo10), count(h.Combo9),  count(h.Combo48), count(h.Combo49),
+                         count(h.Combo50), count(h.Combo51), count(h.Combo58)};
   const FrameStack f = stack_frames(counts, scl_h());
-  auto place = [this](const char* name, float top, float height) {
-    QGroupBox* fr = frame(name);
+  auto place = [](QGroupBox* fr, float top, float height) {
     place_twips(fr, left_twips(fr), top, width_twips(fr), height);
   };
-  auto move_to = [this](const char* name, float top) {
-    QGroupBox* fr = frame(name);
-    move_twips(fr, left_twips(fr), top);
-  };
-  place("Fr_roof", roof_frame_top, f.roof_h);
-  place("Fr_wall", f.wall_top, f.wall_h);
-  place("Fr_partition", f.partition_top, f.partition_h);
-  place("Fr_ceiling", f.ceiling_top, f.ceiling_h);
-  place("Fr_floor", f.floor_top, f.floor_h);
-  place("Fr_glass", f.glass_top, f.glass_h);
-  move_to("Fr_light", f.light_top);
-  move_to("Fr_people", f.people_top);
-  place("Fr_equip", f.equip_top, f.equip_h);
-  move_to("Fr_heatgain", f.heatgain_top);
-  move_to("Fr_outdoor", f.outdoor_top);
-  move_to("Fr_ductheat", f.ductheat_top);
-  move_to("Fr_ductleak", f.ductleak_top);
-  move_to("Fr_safety", f.safety_top);
+  auto move_to = [](QGroupBox* fr, float top) { move_twips(fr, left_twips(fr), top); };
+  place(h.Fr_roof, roof_frame_top, f.roof_h);
+  place(h.Fr_wall, f.wall_top, f.wall_h);
+  place(h.Fr_partition, f.partition_top, f.partition_h);
+  place(h.Fr_ceiling, f.ceiling_top, f.ceiling_h);
+  place(h.Fr_floor, f.floor_top, f.floor_h);
+  place(h.Fr_glass, f.glass_top, f.glass_h);
+  move_to(h.Fr_light, f.light_top);
+  move_to(h.Fr_people, f.people_top);
+  place(h.Fr_equip, f.equip_top, f.equip_h);
+  move_to(h.Fr_heatgain, f.heatgain_top);
+  move_to(h.Fr_outdoor, f.outdoor_top);
+  move_to(h.Fr_ductheat, f.ductheat_top);
+  move_to(h.Fr_ductleak, f.ductleak_top);
+  move_to(h.Fr_safety, f.safety_top);
   main_area_height_ = f.main_area_height;
   resize_twips(main_area_, width_twips(main_area_), main_area_height_);
   vscroll_->setMaximum(scroll_max(main_area_height_, vscroll_height_));

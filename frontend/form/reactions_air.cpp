@@ -17,20 +17,9 @@
 namespace {
 QString unit_settings_of(const Form1& form) { return tag(form.ui().main_area); }
 
-QString text_of(const Form1& form, const char* name) {
-  if (auto* t = form.text_box(name)) return t->text();
-  if (auto* c = form.combo(name)) return c->text();
-  return {};
-}
-
-int list_index_of(const Form1& form, const char* name) {
-  auto* c = form.combo(name);
-  return c ? c->list_index() : -1;
-}
-
 // Field 5 + q of a catalogue value_tag; q = -1 reads field 4.
-double catalogue_number(const Form1& form, const char* name, int q) {
-  return shown_number(tag_field(tag(form.control(name)), 5 + q));
+double catalogue_number(const QWidget* control, int q) {
+  return shown_number(tag_field(tag(control), 5 + q));
 }
 
 // While the window is filled at start-up, picks move no focus.
@@ -40,7 +29,7 @@ bool form_loading(Form1& form) { return main_window_state(form).form_loading; }
 void show_catalogue_rate(Form1& form) {
   auto* rate = form.ui().Combo38;
   if (!rate) return;
-  const double base = catalogue_number(form, "Combo38", list_index_of(form, "Combo59"));
+  const double base = catalogue_number(rate, form.ui().Combo59->list_index());
   rate->set_text(catalogue_rate_text(base, multiply_rate(form)));
 }
 
@@ -55,29 +44,29 @@ void application_click(Form1& form) {
 void rate_unit_click(Form1& form) {
   show_catalogue_rate(form);
   if (!form_loading(form) && QApplication::activeWindow() == &form &&
-      text_of(form, "Combo59") == "User Input")
+      form.ui().Combo59->text() == "User Input")
     if (auto* rate = form.ui().Combo38) rate->setFocus(Qt::OtherFocusReason);
-  if (auto* caption = form.ui().Label21_5) caption->setText(text_of(form, "Combo53"));
+  if (auto* caption = form.ui().Label21_5) caption->setText(form.ui().Combo53->text());
 }
 
 void rate_leave(Form1& form) {
   const QString basis_tag = tag(form.ui().Combo53);
   const QString rate_tag = tag(form.ui().Combo38);
   keep_tag_rate(form, "value1", unit_1(basis_tag), unit_2(basis_tag),
-                QString::number(list_index_of(form, "Combo53")), unit_1(rate_tag), unit_2(rate_tag),
-                text_of(form, "Combo38"));
+                QString::number(form.ui().Combo53->list_index()), unit_1(rate_tag), unit_2(rate_tag),
+                form.ui().Combo38->text());
 }
 }  // namespace
 
 std::optional<double> multiply_rate(const Form1& form) {
   const QString units = unit_settings_of(form);
   RateFactorInputs in;
-  in.basis = list_index_of(form, "Combo53");
+  in.basis = form.ui().Combo53->list_index();
   in.ventilation_system = unit_setting(units, ue_ventilation);
   in.area_system = unit_setting(units, ue_area);
-  in.density = catalogue_number(form, "Combo30", list_index_of(form, "Combo59"));
-  in.floor_area = shown_number(text_of(form, "Text1"));
-  in.height = shown_number(text_of(form, "Text2"));
+  in.density = catalogue_number(form.ui().Combo30, form.ui().Combo59->list_index());
+  in.floor_area = shown_number(form.ui().Text1->text());
+  in.height = shown_number(form.ui().Text2->text());
   return multiply_rate(in);
 }
 
@@ -88,14 +77,15 @@ void keep_tag_rate(Form1& form, const QString& keep_value, const QString&, const
   if (!basis || !rate) return;
   const std::optional<double> factor =
       keep_value == "value1" ? multiply_rate(form) : std::optional<double>{};
-  const RateTags kept = kept_rate_tags(keep_value, type2, type5, list_index_of(form, "Combo53"),
+  const RateTags kept = kept_rate_tags(keep_value, type2, type5, form.ui().Combo53->list_index(),
                                        my_text2, factor, {tag(basis), tag(rate)});
   set_tag(basis, kept.basis_tag);
   set_tag(rate, kept.rate_tag);
 }
 
 void install_outdoor_air_rate(Form1& form) {
-  form.hooks("Combo59").click = [&form](int) { application_click(form); };
-  form.hooks("Combo53").click = [&form](int) { rate_unit_click(form); };
-  form.hooks("Combo38").after_leave = [&form](int) { rate_leave(form); };
+  const FormHandles& ui = form.ui();
+  form.hooks(ui.Combo59).click = [&form](int) { application_click(form); };
+  form.hooks(ui.Combo53).click = [&form](int) { rate_unit_click(form); };
+  form.hooks(ui.Combo38).after_leave = [&form](int) { rate_leave(form); };
 }

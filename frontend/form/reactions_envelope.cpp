@@ -8,6 +8,9 @@
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
 
+#include <stdexcept>
+#include <string>
+
 // The base-area link: the first of the floor area and the first roof, ceiling
 // and floor areas to be left gives its text to the other three, once.
 
@@ -32,9 +35,12 @@ void set_equal_base_area(Form1& form, const QString& base_area_value) {
 }
 
 void install_envelope_reactions(Form1& form) {
+  // The first-row areas of the roofs, ceilings and floors.
   for (const char* name : {"Combo6", "Combo15", "Combo18"}) {
-    form.hooks(name).after_leave = [&form, name](int row) {
-      if (row == 0) set_equal_base_area(form, form.combo_array(name)->at(0)->text());
+    ControlArray<ComboBox>* area = form.combo_array(name);
+    if (!area) throw std::logic_error(std::string("The form has no control array ") + name);
+    form.hooks(area).after_leave = [&form, area](int row) {
+      if (row == 0) set_equal_base_area(form, area->at(0)->text());
     };
   }
 }

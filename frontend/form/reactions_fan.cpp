@@ -70,7 +70,7 @@ struct FanMotor {
 
 void install_fan_reactions(Form1& form) {
   const FanMotor fan{form};
-  InputHooks& hooks = form.hooks("Combo37");
+  InputHooks& hooks = form.hooks(form.ui().Combo37);
   hooks.key_down = [fan](int& code, int, int) {
     if (fan.catalogue_selected()) code = 0;
   };

@@ -77,7 +77,8 @@ void equipment_lookup(Form1& form, int row) {
 }  // namespace
 
 void install_loads_reactions(Form1& form) {
-  form.hooks("Combo56").click = [&form](int) { lighting_lookup(form); };
-  form.hooks("Combo54").click = [&form](int) { activity_lookup(form); };
-  form.hooks("Combo57").click = [&form](int row) { equipment_lookup(form, row); };
+  const FormHandles& ui = form.ui();
+  form.hooks(ui.Combo56).click = [&form](int) { lighting_lookup(form); };
+  form.hooks(ui.Combo54).click = [&form](int) { activity_lookup(form); };
+  form.hooks(ui.Combo57).click = [&form](int row) { equipment_lookup(form, row); };
 }

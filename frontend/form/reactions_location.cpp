@@ -18,9 +18,9 @@ bool station_listed(Form1& form) {
 
 // The general key-press rule, then nothing but Enter, Tab and Backspace while a
 // listed station is chosen.
-void lock_station_keys(Form1& form, const QString& name) {
-  form.hooks(name).key_press = [&form, name](int& key, int) {
-    form.general_key_press(form.control(name), key);
+void lock_station_keys(Form1& form, QWidget* input) {
+  form.hooks(input).key_press = [&form, input](int& key, int) {
+    form.general_key_press(input, key);
     if (key != 0 && station_listed(form)) key = locked_key(key);
   };
 }
@@ -38,13 +38,12 @@ void station_lookup(Form1& form) {
   }
 }
 
-void install_zero_check(Form1& form, const QString& name) {
-  form.hooks(name).leave_check = [&form, name](int) {
-    TextBox* field = form.text_box(name);
+void install_zero_check(Form1& form, TextBox* field) {
+  form.hooks(field).leave_check = [field](int) {
     if (!zero_check_fails(field->text())) return true;
     // The focus goes back first, so that closing the box returns to the field.
     field->setFocus(Qt::OtherFocusReason);
-    services().message_box(zero_check_message(name), MsgIcon::Critical, MsgButtons::Ok);
+    services().message_box(zero_check_message(field->objectName()), MsgIcon::Critical, MsgButtons::Ok);
     return false;
   };
 }
@@ -56,19 +55,20 @@ QString find_number_people(Form1& form, const QString& key) {
 }
 
 void install_location_reactions(Form1& form) {
-  form.hooks("Combo55").key_down = [&form](int& code, int, int) {
+  const FormHandles& ui = form.ui();
+  form.hooks(ui.Combo55).key_down = [&form](int& code, int, int) {
     if (station_listed(form)) code = 0;
   };
-  for (const char* name : {"Combo55", "Combo46", "Text9", "Text3", "Text4"})
-    lock_station_keys(form, name);
-  form.hooks("Combo55").click = [&form](int) { station_lookup(form); };
+  for (QWidget* input : std::initializer_list<QWidget*>{ui.Combo55, ui.Combo46, ui.Text9, ui.Text3, ui.Text4})
+    lock_station_keys(form, input);
+  form.hooks(ui.Combo55).click = [&form](int) { station_lookup(form); };
 
-  install_zero_check(form, "Text1");
-  install_zero_check(form, "Text2");
-  form.hooks("Text1").after_leave = [&form](int) {
+  install_zero_check(form, ui.Text1);
+  install_zero_check(form, ui.Text2);
+  form.hooks(ui.Text1).after_leave = [&form](int) {
     set_equal_base_area(form, form.ui().Text1->text());
   };
-  form.hooks("Text1").change = [&form](int) {
+  form.hooks(ui.Text1).change = [&form](int) {
     ComboBox* people = form.ui().Combo30;
     const int k = form.ui().Combo54->list_index();
     people->set_text(find_number_people(form, tag_field(tag(people), 5 + k)));

@@ -20,23 +20,19 @@
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
+#include "widgets/text_box.h"
 
 namespace {
 // The outdoor-air factor to cfm, read from main_area, Combo53, Text1 and Text2.
-float transfer_to_cfm(const QWidget& form) {
+float transfer_to_cfm(const Form1& form) {
+  const FormHandles& ui = form.ui();
   OutdoorAirBasis basis;
-  if (const auto* area = form.findChild<QWidget*>("main_area")) {
-    const QStringList units = area->property("Tag").toString().split(',');
-    basis.ventilation_system = units.value(6);
-    basis.area_system = units.value(2);
-  }
-  if (const auto* combo = form.findChild<QComboBox*>("Combo53")) basis.rate_basis = combo->currentIndex();
-  if (const auto* text1 = form.findChild<QLineEdit*>("Text1")) {
-    basis.floor_area = shown_number(text1->text());
-  }
-  if (const auto* text2 = form.findChild<QLineEdit*>("Text2")) {
-    basis.height = shown_number(text2->text());
-  }
+  const QStringList units = tag(ui.main_area).split(',');
+  basis.ventilation_system = units.value(6);
+  basis.area_system = units.value(2);
+  basis.rate_basis = ui.Combo53->currentIndex();
+  basis.floor_area = shown_number(ui.Text1->text());
+  basis.height = shown_number(ui.Text2->text());
   return transfer_to_cfm(basis);
 }
 
@@ -72,10 +68,11 @@ void convert_input(Form1& form, const UnitChangeStep& step, const QString& syste
 
 void convert_lighting_density(Form1& form, const QString& type3) {
   // A total in W ("User Input") has no area unit.
-  if (combo_text(form, "Combo56") == "User Input" || !is_system(type3)) return;
+  if (form.ui().Combo56->text() == "User Input" || !is_system(type3)) return;
   const QString before = main_window_state(form).unit_area_before_change;
-  if (auto text = units::converted_lighting_density(combo_text(form, "Combo27_0"), before, type3))
-    set_combo_text(form, "Combo27_0", *text);
+  ComboBox* density = form.ui().Combo27_0;
+  if (auto text = units::converted_lighting_density(density->text(), before, type3))
+    density->set_text(*text);
   if (QLabel* l = form.ui().Label21_2) l->setText(type3 == "SI" ? " Watt/sq.m." : " Watt/sq.ft.");
 }
 
@@ -123,8 +120,10 @@ void change_caption_from_change_unit_event(Form1& form, const QString& type1, co
   const QStringList types{type1, type2, type3, type4, type5, type6, type7};
   // The outdoor air and the people as they are before anything moves.
   const double factor_before = transfer_to_cfm(form);
-  const QString rate_text = combo_text(form, "Combo38");
-  const double people = shown_number(combo_text(form, "Combo30"));
+  ComboBox* rate = form.ui().Combo38;
+  ComboBox* people_count = form.ui().Combo30;
+  const QString rate_text = rate->text();
+  const double people = shown_number(people_count->text());
 
   change_caption_from_display_event(form, type1, type2, type3, type4, type5, type6, type7);
 
@@ -144,7 +143,7 @@ void change_caption_from_change_unit_event(Form1& form, const QString& type1, co
   }
 
   // The new floor area recomputed the people; a typed number stays.
-  set_combo_text(form, "Combo30", units::plain_number(people));
+  people_count->set_text(units::plain_number(people));
 
   QWidget* area = form.ui().main_area;
   set_tag(area, units::changed_unit_settings(tag(area), types));
@@ -153,7 +152,7 @@ void change_caption_from_change_unit_event(Form1& form, const QString& type1, co
 
   const double factor_after = transfer_to_cfm(form);
   if (auto text = units::converted_outdoor_air(rate_text, factor_before, factor_after))
-    set_combo_text(form, "Combo38", *text);
+    rate->set_text(*text);
 }
 
 void carry_out_unit_change(Form1& form, const QString& new_settings, UnitChangeCaller caller) {

@@ -9,28 +9,24 @@ ZoneReading read_zone(const QWidget& main_window) {
   ZoneReading r;
   const auto* form = qobject_cast<const Form1*>(&main_window);
   if (!form) return r;
-  const auto text = [form](const char* name) {
-    if (const TextBox* t = form->text_box(name)) return t->text();
-    if (const ComboBox* c = form->combo(name)) return c->text();
-    return QString();
-  };
-  r.unit_settings = tag(form->ui().main_area);
-  r.name_place = text("Text23");
-  r.room_name = text("Text25");
-  r.name_cal = text("Text26");
-  r.date_calculate = text("Text24");
-  r.floor_area = text("Text1");
-  r.height = text("Text2");
-  r.outside_db = text("Text3");
-  r.outside_wb = text("Text4");
-  r.db_range = text("Text9");
-  r.inside_db = text("Text10");
-  r.inside_rh = text("Text11");
-  r.latitude = text("Combo46");
-  r.people = text("Combo30");
-  r.vent_rate = text("Combo38");
-  r.vent_basis = text("Combo53");
-  r.area_type = text("Combo56");
+  const FormHandles& h = form->ui();
+  r.unit_settings = tag(h.main_area);
+  r.name_place = h.Text23->text();
+  r.room_name = h.Text25->text();
+  r.name_cal = h.Text26->text();
+  r.date_calculate = h.Text24->text();
+  r.floor_area = h.Text1->text();
+  r.height = h.Text2->text();
+  r.outside_db = h.Text3->text();
+  r.outside_wb = h.Text4->text();
+  r.db_range = h.Text9->text();
+  r.inside_db = h.Text10->text();
+  r.inside_rh = h.Text11->text();
+  r.latitude = h.Combo46->text();
+  r.people = h.Combo30->text();
+  r.vent_rate = h.Combo38->text();
+  r.vent_basis = h.Combo53->text();
+  r.area_type = h.Combo56->text();
   return r;
 }
 

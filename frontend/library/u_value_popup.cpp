@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <stdexcept>
+#include <string>
 
 #include "library/u_value_text.h"
 #include "form/form1.h"
@@ -50,7 +52,22 @@ QLineEdit* make_line(QWidget* panel, const char* name, int top, LineClick* click
   return line;
 }
 
-QWidget* popup(const Form1& form, const char* name) { return form.findChild<QWidget*>(name); }
+// The panel's parts, kept on the form when the panel is made.
+class PopupParts : public QObject {
+ public:
+  using QObject::QObject;
+  QFrame* panel = nullptr;
+  QFrame* back = nullptr;
+  QLineEdit* msg1 = nullptr;
+  QLineEdit* msg2 = nullptr;
+};
+
+// A plain class (no meta object), so it is told apart from the form's other children by its type.
+const PopupParts* parts_of(const Form1& form) {
+  for (const QObject* child : form.children())
+    if (auto* parts = dynamic_cast<const PopupParts*>(child)) return parts;
+  return nullptr;
+}
 
 void set_line_font(QWidget* line) {
   QFont f("Arial");
@@ -89,16 +106,20 @@ void install_u_value_popup(Form1& form) {
   ok->setFocusPolicy(Qt::NoFocus);
   place_twips(ok, 10, 10, 450, 450);
   QObject::connect(ok, &QPushButton::clicked, &form, [&form] { msg1_Click(form); });
-  make_line(panel, "msg1", 0, click);
-  make_line(panel, "msg2", 240, click);
+  auto* parts = new PopupParts(&form);
+  parts->panel = panel;
+  parts->back = back;
+  parts->msg1 = make_line(panel, "msg1", 0, click);
+  parts->msg2 = make_line(panel, "msg2", 240, click);
   back->hide();
   panel->hide();
 
   for (const char* name : u_entry_combos) {
-    InputHooks& h = form.hooks(name);
-    chain(h.click, [&form, name = QString(name)](int row) {
-      auto* array = form.combo_array(name);
-      ComboBox* c = array ? (*array)[row] : nullptr;
+    ControlArray<ComboBox>* array = form.combo_array(name);
+    if (!array) throw std::logic_error(std::string("The form has no control array ") + name);
+    InputHooks& h = form.hooks(array);
+    chain(h.click, [&form, array](int row) {
+      ComboBox* c = (*array)[row];
       if (!c) return;
       QWidget* frame = c->parentWidget();
       show_u_value(form, c->text(), top_twips(frame), left_twips(frame), c);
@@ -115,24 +136,27 @@ void install_u_value_popup(Form1& form) {
 }
 
 bool u_value_popup_visible(const Form1& form) {
-  const QWidget* panel = popup(form, "pic_msg");
-  return panel && !panel->isHidden();
+  const PopupParts* parts = parts_of(form);
+  return parts && !parts->panel->isHidden();
 }
 
 void msg1_Click(Form1& form) {
-  if (QWidget* p = popup(form, "pic_msg")) p->hide();
-  if (QWidget* p = popup(form, "pic_msg_back")) p->hide();
+  if (const PopupParts* parts = parts_of(form)) {
+    parts->panel->hide();
+    parts->back->hide();
+  }
 }
 
 void show_u_value(Form1& form, const QString& u_library_name, double reference_top,
                   double reference_left, QWidget* combo) {
-  QWidget* panel = popup(form, "pic_msg");
-  QWidget* back = popup(form, "pic_msg_back");
-  auto* msg1 = form.findChild<QLineEdit*>("msg1");
-  auto* msg2 = form.findChild<QLineEdit*>("msg2");
+  const PopupParts* parts = parts_of(form);
+  if (!parts) return;
+  QWidget* panel = parts->panel;
+  QWidget* back = parts->back;
+  QLineEdit* msg1 = parts->msg1;
+  QLineEdit* msg2 = parts->msg2;
   QWidget* viewport = form.ui().Picture1;
   QWidget* area = form.ui().main_area;
-  if (!panel || !back || !msg1 || !msg2 || !viewport || !area) return;
   if (!combo) combo = QApplication::focusWidget();
   if (combo && !qobject_cast<ComboBox*>(combo) && qobject_cast<ComboBox*>(combo->parentWidget()))
     combo = combo->parentWidget();

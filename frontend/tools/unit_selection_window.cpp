@@ -294,5 +294,5 @@ void unit_selector_click(Form1& form) {
 }
 
 void install_unit_selector(Form1& form) {
-  form.hooks("Combo47").click = [&form](int) { unit_selector_click(form); };
+  form.hooks(form.ui().Combo47).click = [&form](int) { unit_selector_click(form); };
 }
