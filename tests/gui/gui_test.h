@@ -17,6 +17,6 @@ bool add(const char* source_file, Factory make);
 
 #define KVZ_GUI_TEST(TestClass)                                                          \
   namespace {                                                                            \
-  const bool kvz_gui_test_registered = gui_test::add(                                    \
+  const bool kvz_gui_test_registered_##TestClass = gui_test::add(                       \
       __FILE__, []() -> std::unique_ptr<QObject> { return std::make_unique<TestClass>(); }); \
   }
