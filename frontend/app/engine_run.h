@@ -4,7 +4,6 @@ class QComboBox;
 
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 
 #include <optional>
 
