@@ -3,14 +3,17 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/form_windows.h"
+#include "app/toolbar_commands.h"
 #include "form/form1.h"
 #include "form/form1_host.h"
-#include "app/toolbar_commands.h"
+#include "form/form_windows.h"
 #include "units/shared_state.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   shared_state().program_folder = QCoreApplication::applicationDirPath();
+  set_form_windows_installer(add_form_windows);
   Form1 window;
   install_toolbar_commands(window);
   try {

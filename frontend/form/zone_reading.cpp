@@ -29,5 +29,3 @@ ZoneReading read_zone(const QWidget& main_window) {
   r.area_type = h.Combo56->text();
   return r;
 }
-
-QWidget& main_window(Form1& form) { return form; }

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class Form1;
 class QWidget;
 
 // What the result windows read of the main form: the inputs the summary and the
@@ -17,7 +16,3 @@ struct ZoneReading {
 
 // Read from the main window (a Form1); all empty for any other widget.
 ZoneReading read_zone(const QWidget& main_window);
-
-// The main window as a plain window: what the result windows disable, place
-// themselves by and hand back the focus to.
-QWidget& main_window(Form1& form);

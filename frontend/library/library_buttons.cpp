@@ -1,22 +1,25 @@
 #include "library/library_buttons.h"
 
+#include <QWidget>
+
 #include "library/library_kinds.h"
 #include "library/selectfile.h"
-#include "form/form1.h"
 #include "platform/services.h"
 #include "units/shared_state.h"
 
 using namespace library;
 
-void install_library_buttons(Form1& form) {
+void install_library_buttons(const LibraryHost& host) {
   for (int kind = 1; kind <= 6; ++kind) {
-    form.hooks(library_kind(kind)->button).click = [&form, kind](int row) {
+    host.hooks(library_kind(kind)->button).click = [host, kind](int row) {
+      QWidget* form = host.window();
+      if (!form) return;
       try {
-        form.setEnabled(false);
+        form->setEnabled(false);
         shared_state().library_selector = request_text(kind, row);
-        show_selectfile(form);
+        show_selectfile(host);
       } catch (const std::exception&) {
-        form.setEnabled(true);
+        form->setEnabled(true);
         services().message_box(low_resource_message);
       }
     };

@@ -1,8 +1,8 @@
 #pragma once
 
-class Form1;
+#include "form/library_host.h"
 
 // Wires the six library chooser buttons of the input form (callfilename1 to 6):
 // a click disables the form, writes the request into library_selector and shows
 // the chooser.
-void install_library_buttons(Form1& form);
+void install_library_buttons(const LibraryHost& host);

@@ -7,7 +7,6 @@
 
 #include "library/library_fields.h"
 #include "library/library_kinds.h"
-#include "form/form1.h"
 #include "tools/open_save_as.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
@@ -19,7 +18,7 @@
 
 using namespace library;
 
-LibraryEditor::LibraryEditor(Form1& form) : QWidget(nullptr, Qt::Window), form_(&form) {
+LibraryEditor::LibraryEditor(const LibraryHost& host) : QWidget(nullptr, Qt::Window), host_(host) {
   apply_form_look(this);
   setAttribute(Qt::WA_DeleteOnClose);
   Command3 = new QPushButton("&Save", this);
@@ -66,7 +65,7 @@ bool LibraryEditor::load() {
   // keep the edits from being saved.
   header_ = lines.mid(0, header_line_count());
   contents_changed = false;
-  if (form_) form_->setEnabled(false);
+  if (QWidget* form = host_.window()) form->setEnabled(false);
   return true;
 }
 
@@ -109,7 +108,7 @@ void LibraryEditor::save_as_click() {
   st.library_file_path = file_path_;
   prepare_file_dialog();
   QPointer<LibraryEditor> self = this;
-  show_open_save_as(form_, [self] {
+  show_open_save_as(host_.window(), [self] {
     if (self) self->save_as();
   });
 }
@@ -125,11 +124,11 @@ void LibraryEditor::save_as() {
 }
 
 void LibraryEditor::hand_back() {
-  if (!form_) return;
+  if (!host_.window()) return;
   // The row of the latest chooser request, whichever request opened this editor.
   const auto request = parse_request(shared_state().library_selector);
   const int row = request ? request->row : 0;
-  QWidget* field = library_field(*form_, hand_back_kind(), row);
+  QWidget* field = library_field(host_, hand_back_kind(), row);
   const PathResult name = short_name(shared_state().project_folder + "/" + name_save());
   if (!name.ok()) {
     services().message_box(name.error, MsgIcon::Exclamation);
@@ -138,7 +137,7 @@ void LibraryEditor::hand_back() {
   if (!field || field->isHidden()) {
     // The row was removed meanwhile (hidden until its count combo is left), or the
     // request was for a field with more rows.
-    services().message_box(not_placed_message(*form_, hand_back_kind(), row, name.path),
+    services().message_box(not_placed_message(host_, hand_back_kind(), row, name.path),
                            MsgIcon::Exclamation);
     return;
   }
@@ -181,9 +180,9 @@ void LibraryEditor::closeEvent(QCloseEvent* event) {
   file_saved = false;
   shared_state().library_file_path.clear();
   after_close();
-  if (form_) {
-    if (focus_form_after_close()) enable_and_focus(*form_);
-    else form_->setEnabled(true);
+  if (QWidget* form = host_.window()) {
+    if (focus_form_after_close()) enable_and_focus(*form);
+    else form->setEnabled(true);
   }
   event->accept();
 }

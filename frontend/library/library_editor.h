@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "form/library_host.h"
 #include "units/shared_state.h"
 
-class Form1;
 class QProgressBar;
 class QPushButton;
 
@@ -17,7 +17,7 @@ class QPushButton;
 class LibraryEditor : public QWidget {
   Q_OBJECT
  public:
-  explicit LibraryEditor(Form1& form);
+  explicit LibraryEditor(const LibraryHost& host);
   ~LibraryEditor() override;
 
   // Load: the editor's own steps, caption, the file read into the inputs, then the
@@ -78,7 +78,7 @@ class LibraryEditor : public QWidget {
   void place_buttons(double top, double left, double bar_width);
   void mark_changed() { contents_changed = true; }
 
-  QPointer<Form1> form_;
+  LibraryHost host_;
 
  private:
   // Kept by the window, so that a later chooser request cannot redirect its saves.
@@ -97,7 +97,7 @@ bool same_library_file(const QString& a, const QString& b);
 // not read. An editor of that kind open on the same file is brought forward; one open
 // on another file makes way first, and stays (false) if the user keeps it.
 template <class E>
-bool open_library_editor(Form1& form) {
+bool open_library_editor(const LibraryHost& host) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     auto* open = qobject_cast<E*>(w);
     if (!open || !open->isVisible()) continue;
@@ -107,7 +107,7 @@ bool open_library_editor(Form1& form) {
     open->activateWindow();
     return same;
   }
-  auto* editor = new E(form);
+  auto* editor = new E(host);
   if (!editor->load()) {
     delete editor;
     return false;

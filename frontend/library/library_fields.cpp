@@ -4,18 +4,17 @@
 #include <QLineEdit>
 
 #include "library/library_kinds.h"
-#include "form/form1.h"
 #include "widgets/combo_box.h"
 #include "widgets/text_box.h"
 
 namespace library {
 
-QWidget* library_field(const Form1& form, int kind, int row) {
+QWidget* library_field(const LibraryHost& host, int kind, int row) {
   const LibraryKind* k = library_kind(kind);
   if (!k) return nullptr;
-  if (!k->row_field) return form.control(k->field);
+  if (!k->row_field) return host.control(k->field);
   if (row < 0) return nullptr;
-  return form.control(k->field + "_" + QString::number(row));
+  return host.control(k->field + "_" + QString::number(row));
 }
 
 QString field_text(const QWidget* field) {
@@ -29,17 +28,17 @@ void set_field_text(QWidget* field, const QString& text) {
   else if (auto* t = qobject_cast<QLineEdit*>(field)) t->setText(text);
 }
 
-QString not_placed_message(const Form1& form, int kind, int row, const QString& name) {
+QString not_placed_message(const LibraryHost& host, int kind, int row, const QString& name) {
   const LibraryKind* k = library_kind(kind);
   QString frame = k ? k->frame : QString();
-  if (const auto* box = form.findChild<const QGroupBox*>(frame)) frame = box->title().replace("&&", "&");
+  if (const auto* box = qobject_cast<const QGroupBox*>(host.control(frame))) frame = box->title().replace("&&", "&");
   return "The file " + name + " was not placed: " + frame + " has no row " + QString::number(row + 1) + ".";
 }
 
-void enable_and_focus(Form1& form) {
-  form.setEnabled(true);
-  form.activateWindow();
-  form.setFocus();
+void enable_and_focus(QWidget& main_window) {
+  main_window.setEnabled(true);
+  main_window.activateWindow();
+  main_window.setFocus();
 }
 
 }  // namespace library

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-class Form1;
+#include "form/library_host.h"
+
 class QWidget;
 
 // The input form's library file fields, reached by library kind and row.
@@ -10,14 +11,14 @@ namespace library {
 
 // The field of kind 1 to 6 (the row counts for the glass, lighting and equipment
 // kinds); nullptr when the form has no such element.
-QWidget* library_field(const Form1& form, int kind, int row);
+QWidget* library_field(const LibraryHost& host, int kind, int row);
 QString field_text(const QWidget* field);
 void set_field_text(QWidget* field, const QString& text);
 
 // Why a hand-back named no field: the file name and the frame without that row.
-QString not_placed_message(const Form1& form, int kind, int row, const QString& name);
+QString not_placed_message(const LibraryHost& host, int kind, int row, const QString& name);
 
 // Enables the main form again and gives it the focus.
-void enable_and_focus(Form1& form);
+void enable_and_focus(QWidget& main_window);
 
 }  // namespace library

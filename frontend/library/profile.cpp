@@ -46,7 +46,7 @@ const ProfileWords* words_of(const QString& kind) {
 
 }  // namespace
 
-profile::profile(Form1& form) : LibraryEditor(form) {
+profile::profile(const LibraryHost& host) : LibraryEditor(host) {
   setObjectName("profile");
   setFixedSize(px(7200), px(5400));
   for (const ProfileWords& w : words) {

@@ -12,7 +12,7 @@ class TextBox;
 class profile : public LibraryEditor {
   Q_OBJECT
  public:
-  explicit profile(Form1& form);
+  explicit profile(const LibraryHost& host);
 
   std::array<TextBox*, 24> Text1{};
   std::array<QLabel*, 4> Label1{};

@@ -16,7 +16,6 @@
 #include "library/shade.h"
 #include "library/u_form.h"
 #include "units/file_command_rules.h"
-#include "form/form1.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "units/file_names.h"
@@ -28,7 +27,7 @@
 
 using namespace library;
 
-selectfile::selectfile(Form1& form) : QWidget(nullptr, Qt::Window), form_(&form) {
+selectfile::selectfile(const LibraryHost& host) : QWidget(nullptr, Qt::Window), host_(host) {
   setObjectName("selectfile");
   apply_form_look(this);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -122,7 +121,7 @@ void selectfile::load() {
   const auto request = parse_request(shared_state().library_selector);
   if (request) {
     pattern_ = library_kind(request->kind)->pattern;
-    if (form_) Text1->setText(field_text(library_field(*form_, request->kind, request->row)));
+    if (host_.window()) Text1->setText(field_text(library_field(host_, request->kind, request->row)));
   }
   set_folder(shared_state().project_folder);
   shared_state().profile_kind.clear();
@@ -194,13 +193,14 @@ void selectfile::choose_file() {
     services().message_box(name.error);
     return;
   }
-  QPointer<Form1> form = form_;
+  const LibraryHost host = host_;  // the window may go with close()
   close();
+  QWidget* form = host.window();
   if (!form) return;
   enable_and_focus(*form);
   const auto request = parse_request(st.library_selector);
   if (!request) return;
-  QWidget* field = library_field(*form, request->kind, request->row);
+  QWidget* field = library_field(host, request->kind, request->row);
   if (!field) return;
   // The name as chosen: another file may differ from it only in letter case.
   set_field_text(field, name.path);
@@ -209,9 +209,9 @@ void selectfile::choose_file() {
 
 void selectfile::cancel_action() {
   shared_state().library_selector.clear();
-  QPointer<Form1> form = form_;
+  const LibraryHost host = host_;
   close();
-  if (form) enable_and_focus(*form);
+  if (QWidget* form = host.window()) enable_and_focus(*form);
 }
 
 void selectfile::delete_file() {
@@ -241,39 +241,39 @@ void selectfile::open_view_edit() {
   shared_state().library_file_path = folder_ + "/" + typed;
   const QString check = check_open_form();
   if (check == "no") services().message_box(corrupted_file_message, MsgIcon::Critical);
-  QPointer<Form1> form = form_;
+  const LibraryHost host = host_;
   close();
-  if (form) show_library_editor(*form, check);
+  if (host.window()) show_library_editor(host, check);
 }
 
 void selectfile::closeEvent(QCloseEvent* event) {
-  if (form_) form_->setEnabled(true);
+  if (QWidget* form = host_.window()) form->setEnabled(true);
   event->accept();
 }
 
-selectfile* show_selectfile(Form1& form) {
-  auto* window = new selectfile(form);
+selectfile* show_selectfile(const LibraryHost& host) {
+  auto* window = new selectfile(host);
   window->load();
   window->show();
   window->activateWindow();
   return window;
 }
 
-bool show_library_editor(Form1& form, const QString& check) {
+bool show_library_editor(const LibraryHost& host, const QString& check) {
   try {
     if (check == "u") {
-      const bool shown = open_library_editor<u_form>(form);
+      const bool shown = open_library_editor<u_form>(host);
       QApplication::processEvents();
       return shown;
     }
     if (check == "w") {
       QApplication::processEvents();
-      return open_library_editor<shade>(form);
+      return open_library_editor<shade>(host);
     }
     if (check.size() == 2 && check[0] == 'p') {
       shared_state().profile_kind = check.mid(1);
       QApplication::processEvents();
-      return open_library_editor<profile>(form);
+      return open_library_editor<profile>(host);
     }
   } catch (const std::exception&) {
     services().message_box(low_resource_message);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
-class Form1;
+#include "form/library_host.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -16,7 +16,7 @@ class QPushButton;
 class selectfile : public QWidget {
   Q_OBJECT
  public:
-  explicit selectfile(Form1& form);
+  explicit selectfile(const LibraryHost& host);
   ~selectfile() override;
 
   // Prepares the window for the request in library_selector.
@@ -53,13 +53,13 @@ class selectfile : public QWidget {
   void drive_change();
   QString selected_file() const;
 
-  QPointer<Form1> form_;
+  LibraryHost host_;
   QString folder_;
   QString pattern_;
 };
 
 // Shows the chooser for the request in library_selector (made anew for every request).
-selectfile* show_selectfile(Form1& form);
+selectfile* show_selectfile(const LibraryHost& host);
 
 // Opens the editor that a header check result names; false when none was opened.
-bool show_library_editor(Form1& form, const QString& check);
+bool show_library_editor(const LibraryHost& host, const QString& check);

@@ -9,7 +9,6 @@
 
 #include "library/shade_sketch.h"
 #include "library/shading_file.h"
-#include "form/form1.h"
 #include "platform/services.h"
 #include "units/input_helpers.h"
 #include "units/number_format.h"
@@ -30,7 +29,7 @@ const std::array<const char*, 4> type_captions = {"Overhang", "Overhang + Fins",
 
 }  // namespace
 
-shade::shade(Form1& form) : LibraryEditor(form) {
+shade::shade(const LibraryHost& host) : LibraryEditor(host) {
   setObjectName("shade");
   build_controls();
 }
@@ -180,7 +179,7 @@ int shade::selected_type() const {
 }
 
 QString shade::length_setting() const {
-  return form_ ? unit_setting(tag(form_->ui().main_area), ue_length) : QString("SI");
+  return host_.window() ? unit_setting(host_.unit_settings(), ue_length) : QString("SI");
 }
 
 QString shade::caption_after_load() const {

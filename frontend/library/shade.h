@@ -15,7 +15,7 @@ class TextBox;
 class shade : public LibraryEditor {
   Q_OBJECT
  public:
-  explicit shade(Form1& form);
+  explicit shade(const LibraryHost& host);
 
   // The user's choice of device type 0 to 3 (also run when a file is read).
   void choose_type(int index);

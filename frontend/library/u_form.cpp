@@ -57,7 +57,7 @@ constexpr double row_top = 2880, row_step = 330;
 
 }  // namespace
 
-u_form::u_form(Form1& form) : LibraryEditor(form) {
+u_form::u_form(const LibraryHost& host) : LibraryEditor(host) {
   setObjectName("u_form");
   setFixedSize(px(14400), px(row_top + 14 * row_step + 720));
   ProgressBar1->setRange(0, 1500);

@@ -15,7 +15,7 @@ class TextBox;
 class u_form : public LibraryEditor {
   Q_OBJECT
  public:
-  explicit u_form(Form1& form);
+  explicit u_form(const LibraryHost& host);
 
   // The pick handling of one row.
   void display_value(int row);

@@ -10,12 +10,10 @@
 #include <string>
 
 #include "library/u_value_text.h"
-#include "form/form1.h"
 #include "platform/text_files.h"
 #include "units/shared_state.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
-#include "widgets/tag.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
 
@@ -25,17 +23,17 @@ const char* const u_entry_combos[] = {"Combo5", "Combo7", "Combo11", "Combo14", 
 // A click on a line of the panel hides it, as the OK button does.
 class LineClick : public QObject {
  public:
-  LineClick(Form1& form, QObject* parent) : QObject(parent), form_(form) {}
+  LineClick(const LibraryHost& host, QObject* parent) : QObject(parent), host_(host) {}
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::MouseButtonPress) {
-      msg1_Click(form_);
+      msg1_Click(host_);
       return true;
     }
     return false;
   }
 
  private:
-  Form1& form_;
+  LibraryHost host_;
 };
 
 QLineEdit* make_line(QWidget* panel, const char* name, int top, LineClick* click) {
@@ -63,8 +61,10 @@ class PopupParts : public QObject {
 };
 
 // A plain class (no meta object), so it is told apart from the form's other children by its type.
-const PopupParts* parts_of(const Form1& form) {
-  for (const QObject* child : form.children())
+const PopupParts* parts_of(const LibraryHost& host) {
+  const QWidget* form = host.window();
+  if (!form) return nullptr;
+  for (const QObject* child : form->children())
     if (auto* parts = dynamic_cast<const PopupParts*>(child)) return parts;
   return nullptr;
 }
@@ -85,9 +85,10 @@ void chain(std::function<void(int)>& hook, std::function<void(int)> added) {
 }
 }  // namespace
 
-void install_u_value_popup(Form1& form) {
-  QWidget* client = form.centralWidget();
-  auto* click = new LineClick(form, &form);
+void install_u_value_popup(const LibraryHost& host) {
+  QWidget& form = *host.window();
+  QWidget* client = host.control("client");  // the main window's central widget
+  auto* click = new LineClick(host, &form);
 
   auto* back = new QFrame(client);
   back->setObjectName("pic_msg_back");
@@ -105,7 +106,7 @@ void install_u_value_popup(Form1& form) {
   ok->setObjectName("Cmd_msg");
   ok->setFocusPolicy(Qt::NoFocus);
   place_twips(ok, 10, 10, 450, 450);
-  QObject::connect(ok, &QPushButton::clicked, &form, [&form] { msg1_Click(form); });
+  QObject::connect(ok, &QPushButton::clicked, &form, [host] { msg1_Click(host); });
   auto* parts = new PopupParts(&form);
   parts->panel = panel;
   parts->back = back;
@@ -115,48 +116,48 @@ void install_u_value_popup(Form1& form) {
   panel->hide();
 
   for (const char* name : u_entry_combos) {
-    ControlArray<ComboBox>* array = form.combo_array(name);
+    ControlArray<ComboBox>* array = host.combo_array(name);
     if (!array) throw std::logic_error(std::string("The form has no control array ") + name);
-    InputHooks& h = form.hooks(array);
-    chain(h.click, [&form, array](int row) {
+    InputHooks& h = host.hooks(name);
+    chain(h.click, [host, array](int row) {
       ComboBox* c = (*array)[row];
       if (!c) return;
       QWidget* frame = c->parentWidget();
-      show_u_value(form, c->text(), top_twips(frame), left_twips(frame), c);
+      show_u_value(host, c->text(), top_twips(frame), left_twips(frame), c);
     });
-    chain(h.after_leave, [&form](int) {
-      if (u_value_popup_visible(form)) msg1_Click(form);
+    chain(h.after_leave, [host](int) {
+      if (u_value_popup_visible(host)) msg1_Click(host);
     });
   }
-  auto before = form.before_thumb_scroll;
-  form.before_thumb_scroll = [&form, before] {
-    if (u_value_popup_visible(form)) msg1_Click(form);
+  std::function<void()>& thumb_scroll = host.before_thumb_scroll();
+  thumb_scroll = [host, before = thumb_scroll] {
+    if (u_value_popup_visible(host)) msg1_Click(host);
     if (before) before();
   };
 }
 
-bool u_value_popup_visible(const Form1& form) {
-  const PopupParts* parts = parts_of(form);
+bool u_value_popup_visible(const LibraryHost& host) {
+  const PopupParts* parts = parts_of(host);
   return parts && !parts->panel->isHidden();
 }
 
-void msg1_Click(Form1& form) {
-  if (const PopupParts* parts = parts_of(form)) {
+void msg1_Click(const LibraryHost& host) {
+  if (const PopupParts* parts = parts_of(host)) {
     parts->panel->hide();
     parts->back->hide();
   }
 }
 
-void show_u_value(Form1& form, const QString& u_library_name, double reference_top,
+void show_u_value(const LibraryHost& host, const QString& u_library_name, double reference_top,
                   double reference_left, QWidget* combo) {
-  const PopupParts* parts = parts_of(form);
+  const PopupParts* parts = parts_of(host);
   if (!parts) return;
   QWidget* panel = parts->panel;
   QWidget* back = parts->back;
   QLineEdit* msg1 = parts->msg1;
   QLineEdit* msg2 = parts->msg2;
-  QWidget* viewport = form.ui().Picture1;
-  QWidget* area = form.ui().main_area;
+  QWidget* viewport = host.control("Picture1");
+  QWidget* area = host.control("main_area");
   if (!combo) combo = QApplication::focusWidget();
   if (combo && !qobject_cast<ComboBox*>(combo) && qobject_cast<ComboBox*>(combo->parentWidget()))
     combo = combo->parentWidget();
@@ -164,15 +165,15 @@ void show_u_value(Form1& form, const QString& u_library_name, double reference_t
   set_line_font(msg1);
   set_line_font(msg2);
   // The panel only reports: an unreadable file, entry or field shows nothing.
-  const TextBox* library = form.ui().Text12;
+  const auto* library = qobject_cast<const TextBox*>(host.control("Text12"));
   const QString u_file = shared_state().project_folder + "/" + (library ? library->text().trimmed() : QString());
   bool read = false;
   const QStringList file_lines = read_text_lines(resolve_path(u_file), &read);
   const auto fields = read ? find_u_entry(file_lines, u_library_name) : std::nullopt;
   const auto lines =
-      fields ? u_value_lines(*fields, unit_setting(tag(area), ue_u_value)) : std::nullopt;
+      fields ? u_value_lines(*fields, unit_setting(host.unit_settings(), ue_u_value)) : std::nullopt;
   if (!lines || !combo) {
-    msg1_Click(form);
+    msg1_Click(host);
     return;
   }
   msg1->setText(lines->first);

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "form/zone_reading.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/benchmark_data.h"
@@ -173,11 +172,11 @@ void view_AI::unload() {
   enable_and_focus(main_form_);
 }
 
-void show_benchmark(Form1& form) {
+void show_benchmark(QWidget& main_window) {
   if (!results_present()) return;
   if (view_AI* w = view_AI::instance()) {
     w->raise();
     return;
   }
-  (new view_AI(&main_window(form)))->show();
+  (new view_AI(&main_window))->show();
 }

@@ -5,7 +5,6 @@
 
 #include "results/result_window.h"
 
-class Form1;
 class TextBox;
 class QPushButton;
 class QRadioButton;
@@ -35,4 +34,4 @@ class view_AI : public ResultWindow {
 };
 
 // Toolbar command: shows the benchmark window when the run's result files exist.
-void show_benchmark(Form1& form);
+void show_benchmark(QWidget& main_window);

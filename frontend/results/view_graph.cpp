@@ -3,7 +3,6 @@
 #include <QChart>
 #include <QChartView>
 
-#include "form/zone_reading.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/chart_builder.h"
@@ -48,13 +47,13 @@ void view_Graph::resizeEvent(QResizeEvent* event) {
 
 void view_Graph::unload() { enable_and_focus(main_form_); }
 
-void show_chart(Form1& form) {
+void show_chart(QWidget& main_window) {
   if (!results_present()) return;
   view_Graph* w = view_Graph::instance();
   if (w) {
     w->raise();
     return;
   }
-  w = new view_Graph(&main_window(form));
+  w = new view_Graph(&main_window);
   w->show();
 }

@@ -4,7 +4,6 @@
 
 #include "results/result_window.h"
 
-class Form1;
 class QChartView;
 
 // The load curve chart window.
@@ -25,4 +24,4 @@ class view_Graph : public ResultWindow {
 };
 
 // Toolbar command: shows the chart when the run's result files exist.
-void show_chart(Form1& form);
+void show_chart(QWidget& main_window);

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "form/zone_reading.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/printable_file.h"
@@ -189,13 +188,13 @@ bool results_present() {
   return file_exists(folder + "/g.out") && file_exists(folder + "/Viewtxt.out");
 }
 
-void show_summary(Form1& form) {
+void show_summary(QWidget& main_window) {
   if (!results_present()) return;
   view_text* w = view_text::instance();
   if (w) {
     w->raise();
     return;
   }
-  w = new view_text(&main_window(form));
+  w = new view_text(&main_window);
   w->show();
 }

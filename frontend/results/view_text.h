@@ -5,7 +5,6 @@
 
 #include "results/result_window.h"
 
-class Form1;
 class TextBox;
 class QPushButton;
 class QRadioButton;
@@ -47,6 +46,6 @@ class view_text : public ResultWindow {
 };
 
 // Toolbar command: shows the summary when the run's result files exist.
-void show_summary(Form1& form);
+void show_summary(QWidget& main_window);
 // g.out and Viewtxt.out both in the system folder (names case-blind).
 bool results_present();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/form_windows.h"
+#include "form/form_windows.h"
 #include "gui_test.h"
 
 namespace gui_test {
@@ -30,6 +32,8 @@ bool add(const char* source_file, Factory make) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setAttribute(Qt::AA_Use96Dpi, true);
+  // Every main window a test builds gets the windows it opens, as in the program.
+  set_form_windows_installer(add_form_windows);
   const auto& tests = gui_test::registry();
   const auto found = argc > 1 ? tests.find(argv[1]) : tests.end();
   if (found == tests.end()) {

@@ -56,8 +56,8 @@ struct ResultFixture {
 
 // Opens the window that `show` brings up and waits until it is on screen.
 template <class Window>
-Window* open_result_window(void (*show)(Form1&), Form1& form) {
-  show(form);
+Window* open_result_window(void (*show)(QWidget&), QWidget& main_window) {
+  show(main_window);
   Window* w = Window::instance();
   if (w) (void)QTest::qWaitForWindowExposed(w);
   return w;
