@@ -1,5 +1,8 @@
 # Checks that the front end's folders stay layered: a file includes only from its
-# own layer or the layers below, and no two folders include each other.
+# own layer or the layers below, and no two folders include each other. The library
+# and result windows reach the main window only through what the form offers them
+# (form/library_host.h, form/zone_reading.h): they neither include its class's
+# headers nor name the class.
 # Run: cmake -DROOT=<frontend folder> -P tools/check_layers.cmake
 
 cmake_minimum_required(VERSION 3.20)
@@ -13,6 +16,9 @@ set(layers
   "tools"
   "library results"
   "app")
+
+set(narrow_folders library results)
+set(whole_form_headers form/form1.h form/form1_host.h)
 
 if(NOT ROOT)
   set(ROOT "${CMAKE_CURRENT_LIST_DIR}/../frontend")
@@ -41,10 +47,19 @@ foreach(source IN LISTS sources)
     list(APPEND faults "${source}: folder ${from} has no layer in tools/check_layers.cmake")
     continue()
   endif()
+  if(from IN_LIST narrow_folders)
+    file(READ "${ROOT}/${source}" text)
+    if(text MATCHES "(^|[^A-Za-z0-9_])Form1([^A-Za-z0-9_]|$)")
+      list(APPEND faults "${source}: names Form1 (use the form's narrow reading of it)")
+    endif()
+  endif()
   file(STRINGS "${ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" target "${line}")
     string(REGEX MATCH "^[^/]+" to "${target}")
+    if(from IN_LIST narrow_folders AND target IN_LIST whole_form_headers)
+      list(APPEND faults "${source}: includes ${target} (use the form's narrow reading of it)")
+    endif()
     if(to STREQUAL target OR to STREQUAL from OR NOT DEFINED level_of_${to})
       continue()  # same folder, or not a front-end folder (Qt, the standard library)
     endif()

@@ -1,0 +1,5 @@
+#pragma once
+
+class QWidget;
+
+void show_summary(Form1& form);
