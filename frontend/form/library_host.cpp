@@ -7,6 +7,10 @@ LibraryHost::LibraryHost(Form1& form) : form_(&form) {}
 
 QWidget* LibraryHost::window() const { return form_; }
 
+QWidget* LibraryHost::client_area() const { return form_ ? form_->centralWidget() : nullptr; }
+
+const FormHandles* LibraryHost::ui() const { return form_ ? &form_->ui() : nullptr; }
+
 QWidget* LibraryHost::control(const QString& name) const { return form_ ? form_->control(name) : nullptr; }
 
 QString LibraryHost::unit_settings() const { return form_ ? tag(form_->ui().main_area) : QString(); }

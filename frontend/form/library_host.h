@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "form/form_handles.h"
 #include "form/input_hooks.h"
 #include "widgets/control_array.h"
 
@@ -21,8 +22,12 @@ class LibraryHost {
 
   // The main window; nullptr once it is gone.
   QWidget* window() const;
-  // Any control by its name ("Text12", "Combo6_0", "Fr_roof", "client"); nullptr
-  // when there is none or the window is gone.
+  // The window's central widget, on which panels are placed; nullptr once it is gone.
+  QWidget* client_area() const;
+  // The form's controls as it resolved them; nullptr once the window is gone.
+  const FormHandles* ui() const;
+  // A control found by its name where the name itself is data (a library kind's
+  // file field or frame, "Combo6_0"); nullptr when there is none or the window is gone.
   QWidget* control(const QString& name) const;
   // The unit settings (the Tag of main_area); empty once the window is gone.
   QString unit_settings() const;

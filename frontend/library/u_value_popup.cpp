@@ -87,7 +87,7 @@ void chain(std::function<void(int)>& hook, std::function<void(int)> added) {
 
 void install_u_value_popup(const LibraryHost& host) {
   QWidget& form = *host.window();
-  QWidget* client = host.control("client");  // the main window's central widget
+  QWidget* client = host.client_area();
   auto* click = new LineClick(host, &form);
 
   auto* back = new QFrame(client);
@@ -156,8 +156,10 @@ void show_u_value(const LibraryHost& host, const QString& u_library_name, double
   QWidget* back = parts->back;
   QLineEdit* msg1 = parts->msg1;
   QLineEdit* msg2 = parts->msg2;
-  QWidget* viewport = host.control("Picture1");
-  QWidget* area = host.control("main_area");
+  const FormHandles* ui = host.ui();
+  if (!ui) return;
+  QWidget* viewport = ui->Picture1;
+  QWidget* area = ui->main_area;
   if (!combo) combo = QApplication::focusWidget();
   if (combo && !qobject_cast<ComboBox*>(combo) && qobject_cast<ComboBox*>(combo->parentWidget()))
     combo = combo->parentWidget();
@@ -165,7 +167,7 @@ void show_u_value(const LibraryHost& host, const QString& u_library_name, double
   set_line_font(msg1);
   set_line_font(msg2);
   // The panel only reports: an unreadable file, entry or field shows nothing.
-  const auto* library = qobject_cast<const TextBox*>(host.control("Text12"));
+  const TextBox* library = ui->Text12;
   const QString u_file = shared_state().project_folder + "/" + (library ? library->text().trimmed() : QString());
   bool read = false;
   const QStringList file_lines = read_text_lines(resolve_path(u_file), &read);
