@@ -185,6 +185,10 @@ void write_result_files(const EngineState& s) {
 
 std::string report_file_name(const EngineState& s) { return trimmed_right(s.output_file); }
 
+std::vector<std::string> result_file_names(const EngineState& s) {
+  return {report_file_name(s), "vrf.csv", "temp.out", "viewtxt.out"};
+}
+
 void remove_result_files(const std::string& report_name) {
   if (!report_name.empty()) remove_own_files_named(report_name);
   for (const char* name : {"temp.out", "viewtxt.out", "vrf.csv"}) remove_own_files_named(name);
