@@ -36,6 +36,9 @@ cases=(
   "return-leak|-|s/^3.00,0.00\r\$/3.00,2.50\r/"
   "safety-30|-|s/^5.00\r\$/30.01\r/"
   "no-win-file|-|s/^n,s,4.00,0.60,y,m,default.win\r\$/n,s,4.00,0.60,y,m,nofile.win\r/"
+  "report-over-profile|-|s/^default.uta,g.out,0,screw1.in\r\$/default.uta,default.occ,0,screw1.in\r/"
+  "report-over-u-values|-|s/^default.uta,g.out,0,screw1.in\r\$/default.uta,DEFAULT.UTA,0,screw1.in\r/"
+  "report-over-input|-|s/^default.uta,g.out,0,screw1.in\r\$/default.uta,Example.txt,0,screw1.in\r/"
 )
 for z in "$data"/engine-zones/*/; do
   z="$(basename "$z")"

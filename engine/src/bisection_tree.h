@@ -3,7 +3,10 @@
 // A bisection that always starts from the same interval tries points fixed by
 // the path of halvings that leads to them. A BisectionTree keeps a value per
 // trial point along the paths taken, worked out when a path first reaches it,
-// so a bisection run again and again pays for each point once.
+// so a bisection run again and again pays for each point once and otherwise
+// only walks down the tree. A value carries what its search needs to go on
+// (its point and the interval halved to reach it), so that a walk keeps no
+// state of its own and a child is made from its parent's value alone.
 
 #include <cstddef>
 #include <vector>
@@ -19,12 +22,13 @@ class BisectionTree {
     if (first_ == kNone) first_ = add(make);
     return first_;
   }
-  // The node tried after `node`, in its upper or lower half.
+  // The node tried after `node`, in its upper or lower half; make(parent)
+  // works out its value from the value of `node`.
   template <typename Make>
   int next(int node, bool upper, Make make) {
     int child = link(node, upper);
-    if (child == kNone) {
-      child = add(make);  // grows the vector: no reference into it is held
+    if (child == kNone) [[unlikely]] {
+      child = add([&] { return make(value(node)); });
       link(node, upper) = child;
     }
     return child;
@@ -49,7 +53,7 @@ class BisectionTree {
   template <typename Make>
   int add(Make make) {
     Value v = make();  // may end the run: nothing is kept then
-    nodes_.push_back(Node{v});
+    nodes_.push_back(Node{v});  // grows the vector: no reference into it is held
     return static_cast<int>(nodes_.size() - 1);
   }
   std::vector<Node> nodes_;

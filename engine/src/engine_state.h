@@ -80,6 +80,19 @@ class HourlyLoads {
   // The 24 hours of one item and month, side by side.
   float* row(int item, int month) { return &v_[offset(1, item, month)]; }
   const float* row(int item, int month) const { return &v_[offset(1, item, month)]; }
+  // The 42 items of one hour and month, as one column of the table.
+  class Column {
+   public:
+    explicit Column(float* first_item) : first_item_(first_item) {}
+    float& operator[](int item) const {
+      check_subscript("load table item", item, kLoadItems);
+      return first_item_[static_cast<std::size_t>(item - 1) * kHours];
+    }
+
+   private:
+    float* first_item_;
+  };
+  Column column(int hour, int month) { return Column(&v_[offset(hour, 1, month)]); }
   // Adds 24 hourly values, kept outside the table, to the row of an item and month.
   // The copy tells the compiler the two don't overlap, so the adds go four at a time.
   void add_to_row(int item, int month, const float* values) {

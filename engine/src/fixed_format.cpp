@@ -8,12 +8,22 @@ namespace kvz {
 
 namespace {
 
-std::string stars(int width) { return std::string(static_cast<std::size_t>(width > 0 ? width : 0), '*'); }
+std::size_t field_width(int width) { return static_cast<std::size_t>(width > 0 ? width : 0); }
+
+std::string stars(int width) { return std::string(field_width(width), '*'); }
+
+void append_right_aligned(std::string& out, std::string_view text, int width) {
+  const std::size_t w = field_width(width);
+  if (text.size() > w) {
+    out.append(w, '*');
+    return;
+  }
+  out.append(w - text.size(), ' ').append(text);
+}
 
 std::string right_aligned(std::string_view text, int width) {
-  if (static_cast<int>(text.size()) > width) return stars(width);
-  std::string out(static_cast<std::size_t>(width) - text.size(), ' ');
-  out.append(text);
+  std::string out;
+  append_right_aligned(out, text, width);
   return out;
 }
 
@@ -33,30 +43,69 @@ std::string_view whole_text(double whole, WholeBuffer& buf) {
 // Rounded half away from zero; exact for every float.
 double rounded(float value) { return std::round(static_cast<double>(value)); }
 
+void append_fixed_whole_number(std::string& out, double whole, int width) {
+  if (!std::isfinite(whole)) {
+    out.append(field_width(width), '*');
+    return;
+  }
+  WholeBuffer buf;
+  append_right_aligned(out, whole_text(std::round(whole), buf), width);
+}
+
 }  // namespace
 
 std::string fixed_int(long long value, int width) { return right_aligned(std::to_string(value), width); }
 
-std::string fixed_whole(float value, int width) { return fixed_whole_number(rounded(value), width); }
+void append_fixed_whole(std::string& line, float value, int width) {
+  append_fixed_whole_number(line, rounded(value), width);
+}
+
+std::string fixed_whole(float value, int width) {
+  std::string out;
+  append_fixed_whole(out, value, width);
+  return out;
+}
 
 std::string fixed_whole_number(double whole, int width) {
-  if (!std::isfinite(whole)) return stars(width);
-  WholeBuffer buf;
-  return right_aligned(whole_text(std::round(whole), buf), width);
+  std::string out;
+  append_fixed_whole_number(out, whole, width);
+  return out;
+}
+
+void append_fixed_real(std::string& line, float value, int width, int decimals) {
+  // A float times 10^8 or less is exact in a double (24 + 27 bits), so the
+  // rounding below works on the float's exact value.
+  static constexpr double kPowersOfTen[9] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  if (!std::isfinite(value) || decimals < 1 || decimals > 8) {
+    line.append(field_width(width), '*');
+    return;
+  }
+  const double scaled = std::round(std::fabs(static_cast<double>(value)) * kPowersOfTen[decimals]);
+  if (scaled >= 1e18) {
+    line.append(field_width(width), '*');
+    return;
+  }
+  // The digits, with leading zeros up to one before the point.
+  const std::size_t places = static_cast<std::size_t>(decimals);
+  char digits[32];
+  const std::size_t count = static_cast<std::size_t>(
+      std::to_chars(digits, digits + sizeof digits, static_cast<long long>(scaled)).ptr - digits);
+  const std::size_t zeros = count <= places ? places + 1 - count : 0;
+  char text[48];
+  std::size_t n = 0;
+  if (value < 0 && scaled != 0.0) text[n++] = '-';
+  const std::size_t int_len = zeros + count - places;
+  for (std::size_t i = 0; i < zeros + count; ++i) {
+    if (i == int_len) text[n++] = '.';
+    text[n++] = i < zeros ? '0' : digits[i - zeros];
+  }
+  append_right_aligned(line, std::string_view(text, n), width);
 }
 
 std::string fixed_real(float value, int width, int decimals) {
-  // A float times 10^8 or less is exact in a double (24 + 27 bits), so the
-  // rounding below works on the float's exact value.
-  if (!std::isfinite(value) || decimals < 1 || decimals > 8) return stars(width);
-  const double scaled = std::round(std::fabs(static_cast<double>(value)) * std::pow(10.0, decimals));
-  if (scaled >= 1e18) return stars(width);
-  std::string digits = std::to_string(static_cast<long long>(scaled));
-  const std::size_t places = static_cast<std::size_t>(decimals);
-  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
-  const std::size_t int_len = digits.size() - places;
-  const std::string sign = (value < 0 && scaled != 0.0) ? "-" : "";
-  return right_aligned(sign + digits.substr(0, int_len) + "." + digits.substr(int_len), width);
+  std::string out;
+  append_fixed_real(out, value, width, decimals);
+  return out;
 }
 
 std::string fixed_text(std::string_view text, int width) {

@@ -16,6 +16,8 @@ std::string fixed_int(long long value, int width);
 // or infinite fills the field with asterisks.
 std::string fixed_whole(float value, int width);
 
+// The same appended to `line`, for the long rows of hourly values.
+void append_fixed_whole(std::string& line, float value, int width);
 // A whole number held in a double (a count), in `width` characters; not a
 // number or infinite fills the field with asterisks.
 std::string fixed_whole_number(double whole, int width);
@@ -23,6 +25,7 @@ std::string fixed_whole_number(double whole, int width);
 // `value` with `decimals` (1 to 8) digits after the point, in `width`
 // characters, rounded from the float's exact value.
 std::string fixed_real(float value, int width, int decimals);
+void append_fixed_real(std::string& line, float value, int width, int decimals);
 
 // `text` left-aligned in `width` characters: cut or padded with blanks.
 std::string fixed_text(std::string_view text, int width);

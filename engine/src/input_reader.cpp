@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <optional>
 
 #include "categories.h"
@@ -14,6 +17,7 @@
 #include "text_files.h"
 
 namespace kvz {
+namespace fs = std::filesystem;
 namespace {
 
 constexpr int kFileNameWidth = 80;
@@ -88,6 +92,9 @@ class InputReader {
     buffer_ = make_line_buffer(line);
   }
   void skip(const char* what) { file_.skip_line(what); }
+  void note_file(const std::string& name) {
+    if (record_) record_->keep_file_name(name);
+  }
   bool is_header() const { return buffer_[0] == '['; }
   void extract() { EXTRACT(buffer_, columns_); }
   std::string_view field(int k) const { return columns_.field(buffer_, k); }
@@ -118,6 +125,7 @@ class InputReader {
   }
 
   std::array<float, kHours> profile_fractions(const std::string& file_name) {
+    note_file(file_name);
     std::array<float, kHours> fractions = read_profile_percents(file_name);
     for (float& f : fractions) f = f / 100.0f;
     return fractions;
@@ -185,6 +193,7 @@ class InputReader {
     const int unit_flag = read_int2(field(3));
     if (unit_flag == 1) ERRKVZ(304);
     const std::string chiller_file = text(4, kFileNameWidth);
+    note_file(u_table_file);
     return [=](EngineState& s) {
       s.u_table_file = u_table_file;
       s.output_file = output_file;
@@ -284,6 +293,7 @@ class InputReader {
     e.internal_shading = read_flag(field(5));
     e.construction = text(6, 1)[0];
     const std::string shading_file = text(7, kFileNameWidth);
+    if (e.external_shading) note_file(shading_file);
     return [=, shading = std::optional<Array1<float, kShadingValues>>(),
             loads = std::array<std::optional<SolarTables>, 2>()](EngineState& s) mutable {
       SolarGlassEntry pass_entry = e;
@@ -370,6 +380,7 @@ class InputReader {
     const float oa_cfm = real7(1);
     const bool daily_variation = read_flag(field(2));
     const std::string profile = text(3, kFileNameWidth);
+    if (daily_variation) note_file(profile);
     return [=, percents = std::optional<std::array<float, kHours>>()](EngineState& s) mutable {
       s.oa_cfm = oa_cfm;
       override_outdoor_air(s);
@@ -440,9 +451,30 @@ void RecordedInput::replay(EngineState& s) {
   for (Apply& apply : entries_) apply(s);
 }
 
+bool RecordedInput::read_a_file_named(const std::vector<std::string>& names) const {
+  auto lower_name = [](const fs::path& p) {
+    std::string name = p.filename().string();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+  };
+  std::vector<std::string> wanted;
+  for (const std::string& name : names) wanted.push_back(lower_name(trim_trailing_blanks(name)));
+  auto is_wanted = [&](const fs::path& p) {
+    return std::find(wanted.begin(), wanted.end(), lower_name(p)) != wanted.end();
+  };
+  for (const std::string& file : files_) {
+    const fs::path given = resolve_case_blind(trim_trailing_blanks(file));
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(given, ec);
+    if (is_wanted(given) || ec || is_wanted(target)) return true;
+  }
+  return false;
+}
+
 void read_input_file(EngineState& s, const std::string& path, RecordedInput* record) {
   LineFile file(path);
   if (!file.is_open()) ERRKVZ(kStatusFileMissing);
+  if (record) record->keep_file_name(path);
   InputReader reader(s, file, record);
   try {
     reader.read_sections();

@@ -24,13 +24,20 @@ class RecordedInput {
   // Complete, and short enough to have been kept whole.
   bool usable() const { return complete_ && !too_long_; }
   void keep(Apply apply);
+  void keep_file_name(const std::string& name) { files_.push_back(name); }
   void replay(EngineState& s);
+  // Whether a file this reading read bears one of `names` as its own name or
+  // as the name a link leads to, without regard to case or folder: writing
+  // files of those names may have changed what a new reading would find.
+  bool read_a_file_named(const std::vector<std::string>& names) const;
+  void clear() { *this = RecordedInput(); }
 
  private:
   friend void read_input_file(EngineState&, const std::string&, RecordedInput*);
   // A file with more entry lines than this is read anew on every pass.
   static constexpr std::size_t kMostEntries = 4096;
   std::vector<Apply> entries_;
+  std::vector<std::string> files_;  // the input file and the library files it names
   bool complete_ = false;
   bool too_long_ = false;
 };

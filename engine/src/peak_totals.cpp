@@ -14,62 +14,61 @@ namespace {
 constexpr float kSensibleFactor = 1.1f;
 constexpr float kLatentFactor = 4840.0f;
 
-// Items 18, 17, 16 and 19 of one hour; returns item 18.
-float room_subtotals(HourlyLoads& t, int h, int m) {
+// Items 18, 17 and 16 of one hour; returns item 18.
+float room_subtotals(const HourlyLoads::Column& t) {
   float rth = 0.0f;
-  for (int item = 1; item <= 13; ++item) rth += t(h, item, m);
-  t(h, 18, m) = rth;
-  t(h, 17, m) = t(h, 10, m) + t(h, 12, m);
-  t(h, 16, m) = t(h, 18, m) - t(h, 17, m);
+  for (int item = 1; item <= 13; ++item) rth += t[item];
+  t[18] = rth;
+  t[17] = t[10] + t[12];
+  t[16] = t[18] - t[17];
   return rth;
 }
 
 void complete_hour(EngineState& s, const AirHandler& air_handler, int h, float& fan_heat) {
-  HourlyLoads& t = s.hourly_loads;
-  const int m = s.peak_month;
-  if (room_subtotals(t, h, m) == 0.0f) throw EngineStatus(126);
-  t(h, 19, m) = t(h, 16, m) / t(h, 18, m);
+  const HourlyLoads::Column t = s.hourly_loads.column(h, s.peak_month);
+  if (room_subtotals(t) == 0.0f) throw EngineStatus(126);
+  t[19] = t[16] / t[18];
 
-  const CoilResult coil = air_handler(s, h, t(h, 16, m), t(h, 17, m), fan_heat);
+  const CoilResult coil = air_handler(s, h, t[16], t[17], fan_heat);
 
-  const float supply_duct_gain = s.supply_duct_pct / 100.0f * t(h, 16, m);
-  const float return_duct_gain = s.return_duct_pct / 100.0f * t(h, 16, m);
+  const float supply_duct_gain = s.supply_duct_pct / 100.0f * t[16];
+  const float return_duct_gain = s.return_duct_pct / 100.0f * t[16];
   const float supply_leak_sensible =
       (coil.entering_db - coil.leaving_db) * coil.supply_leak_cfm * kSensibleFactor;
   const float supply_leak_latent = (coil.entering_w - coil.leaving_w) * coil.supply_leak_cfm * kLatentFactor;
   const float return_leak_sensible = (s.outdoor_db - s.indoor_db) * coil.return_leak_cfm * kSensibleFactor;
   const float return_leak_latent = (s.outdoor_w - s.indoor_w) * coil.return_leak_cfm * kLatentFactor;
 
-  t(h, 20, m) = supply_leak_sensible + supply_duct_gain + supply_leak_latent + return_duct_gain +
+  t[20] = supply_leak_sensible + supply_duct_gain + supply_leak_latent + return_duct_gain +
                 return_leak_sensible + return_leak_latent;
 
-  t(h, 21, m) = supply_duct_gain + t(h, 16, m);
-  t(h, 22, m) = t(h, 17, m);
-  t(h, 23, m) = t(h, 21, m) + t(h, 22, m);
-  if (t(h, 23, m) == 0.0f) throw EngineStatus(127);
-  t(h, 24, m) = t(h, 21, m) / t(h, 23, m);
+  t[21] = supply_duct_gain + t[16];
+  t[22] = t[17];
+  t[23] = t[21] + t[22];
+  if (t[23] == 0.0f) throw EngineStatus(127);
+  t[24] = t[21] / t[23];
 
-  t(h, 25, m) = t(h, 21, m) + t(h, 14, m);
-  t(h, 26, m) = t(h, 22, m) + t(h, 15, m);
-  t(h, 27, m) = t(h, 25, m) + t(h, 26, m);
-  if (t(h, 27, m) == 0.0f) throw EngineStatus(128);
-  t(h, 28, m) = t(h, 25, m) / t(h, 27, m);
+  t[25] = t[21] + t[14];
+  t[26] = t[22] + t[15];
+  t[27] = t[25] + t[26];
+  if (t[27] == 0.0f) throw EngineStatus(128);
+  t[28] = t[25] / t[27];
 
-  t(h, 29, m) = coil.supply_cfm;
+  t[29] = coil.supply_cfm;
   const float safety = s.safety_pct / 100.0f + 1.0f;
-  t(h, 30, m) = (supply_leak_sensible + t(h, 25, m) + return_duct_gain + return_leak_sensible) * safety;
-  t(h, 31, m) = (supply_leak_latent + t(h, 26, m) + return_leak_latent) * safety;
-  t(h, 32, m) = t(h, 30, m) + t(h, 31, m);
-  if (t(h, 32, m) == 0.0f) throw EngineStatus(129);
-  t(h, 33, m) = t(h, 30, m) / t(h, 32, m);
-  t(h, 34, m) = t(h, 29, m);
+  t[30] = (supply_leak_sensible + t[25] + return_duct_gain + return_leak_sensible) * safety;
+  t[31] = (supply_leak_latent + t[26] + return_leak_latent) * safety;
+  t[32] = t[30] + t[31];
+  if (t[32] == 0.0f) throw EngineStatus(129);
+  t[33] = t[30] / t[32];
+  t[34] = t[29];
 
-  t(h, 35, m) = t(h, 1, m) + t(h, 2, m) + t(h, 3, m) + t(h, 4, m) + t(h, 5, m) + t(h, 6, m);
-  t(h, 36, m) = t(h, 35, m) + t(h, 7, m);
-  t(h, 37, m) = t(h, 8, m) + t(h, 9, m) + t(h, 10, m) + t(h, 11, m) + t(h, 12, m) + t(h, 13, m);
-  t(h, 38, m) = t(h, 14, m) + t(h, 15, m);
-  t(h, 39, m) = t(h, 32, m) - t(h, 36, m) - t(h, 37, m) - t(h, 38, m);
-  t(h, 40, m) = coil.reheat;
+  t[35] = t[1] + t[2] + t[3] + t[4] + t[5] + t[6];
+  t[36] = t[35] + t[7];
+  t[37] = t[8] + t[9] + t[10] + t[11] + t[12] + t[13];
+  t[38] = t[14] + t[15];
+  t[39] = t[32] - t[36] - t[37] - t[38];
+  t[40] = coil.reheat;
 }
 
 }  // namespace
@@ -105,12 +104,10 @@ void find_peak(EngineState& s) {
 }
 
 void complete_peak_month(EngineState& s, const AirHandler& air_handler) {
-  HourlyLoads& t = s.hourly_loads;
-  const int ph = s.peak_hour;
-  const int pm = s.peak_month;
-  if (room_subtotals(t, ph, pm) == 0.0f) throw EngineStatus(125);
-  t(ph, 19, pm) = t(ph, 16, pm) / t(ph, 18, pm);
-  float fan_heat = t(ph, 13, pm);
+  const HourlyLoads::Column peak = s.hourly_loads.column(s.peak_hour, s.peak_month);
+  if (room_subtotals(peak) == 0.0f) throw EngineStatus(125);
+  peak[19] = peak[16] / peak[18];
+  float fan_heat = peak[13];
   for (int h = 1; h <= kHours; ++h) complete_hour(s, air_handler, h, fan_heat);
 }
 

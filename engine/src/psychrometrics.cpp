@@ -38,29 +38,27 @@ float saturation_pressure(float t_k) {
 }
 
 float wet_bulb_by_bisection(float dry_k, float target_kpa, int trial_fault_code) {
-  // The trial wet bulbs by their path of halvings: the saturation pressure
-  // at each, and whether the search ends there.
+  // The trial wet bulbs by their path of halvings: each with the interval it
+  // halves, its saturation pressure and whether the search ends there.
   struct Trial {
+    float lo, hi, b;
     float pressure;
     bool last;
   };
   static BisectionTree<Trial> trials;
-  auto trial = [](float b, float lo) { return Trial{saturation_pressure(b), std::fabs(b - lo) < 0.01f}; };
-  float lo = 200.0f;
-  float hi = 400.0f;
-  float b = (hi + lo) / 2.0f;
-  int node = trials.first([&] { return trial(b, lo); });
-  for (;;) {
+  auto trial = [trial_fault_code](float lo, float hi) {
+    const float b = (hi + lo) / 2.0f;
     if (b <= 0.0f) throw EngineStatus(trial_fault_code);
+    return Trial{lo, hi, b, saturation_pressure(b), std::fabs(b - lo) < 0.01f};
+  };
+  int node = trials.first([&] { return trial(200.0f, 400.0f); });
+  for (;;) {
     const Trial& at = trials.value(node);
-    if (at.last) return b;
-    const bool lower = target_kpa <= at.pressure - psychrometer_drop(dry_k, b);
-    if (lower)
-      hi = b;
-    else
-      lo = b;
-    b = (hi + lo) / 2.0f;
-    node = trials.next(node, !lower, [&] { return trial(b, lo); });
+    if (at.last) return at.b;
+    const bool lower = target_kpa <= at.pressure - psychrometer_drop(dry_k, at.b);
+    node = trials.next(node, !lower, [&](const Trial& parent) {
+      return lower ? trial(parent.lo, parent.b) : trial(parent.b, parent.hi);
+    });
   }
 }
 

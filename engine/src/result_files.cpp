@@ -42,8 +42,11 @@ bool ratio_in_report(int item) {
   return item == 19 || item == 24 || item == 28 || item == 33 || item == 40 || item == 41;
 }
 
-std::string item_field(float value, bool ratio) {
-  return ratio ? fixed_real(value, 8, 2) : fixed_whole(value, 8);
+void append_item_field(std::string& line, float value, bool ratio) {
+  if (ratio)
+    append_fixed_real(line, value, 8, 2);
+  else
+    append_fixed_whole(line, value, 8);
 }
 
 // The six per-area lines shared by the report file and temp.out.
@@ -91,6 +94,9 @@ std::string report_text(const EngineState& s) {
   static const int zone_widths[5] = {20, 10, 10, 10, 10};
   std::string text;
   std::string line;
+  // Room for the whole report and its widest line: no copying as they grow.
+  text.reserve(16 * 1024);
+  line.reserve(256);
   for (int i = 0; i < 5; ++i) line += fixed_text(s.project_texts[static_cast<std::size_t>(i)], project_widths[i]);
   add(text, line);
   line.clear();
@@ -106,16 +112,16 @@ std::string report_text(const EngineState& s) {
   add(text, "");
   add(text, hour_header("ITEM/HR", 8));
   for (int item = 1; item <= kLoadItems; ++item) {
-    line = load_item_label(item);
+    line.assign(load_item_label(item));
     for (int h = 1; h <= kHours; ++h)
-      line += item_field(s.hourly_loads(h, item, s.peak_month), ratio_in_report(item));
+      append_item_field(line, s.hourly_loads(h, item, s.peak_month), ratio_in_report(item));
     add(text, line);
   }
   add(text, "");
   add(text, hour_header("MONTH/HR", 8));
   for (int m = 1; m <= kMonths; ++m) {
-    line = month_label(m);
-    for (int h = 1; h <= kHours; ++h) line += fixed_whole(s.hourly_loads(h, 32, m), 8);
+    line.assign(month_label(m));
+    for (int h = 1; h <= kHours; ++h) append_fixed_whole(line, s.hourly_loads(h, 32, m), 8);
     add(text, line);
   }
   return text;
@@ -124,13 +130,17 @@ std::string report_text(const EngineState& s) {
 std::string vrf_text(const EngineState& s) {
   const std::string zone = fixed_text(s.zone_texts[0], 20) + " ,";
   std::string text;
+  text.reserve(6 * 1024);
   add(text, zone + fixed_text(s.project_texts[0], 40));
   std::string line = zone + "MONTH/HR";
   for (int h = 1; h <= kHours; ++h) line += " ," + fixed_int(h, 3);
   add(text, line);
   for (int m = 1; m <= kMonths; ++m) {
-    line = zone + fixed_text(kMonthLabels[m - 1], 8);
-    for (int h = 1; h <= kHours; ++h) line += " ," + fixed_whole(s.hourly_loads(h, 32, m), 8);
+    line.assign(zone).append(fixed_text(kMonthLabels[m - 1], 8));
+    for (int h = 1; h <= kHours; ++h) {
+      line += " ,";
+      append_fixed_whole(line, s.hourly_loads(h, 32, m), 8);
+    }
     add(text, line);
   }
   return text;
@@ -157,8 +167,11 @@ std::string temp_text(const EngineState& s) {
   add_coil_lines(text);
   add(text, label("BF & ADP") + fixed_real(0.0f, 13, 3) + fixed_real(0.0f, 13, 1));
   add(text, "");
-  for (int item = 1; item <= kLoadItems; ++item)
-    add(text, load_item_label(item) + item_field(peak(s, item), ratio_in_report(item) || item == 42));
+  for (int item = 1; item <= kLoadItems; ++item) {
+    std::string line = load_item_label(item);
+    append_item_field(line, peak(s, item), ratio_in_report(item) || item == 42);
+    add(text, line);
+  }
   add(text, "");
   return text;
 }
@@ -184,6 +197,10 @@ void write_result_files(const EngineState& s) {
 }
 
 std::string report_file_name(const EngineState& s) { return trimmed_right(s.output_file); }
+
+std::vector<std::string> result_file_names(const EngineState& s) {
+  return {report_file_name(s), "vrf.csv", "temp.out", "viewtxt.out"};
+}
 
 void remove_result_files(const std::string& report_name) {
   if (!report_name.empty()) remove_own_files_named(report_name);

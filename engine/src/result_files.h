@@ -5,6 +5,7 @@
 // viewtxt.out. Lines end in LF; fixed fields as in fixed_format.h.
 
 #include <string>
+#include <vector>
 
 #include "engine_state.h"
 
@@ -33,5 +34,8 @@ void remove_result_files(const std::string& report_name);
 
 // The report file's name: the input's text without its trailing blanks.
 std::string report_file_name(const EngineState& state);
+
+// The names write_result_files writes: the report file's and the three fixed ones.
+std::vector<std::string> result_file_names(const EngineState& state);
 
 }  // namespace kvz

@@ -19,16 +19,17 @@ namespace {
 
 void run_engine(EngineState& s) {
   create_comparison_files();
-  // Pass 1 may write a result file over a file that the run reads, so pass 2
-  // reads the files again and keeps what it read for the passes after it,
-  // which write nothing until the zone pass has read its input.
+  // Pass 1 reads the files and keeps what it read for the passes after it,
+  // unless writing its result files may have replaced a file it read: then
+  // pass 2 reads them again and keeps that.
   RecordedInput input;
   for (int pass = 1; pass <= kPasses; ++pass) {
     s.pass_number = pass;
+    if (pass == 2 && input.read_a_file_named(result_file_names(s))) input.clear();
     if (input.usable()) {
       run_pass(s, [&] { input.replay(s); });
     } else {
-      run_pass(s, [&] { read_input_file(s, kInputFileName, pass == 2 ? &input : nullptr); });
+      run_pass(s, [&] { read_input_file(s, kInputFileName, pass <= 2 ? &input : nullptr); });
     }
   }
   write_comparison_files(s);

@@ -71,16 +71,14 @@ class Coil {
   // the reheat case, where they take a search of their own.
   LeavingState leaving_state(float room_ratio, bool with_wet_bulbs) const {
     static const SaturatedState lowest = saturated_state(kLowestLeavingDb);
-    float t0 = lowest.db;
-    float t1 = kHighestLeavingDb;
-    float lowest_ratio = shr(t0, lowest.w);
+    const float lowest_ratio = shr(lowest.db, lowest.w);
 
     LeavingState s{};
     if (room_ratio < lowest_ratio) {
       float db = kMoistureFloorDb, wb = kMoistureFloorDb, rh = 0.0f, wf = 0.0f;
       FRHW(db, wb, rh, wf, kFahrenheit);
-      t0 = kLowestLeavingDb;
-      t1 = kHighestLeavingDb;
+      float t0 = kLowestLeavingDb;
+      float t1 = kHighestLeavingDb;
       for (;;) {
         float t = (t1 + t0) * 0.5f;
         if (with_wet_bulbs)
@@ -99,9 +97,13 @@ class Coil {
       s.reheat_per_cfm = (s.db - kLowestLeavingDb) * kSensibleFactor;
       return s;
     }
-    // The trial states by their path of halvings, with their ratios for this
-    // coil's inside state (worked out anew when that changes).
+    // The trial states by their path of halvings, each with the interval it
+    // halves and its ratio for this coil's inside state (worked out anew
+    // when that changes). The lower end starts from the lowest state as the
+    // psychrometric calls left it; each state narrows the interval to its
+    // dry bulb as those calls handed it back.
     struct Trial {
+      float t0, t1;
       SaturatedState state;
       float ratio;
       bool last;  // the search ends here
@@ -114,12 +116,11 @@ class Coil {
       trials_ti = ti_;
       trials_wi = wi_;
     }
-    auto make_trial = [&](float trial) {
-      const SaturatedState at = saturated_state(trial);
-      return Trial{at, shr(at.db, at.w), std::fabs(at.db - t0) < kTolerance};
+    auto make_trial = [this](float lo, float hi) {
+      const SaturatedState at = saturated_state((hi + lo) * 0.5f);
+      return Trial{lo, hi, at, shr(at.db, at.w), std::fabs(at.db - lo) < kTolerance};
     };
-    // t0 goes on from the lowest state as the psychrometric calls left it.
-    int node = trials.first([&] { return make_trial((t1 + t0) * 0.5f); });
+    int node = trials.first([&] { return make_trial(lowest.db, kHighestLeavingDb); });
     for (;;) {
       const Trial& at = trials.value(node);
       if (at.last) {
@@ -130,11 +131,9 @@ class Coil {
         break;
       }
       const bool lower = at.ratio < 0.0f || at.ratio > room_ratio;
-      if (lower)
-        t1 = at.state.db;
-      else
-        t0 = at.state.db;
-      node = trials.next(node, !lower, [&] { return make_trial((t1 + t0) * 0.5f); });
+      node = trials.next(node, !lower, [&](const Trial& parent) {
+        return lower ? make_trial(parent.t0, parent.state.db) : make_trial(parent.state.db, parent.t1);
+      });
     }
     s.reheat_per_cfm = 0.0f;
     return s;

@@ -255,3 +255,28 @@ TEST(EngineRun, FileEndingBeforeRoofHeaderIsAFault) {
   EXPECT_FALSE(o.has_status);
   EXPECT_EQ(o.exit_code, 2);
 }
+
+// Pass 1 writes its result files before pass 2 reads the input again: a file
+// of the run that bears a result file's name, or leads to one through a link,
+// is read as pass 1 left it.
+TEST(EngineRun, AFileThatPassOneReplacedIsReadAgain) {
+  struct Case {
+    const char* name;
+    const char* report_name;
+    bool profile_links_to_report;
+  };
+  for (const Case& c : {Case{"report over the profile", "default.occ", false},
+                        Case{"report over the profile under another case", "DEFAULT.OCC", false},
+                        Case{"profile linked to the report", "g.out", true}}) {
+    EngineFolder f;
+    f.replace_line("default.uta,g.out,0,screw1.in", std::string("default.uta,") + c.report_name + ",0,screw1.in");
+    if (c.profile_links_to_report) {
+      fs::copy_file(f.dir() / "default.occ", f.dir() / "g.out");  // an earlier run's leftover
+      fs::create_symlink("g.out", f.dir() / "people.occ");
+      f.replace_line("10,250.00,200.00,default.occ", "10,250.00,200.00,people.occ");
+    }
+    EngineOutcome o = f.run();
+    EXPECT_EQ(o.exit_code, 2) << c.name << ": " << o.status;
+    EXPECT_NE(o.diagnostic.find("library file"), std::string::npos) << c.name << ": " << o.diagnostic;
+  }
+}

@@ -49,7 +49,7 @@ TEST(FixedFormat, RealsRoundFromExactValueAndNeverShowMinusZero) {
       {9.996f, 8, 2, "   10.00"},   {99999.999f, 8, 2, "********"}, {99999.99f, 8, 2, "99999.99"},
       {-9999.99f, 8, 2, "-9999.99"}, {0.0f, 13, 3, "        0.000"}, {1234.56f, 13, 1, "       1234.6"},
       {std::numeric_limits<float>::quiet_NaN(), 8, 2, "********"},
-      {3e38f, 13, 2, "*************"},
+      {3e38f, 13, 2, "*************"}, {0.00001234f, 13, 8, "   0.00001234"}, {-5.0f, 4, 1, "-5.0"},
   };
   for (const auto& c : cases) EXPECT_EQ(kvz::fixed_real(c.value, c.width, c.decimals), c.text) << c.value;
 }
