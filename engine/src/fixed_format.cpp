@@ -10,8 +10,6 @@ namespace {
 
 std::size_t field_width(int width) { return static_cast<std::size_t>(width > 0 ? width : 0); }
 
-std::string stars(int width) { return std::string(field_width(width), '*'); }
-
 void append_right_aligned(std::string& out, std::string_view text, int width) {
   const std::size_t w = field_width(width);
   if (text.size() > w) {
