@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures (once) and builds in build/: every target, or only those named
 # (tools/build.sh kvz-ld1-ai kvz-ld2).
-# The programs at -O2 without debug information; the tests set their own flags.
+# The programs at -O2 (the engine library sets -O3) without debug information;
+# the tests set their own flags.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [ ! -f "$root/build/CMakeCache.txt" ]; then
