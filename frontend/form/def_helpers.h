@@ -14,6 +14,17 @@ inline const QString text_tag = "0,0,0,0,0";    // a text input
 inline const QString number_tag = "1,0,0,0,0";  // a number without unit
 }  // namespace defs
 
+// The fixed frames: a caption line, and the inputs under it.
+namespace defs {
+inline constexpr int cap_top = 330;
+inline constexpr int in_top = 600;
+
+inline ControlDef caption(const QString& name, const QString& frame, int left, int width,
+                          const QString& text) {
+  return {name, Widget::label, frame, left, cap_top, width, text};
+}
+}  // namespace defs
+
 // Caption above a column of a row frame: two lines, bottom aligned.
 inline constexpr int column_caption_top = 540;
 inline constexpr int column_caption_height = 480;

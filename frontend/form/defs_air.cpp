@@ -5,14 +5,6 @@
 // Ventilation, duct heat gain, duct leakage and safety factor.
 namespace {
 using namespace defs;
-constexpr int cap_top = 330;
-constexpr int in_top = 600;
-
-ControlDef caption(const QString& name, const QString& frame, int left, int width,
-                   const QString& text) {
-  return {name, Widget::label, frame, left, cap_top, width, text};
-}
-
 ControlDef percent(const QString& name, const QString& frame, int left, const QString& typical) {
   return {name, W::list_combo, frame, left, in_top, 2300, "0.0", {typical, "User Input"},
           "1,0,0,0,0", D::discard_up_down, P::general, L::blank_restore};

@@ -5,14 +5,6 @@
 // Lighting, people, equipment rows and the fan motor.
 namespace {
 using namespace defs;
-constexpr int cap_top = 330;
-constexpr int in_top = 600;
-
-ControlDef caption(const QString& name, const QString& frame, int left, int width,
-                   const QString& text) {
-  return {name, Widget::label, frame, left, cap_top, width, text};
-}
-
 ControlDef hidden(ControlDef c) {
   c.visible = false;
   return c;

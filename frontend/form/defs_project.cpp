@@ -4,11 +4,6 @@
 
 // Project information, units and U-value library, location and outside
 // design condition, inside design condition, basic dimension.
-namespace {
-constexpr int cap_top = 330;
-constexpr int in_top = 600;
-}  // namespace
-
 std::vector<ControlDef> project_frame_defs() {
   using namespace defs;
   std::vector<ControlDef> d = {

@@ -38,6 +38,7 @@
 #include "units/shared_state.h"
 #include "tools/unit_selection_window.h"
 #include "widgets/control_text.h"
+#include "widgets/form_style.h"
 
 // Every window a user reads, walked control by control: each text must fit the
 // room its control draws it in (the style's own margins taken off), and no
@@ -61,19 +62,6 @@ QString trimmed_end(const QString& t) {
 
 bool is_rich(const QLabel* l) {
   return l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
-}
-
-// Where a line edit draws its text (as its paint event computes it).
-QRect line_edit_room(const QLineEdit* e) {
-  QStyleOptionFrame opt;
-  opt.initFrom(e);
-  opt.rect = e->rect();
-  opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-  opt.midLineWidth = 0;
-  opt.state |= QStyle::State_Sunken;
-  QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
-  r = r.marginsRemoved(e->textMargins());
-  return r.adjusted(2, 0, -2, 0);  // the line edit's own horizontal margin
 }
 
 QStyleOptionComboBox combo_option(const QComboBox* c) {
@@ -116,7 +104,7 @@ std::optional<TextRoom> text_room(QWidget* w) {
     t.align = l->alignment();
   } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
     t.text = e->displayText();
-    t.room = line_edit_room(e);
+    t.room = line_edit_text_room(e);
     t.align = e->alignment();
   } else if (auto* c = qobject_cast<QComboBox*>(w)) {
     if (c->isEditable()) return std::nullopt;  // its line edit is walked itself
