@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -452,11 +451,7 @@ void RecordedInput::replay(EngineState& s) {
 }
 
 bool RecordedInput::read_a_file_named(const std::vector<std::string>& names) const {
-  auto lower_name = [](const fs::path& p) {
-    std::string name = p.filename().string();
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
-  };
+  auto lower_name = [](const fs::path& p) { return lower_ascii(p.filename().string()); };
   std::vector<std::string> wanted;
   for (const std::string& name : names) wanted.push_back(lower_name(trim_trailing_blanks(name)));
   auto is_wanted = [&](const fs::path& p) {

@@ -7,18 +7,12 @@
 #include <system_error>
 
 #include "engine_errors.h"
+#include "text_files.h"
 
 namespace kvz {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lower(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
 
 [[noreturn]] void cannot_write(const std::string& path, const std::string& reason) {
   throw EngineFault("cannot write " + path + ": " + reason);
@@ -55,13 +49,13 @@ void write_own_file(const std::string& path, const std::string& text) {
 void remove_own_files_named(const std::string& path) noexcept {
   try {
     const fs::path p(path);
-    const std::string wanted = lower(p.filename().string());
+    const std::string wanted = lower_ascii(p.filename().string());
     if (wanted.empty()) return;
     const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
       std::error_code status_ec;
-      if (lower(it->path().filename().string()) == wanted &&
+      if (lower_ascii(it->path().filename().string()) == wanted &&
           fs::is_regular_file(it->symlink_status(status_ec))) {
         std::error_code remove_ec;
         fs::remove(it->path(), remove_ec);

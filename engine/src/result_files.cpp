@@ -1,5 +1,6 @@
 #include "result_files.h"
 
+#include <iterator>
 
 #include "fixed_format.h"
 #include "own_files.h"
@@ -17,6 +18,9 @@ const char* const kItemLabels[kLoadItems] = {
     "Supply air CFM", "Equipment GSH", "Equipment GLH", "Equipment GTH", "Equipment GSHR",
     "Equipment CFM", "Conductions", "External Load", "Internal Load", "Outdoor Air Total",
     "Duct losses & Safety", "Supply Air Reheat", "Kw-hr", "Window SC2"};
+
+// The result files beside the report, whose name the input gives.
+const char* const kFixedResultNames[] = {"vrf.csv", "temp.out", "viewtxt.out"};
 
 const char* const kMonthLabels[kMonths] = {"January", "February", "March",     "April",
                                            "May",     "June",     "July",      "August",
@@ -199,12 +203,14 @@ void write_result_files(const EngineState& s) {
 std::string report_file_name(const EngineState& s) { return trimmed_right(s.output_file); }
 
 std::vector<std::string> result_file_names(const EngineState& s) {
-  return {report_file_name(s), "vrf.csv", "temp.out", "viewtxt.out"};
+  std::vector<std::string> names{report_file_name(s)};
+  names.insert(names.end(), std::begin(kFixedResultNames), std::end(kFixedResultNames));
+  return names;
 }
 
 void remove_result_files(const std::string& report_name) {
   if (!report_name.empty()) remove_own_files_named(report_name);
-  for (const char* name : {"temp.out", "viewtxt.out", "vrf.csv"}) remove_own_files_named(name);
+  for (const char* name : kFixedResultNames) remove_own_files_named(name);
 }
 
 }  // namespace kvz

@@ -13,26 +13,22 @@
 namespace kvz {
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string lower(std::string s) {
+std::string lower_ascii(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
     return static_cast<char>((c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c);
   });
   return s;
 }
 
-}  // namespace
-
 std::string resolve_case_blind(const std::string& path) {
   std::error_code ec;
   if (fs::is_regular_file(path, ec)) return path;
   fs::path p(path);
   fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
-  const std::string wanted = lower(p.filename().string());
+  const std::string wanted = lower_ascii(p.filename().string());
   std::vector<fs::path> matches;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (lower(it->path().filename().string()) == wanted && it->is_regular_file(ec)) {
+    if (lower_ascii(it->path().filename().string()) == wanted && it->is_regular_file(ec)) {
       matches.push_back(it->path());
     }
   }

@@ -10,6 +10,9 @@
 
 namespace kvz {
 
+// `s` with the ASCII capitals made small: names are compared without regard to case.
+std::string lower_ascii(std::string s);
+
 // The path of an existing file whose name matches `path`'s name without
 // regard to case in the same folder; `path` itself when none does.
 std::string resolve_case_blind(const std::string& path);
