@@ -172,26 +172,26 @@ struct RememberedFrhw {
 
 // AHUCFM up to the coil entering humidity; with_wet_bulbs: whether the
 // leaving wet bulb and humidity are worked out in the reheat case.
-void size_air(float& inside_db, float& inside_wb, float supply_duct_pct, float return_duct_pct,
-              float oa_cfm, float supply_leak_pct, float return_leak_pct, float& outside_db,
-              float& outside_wb, float room_sensible, float room_latent, float fan_heat,
-              float& supply_cfm, float& entering_db, float& entering_w, float& leaving_db,
-              float& leaving_wb, float& leaving_rh, float& leaving_w, float& oa_sensible,
-              float& oa_latent, float& return_leak_cfm, float& supply_leak_cfm, float& reheat,
-              bool with_wet_bulbs) {
+AirHandlerResult size_air(const AirHandlerInput& in, bool with_wet_bulbs) {
   static RememberedFrhw inside_state;
   static RememberedFrhw outside_state;
+  AirHandlerResult r;
+  r.inside_db = in.inside_db;
+  r.inside_wb = in.inside_wb;
+  r.outside_db = in.outside_db;
+  r.outside_wb = in.outside_wb;
+  r.return_leak_cfm = in.return_leak_cfm;
   float wi = 0.0f, wo = 0.0f;
-  inside_state(inside_db, inside_wb, wi);
-  outside_state(outside_db, outside_wb, wo);
-  const float ti = inside_db;
-  const float to = outside_db;
+  inside_state(r.inside_db, r.inside_wb, wi);
+  outside_state(r.outside_db, r.outside_wb, wo);
+  const float ti = r.inside_db;
+  const float to = r.outside_db;
 
-  oa_sensible = (to - ti) * oa_cfm * kSensibleFactor;
-  oa_latent = (wo - wi) * oa_cfm * kLatentFactor;
+  r.oa_sensible = (to - ti) * in.oa_cfm * kSensibleFactor;
+  r.oa_latent = (wo - wi) * in.oa_cfm * kLatentFactor;
 
-  const bool duct_terms = return_leak_pct > kPctThreshold || supply_leak_pct > kPctThreshold ||
-                          supply_duct_pct > kPctThreshold || return_duct_pct > kPctThreshold;
+  const bool duct_terms = in.return_leak_pct > kPctThreshold || in.supply_leak_pct > kPctThreshold ||
+                          in.supply_duct_pct > kPctThreshold || in.return_duct_pct > kPctThreshold;
   const Coil coil(ti, wi);
   float reheat_per_cfm = 0.0f;
 
@@ -199,69 +199,54 @@ void size_air(float& inside_db, float& inside_wb, float supply_duct_pct, float r
   auto size_supply_air = [&]() {
     CoilLoads loads{};
     if (duct_terms) {
-      loads.sensible = return_duct_pct * room_sensible / 100.0f +
-                       (supply_duct_pct * room_sensible / 100.0f + (room_sensible + fan_heat));
-      loads.latent = room_latent;
+      loads.sensible = in.return_duct_pct * in.room_sensible / 100.0f +
+                       (in.supply_duct_pct * in.room_sensible / 100.0f + (in.room_sensible + in.fan_heat));
+      loads.latent = in.room_latent;
     } else {
-      loads.sensible = room_sensible + fan_heat + oa_sensible;
-      loads.latent = room_latent + oa_latent;
+      loads.sensible = in.room_sensible + in.fan_heat + r.oa_sensible;
+      loads.latent = in.room_latent + r.oa_latent;
     }
     loads.ratio = divide(loads.sensible, loads.sensible + loads.latent);
     LeavingState s = coil.leaving_state(loads.ratio, with_wet_bulbs);
-    leaving_db = s.db;
-    leaving_wb = s.wb;
-    leaving_rh = s.rh;
-    leaving_w = s.w;
+    r.leaving = {s.db, s.wb, s.rh, s.w};
     reheat_per_cfm = s.reheat_per_cfm;
-    supply_cfm = divide(loads.sensible, (ti - leaving_db) * kSensibleFactor);
+    r.supply_cfm = divide(loads.sensible, (ti - r.leaving.db) * kSensibleFactor);
   };
 
   size_supply_air();
-  if (return_leak_pct >= kPctThreshold) {
-    return_leak_cfm = return_leak_pct * supply_cfm / 100.0f;
-    oa_sensible = (to - ti) * (oa_cfm + return_leak_cfm) * kSensibleFactor;
-    oa_latent = (wo - wi) * (oa_cfm + return_leak_cfm) * kLatentFactor;
+  if (in.return_leak_pct >= kPctThreshold) {
+    r.return_leak_cfm = in.return_leak_pct * r.supply_cfm / 100.0f;
+    r.oa_sensible = (to - ti) * (in.oa_cfm + r.return_leak_cfm) * kSensibleFactor;
+    r.oa_latent = (wo - wi) * (in.oa_cfm + r.return_leak_cfm) * kLatentFactor;
     size_supply_air();
   }
 
-  supply_leak_cfm = supply_leak_pct * supply_cfm / 100.0f;
-  supply_cfm = supply_cfm + supply_leak_cfm;
+  r.supply_leak_cfm = in.supply_leak_pct * r.supply_cfm / 100.0f;
+  r.supply_cfm = r.supply_cfm + r.supply_leak_cfm;
 
-  float return_air_db = ti + divide(return_duct_pct * room_sensible, supply_cfm * kSensibleFactor * 100.0f);
-  float outdoor_share = divide(oa_cfm + return_leak_cfm, supply_cfm);
-  entering_db = (to - return_air_db) * outdoor_share + return_air_db;
-  entering_w = (wo - wi) * outdoor_share + wi;
-  reheat = reheat_per_cfm * supply_cfm;
+  float return_air_db =
+      ti + divide(in.return_duct_pct * in.room_sensible, r.supply_cfm * kSensibleFactor * 100.0f);
+  float outdoor_share = divide(in.oa_cfm + r.return_leak_cfm, r.supply_cfm);
+  r.entering.db = (to - return_air_db) * outdoor_share + return_air_db;
+  r.entering.w = (wo - wi) * outdoor_share + wi;
+  r.reheat = reheat_per_cfm * r.supply_cfm;
+  return r;
 }
 
 }  // namespace
 
-void AHUCFM(float& inside_db, float& inside_wb, float supply_duct_pct, float return_duct_pct,
-            float oa_cfm, float supply_leak_pct, float return_leak_pct, float& outside_db,
-            float& outside_wb, float room_sensible, float room_latent, float fan_heat,
-            float& supply_cfm, float& entering_db, float& entering_wb, float& entering_rh,
-            float& entering_w, float& leaving_db, float& leaving_wb, float& leaving_rh,
-            float& leaving_w, float& oa_sensible, float& oa_latent, float& return_leak_cfm,
-            float& supply_leak_cfm, float& reheat) {
-  size_air(inside_db, inside_wb, supply_duct_pct, return_duct_pct, oa_cfm, supply_leak_pct,
-           return_leak_pct, outside_db, outside_wb, room_sensible, room_latent, fan_heat, supply_cfm,
-           entering_db, entering_w, leaving_db, leaving_wb, leaving_rh, leaving_w, oa_sensible,
-           oa_latent, return_leak_cfm, supply_leak_cfm, reheat, true);
-  FWBRH(entering_db, entering_w, entering_wb, entering_rh, kFahrenheit);
+AirHandlerResult AHUCFM(const AirHandlerInput& in) {
+  AirHandlerResult r = size_air(in, true);
+  FWBRH(r.entering.db, r.entering.w, r.entering.wb, r.entering.rh, kFahrenheit);
+  return r;
 }
 
-void AHUCFM_dry_bulbs(float& inside_db, float& inside_wb, float supply_duct_pct, float return_duct_pct,
-                      float oa_cfm, float supply_leak_pct, float return_leak_pct, float& outside_db,
-                      float& outside_wb, float room_sensible, float room_latent, float fan_heat,
-                      float& supply_cfm, float& entering_db, float& entering_w, float& leaving_db,
-                      float& leaving_w, float& oa_sensible, float& oa_latent, float& return_leak_cfm,
-                      float& supply_leak_cfm, float& reheat) {
-  float leaving_wb = 0.0f, leaving_rh = 0.0f;
-  size_air(inside_db, inside_wb, supply_duct_pct, return_duct_pct, oa_cfm, supply_leak_pct,
-           return_leak_pct, outside_db, outside_wb, room_sensible, room_latent, fan_heat, supply_cfm,
-           entering_db, entering_w, leaving_db, leaving_wb, leaving_rh, leaving_w, oa_sensible,
-           oa_latent, return_leak_cfm, supply_leak_cfm, reheat, false);
-  entering_db = FWBRH_dry_bulb(entering_db, kFahrenheit);
+AirHandlerResult AHUCFM_dry_bulbs(const AirHandlerInput& in) {
+  AirHandlerResult r = size_air(in, false);
+  r.leaving.wb = 0.0f;
+  r.leaving.rh = 0.0f;
+  r.entering.db = FWBRH_dry_bulb(r.entering.db, kFahrenheit);
+  return r;
 }
 
 }  // namespace kvz

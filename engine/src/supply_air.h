@@ -2,30 +2,47 @@
 
 // Air-handling side of one hour: coil leaving state, supply air, duct leakage
 // air, coil entering (mixed) state and reheat. Degrees F, lb/lb, cfm, Btu/h.
-// The four temperatures are handed on to the psychrometric routines in place,
-// as the engine always did, so they may come back changed by rounding.
+// The four design temperatures go through the psychrometric routines, which
+// may hand them back changed by rounding: the result holds them as handed
+// back, and the engine goes on with those.
 // No division is guarded: a zero divisor gives infinity or NaN (IEEE), and the
 // caller's checks decide what follows.
 
 namespace kvz {
 
-void AHUCFM(float& inside_db, float& inside_wb, float supply_duct_pct, float return_duct_pct,
-            float oa_cfm, float supply_leak_pct, float return_leak_pct, float& outside_db,
-            float& outside_wb, float room_sensible, float room_latent, float fan_heat,
-            float& supply_cfm, float& entering_db, float& entering_wb, float& entering_rh,
-            float& entering_w, float& leaving_db, float& leaving_wb, float& leaving_rh,
-            float& leaving_w, float& oa_sensible, float& oa_latent,
-            float& return_leak_cfm,  // left as it was when the return leakage is below 0.01 %
-            float& supply_leak_cfm, float& reheat);
+struct AirHandlerInput {
+  float inside_db = 0, inside_wb = 0;
+  float outside_db = 0, outside_wb = 0;
+  float supply_duct_pct = 0, return_duct_pct = 0;  // duct heat gain, % of the room sensible heat
+  float supply_leak_pct = 0, return_leak_pct = 0;  // duct leakage, % of the supply air
+  float oa_cfm = 0;
+  float room_sensible = 0, room_latent = 0, fan_heat = 0;
+  // The return leakage air of the hour before: the result keeps it when the
+  // return leakage is below 0.01 %.
+  float return_leak_cfm = 0;
+};
+
+struct AirState {
+  float db = 0, wb = 0, rh = 0, w = 0;  // F, F, %, lb/lb
+};
+
+struct AirHandlerResult {
+  // The design temperatures as the psychrometric routines handed them back.
+  float inside_db = 0, inside_wb = 0;
+  float outside_db = 0, outside_wb = 0;
+  float supply_cfm = 0;  // including the supply leakage air
+  AirState entering;     // coil entering: return and outdoor air mixed
+  AirState leaving;      // coil leaving
+  float oa_sensible = 0, oa_latent = 0;
+  float return_leak_cfm = 0, supply_leak_cfm = 0;
+  float reheat = 0;
+};
+
+AirHandlerResult AHUCFM(const AirHandlerInput& in);
 
 // AHUCFM without the wet bulbs and humidities of the coil states, which no
-// result of the engine uses; every other output, status code and change to
-// the temperatures handed in is that of AHUCFM.
-void AHUCFM_dry_bulbs(float& inside_db, float& inside_wb, float supply_duct_pct, float return_duct_pct,
-                      float oa_cfm, float supply_leak_pct, float return_leak_pct, float& outside_db,
-                      float& outside_wb, float room_sensible, float room_latent, float fan_heat,
-                      float& supply_cfm, float& entering_db, float& entering_w, float& leaving_db,
-                      float& leaving_w, float& oa_sensible, float& oa_latent, float& return_leak_cfm,
-                      float& supply_leak_cfm, float& reheat);
+// result of the engine uses (they are left 0); every other figure and status
+// code is that of AHUCFM.
+AirHandlerResult AHUCFM_dry_bulbs(const AirHandlerInput& in);
 
 }  // namespace kvz

@@ -25,12 +25,23 @@ struct AhuOut {
 };
 
 AhuOut run(AhuIn in, float return_leak_start = 0.0f) {
-  AhuOut o{};
-  o.rla = return_leak_start;
-  AHUCFM(in.ti, in.ti_wb, in.sdg, in.rdg, in.v, in.slk, in.rlk, in.to, in.to_wb, in.rsh, in.rlh,
-         in.fan, o.supply, o.edb, o.ewb, o.erh, o.ew, o.ldb, o.lwb, o.lrh, o.lw, o.oas, o.oal,
-         o.rla, o.sla, o.reheat);
-  return o;
+  const AirHandlerResult r = AHUCFM({.inside_db = in.ti,
+                                     .inside_wb = in.ti_wb,
+                                     .outside_db = in.to,
+                                     .outside_wb = in.to_wb,
+                                     .supply_duct_pct = in.sdg,
+                                     .return_duct_pct = in.rdg,
+                                     .supply_leak_pct = in.slk,
+                                     .return_leak_pct = in.rlk,
+                                     .oa_cfm = in.v,
+                                     .room_sensible = in.rsh,
+                                     .room_latent = in.rlh,
+                                     .fan_heat = in.fan,
+                                     .return_leak_cfm = return_leak_start});
+  return AhuOut{r.supply_cfm,      r.entering.db, r.entering.wb, r.entering.rh,
+                r.entering.w,      r.leaving.db,  r.leaving.wb,  r.leaving.rh,
+                r.leaving.w,       r.oa_sensible, r.oa_latent,   r.return_leak_cfm,
+                r.supply_leak_cfm, r.reheat};
 }
 
 float humidity_ratio(float db, float wb) {
