@@ -206,7 +206,7 @@ class InputReader {
     const float floor_area = real7(1);
     const float zone_height = real7(2);
     // Several loads and checks divide by the floor area.
-    if (!(floor_area > 0.0f)) ERRKVZ(kStatusFloorArea);
+    if (!(floor_area > 0.0f)) ERRKVZ(kStatusOutOfRange);
     return [=](EngineState& s) {
       s.floor_area = floor_area;
       s.zone_height = zone_height;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "run_status.h"
+
 namespace kvz {
 
 const int kStandardSizes[kStandardSizeCount] = {
@@ -72,6 +74,23 @@ void complete_hour(EngineState& s, const AirHandler& air_handler, int h, float& 
 }
 
 }  // namespace
+
+void check_pass_figures_finite(const EngineState& s) {
+  int non_finite = 0;
+  for (int item = 1; item <= kLoadItems; ++item) {
+    const float* hours = s.hourly_loads.row(item, s.peak_month);
+    for (int h = 0; h < kHours; ++h) non_finite += !std::isfinite(hours[h]);
+  }
+  for (int item : {32, 36, 37, 38, 39}) non_finite += !std::isfinite(peak_item_per_area(s, item));
+  non_finite += !std::isfinite(peak_cfm_per_ton(s));
+  if (non_finite != 0) throw EngineStatus(kStatusOutOfRange);
+}
+
+float peak_item(const EngineState& s, int item) { return s.hourly_loads(s.peak_hour, item, s.peak_month); }
+
+float peak_item_per_area(const EngineState& s, int item) { return peak_item(s, item) / s.floor_area; }
+
+float peak_cfm_per_ton(const EngineState& s) { return peak_item(s, 34) * 12000.0f / peak_item(s, 32); }
 
 WholeNumber whole_number(float value) { return std::round(static_cast<WholeNumber>(value)); }
 

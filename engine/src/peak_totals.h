@@ -60,6 +60,17 @@ void complete_pass(EngineState& state, const AirHandler& air_handler = ahu_air_h
 // the pass's result files are written. Leaves 0 when no size fits.
 void choose_standard_size(EngineState& state);
 
+// Status 138 (an input out of range) when a figure of the completed pass is
+// not a finite number: any item of the peak month at any hour (loads, supply
+// air, ratios), or a figure the results derive from the peak hour.
+void check_pass_figures_finite(const EngineState& state);
+
+// Figures of the peak hour: an item, an item per m2 of floor area, and the
+// supply air per ton of the equipment load.
+float peak_item(const EngineState& state, int item);
+float peak_item_per_area(const EngineState& state, int item);
+float peak_cfm_per_ton(const EngineState& state);
+
 // `value` rounded to a whole number, half away from zero, whatever its size;
 // an infinite value or one that is no number stays as it is.
 WholeNumber whole_number(float value);

@@ -4,6 +4,7 @@
 
 #include "fixed_format.h"
 #include "own_files.h"
+#include "peak_totals.h"
 #include "text_files.h"
 
 namespace kvz {
@@ -29,8 +30,6 @@ const char* const kMonthLabels[kMonths] = {"January", "February", "March",     "
 // A summary label: the name in 26 characters, a colon and a blank.
 std::string label(const char* name) { return fixed_text(name, 26) + ": "; }
 
-float peak(const EngineState& s, int item) { return s.hourly_loads(s.peak_hour, item, s.peak_month); }
-
 void add(std::string& text, const std::string& line) {
   text += line;
   text += '\n';
@@ -55,12 +54,12 @@ void append_item_field(std::string& line, float value, bool ratio) {
 
 // The six per-area lines shared by the report file and temp.out.
 void add_size_lines(std::string& text, const EngineState& s) {
-  add(text, label("Equipment size (BTUH)") + fixed_whole(peak(s, 32), 13));
-  add(text, label("Total BTUH/sq.m") + fixed_whole(peak(s, 32) / s.floor_area, 13));
-  add(text, label("External BTUH/sq.m") + fixed_whole(peak(s, 36) / s.floor_area, 13));
-  add(text, label("Internal BTUH/sq.m") + fixed_whole(peak(s, 37) / s.floor_area, 13));
-  add(text, label("Outdoor Air BTUH/sq.m") + fixed_whole(peak(s, 38) / s.floor_area, 13));
-  add(text, label("Losses & Safety BTUH/sq.m") + fixed_whole(peak(s, 39) / s.floor_area, 13));
+  add(text, label("Equipment size (BTUH)") + fixed_whole(peak_item(s, 32), 13));
+  add(text, label("Total BTUH/sq.m") + fixed_whole(peak_item_per_area(s, 32), 13));
+  add(text, label("External BTUH/sq.m") + fixed_whole(peak_item_per_area(s, 36), 13));
+  add(text, label("Internal BTUH/sq.m") + fixed_whole(peak_item_per_area(s, 37), 13));
+  add(text, label("Outdoor Air BTUH/sq.m") + fixed_whole(peak_item_per_area(s, 38), 13));
+  add(text, label("Losses & Safety BTUH/sq.m") + fixed_whole(peak_item_per_area(s, 39), 13));
 }
 
 void add_coil_lines(std::string& text) {
@@ -68,8 +67,6 @@ void add_coil_lines(std::string& text) {
   add(text, label("Entering Coil FDB, FWB") + zeros);
   add(text, label("Leaving Coil FDB, FWB") + zeros);
 }
-
-float cfm_per_ton(const EngineState& s) { return peak(s, 34) * 12000.0f / peak(s, 32); }
 
 std::string trimmed_right(const std::string& text) {
   const std::size_t end = text.find_last_not_of(' ');
@@ -161,19 +158,19 @@ std::string temp_text(const EngineState& s) {
   add(text, "");
   add_size_lines(text, s);
   add(text, "");
-  add(text, label("Equip Sensible Heat (BTUH)") + fixed_whole(peak(s, 30), 13));
-  add(text, label("Equip Sensible Heat Ratio") + fixed_real(peak(s, 33), 13, 2));
+  add(text, label("Equip Sensible Heat (BTUH)") + fixed_whole(peak_item(s, 30), 13));
+  add(text, label("Equip Sensible Heat Ratio") + fixed_real(peak_item(s, 33), 13, 2));
   // These two labels are 30 characters long; their 28-character field cuts the colon.
-  add(text, fixed_text("Equipment CFM", 28) + fixed_whole(peak(s, 34), 13));
-  add(text, fixed_text("Equipment CFM/TON", 28) + fixed_whole(cfm_per_ton(s), 13));
-  add(text, label("Supply Air Reheat") + fixed_real(peak(s, 40), 13, 1));
+  add(text, fixed_text("Equipment CFM", 28) + fixed_whole(peak_item(s, 34), 13));
+  add(text, fixed_text("Equipment CFM/TON", 28) + fixed_whole(peak_cfm_per_ton(s), 13));
+  add(text, label("Supply Air Reheat") + fixed_real(peak_item(s, 40), 13, 1));
   add(text, "");
   add_coil_lines(text);
   add(text, label("BF & ADP") + fixed_real(0.0f, 13, 3) + fixed_real(0.0f, 13, 1));
   add(text, "");
   for (int item = 1; item <= kLoadItems; ++item) {
     std::string line = load_item_label(item);
-    append_item_field(line, peak(s, item), ratio_in_report(item) || item == 42);
+    append_item_field(line, peak_item(s, item), ratio_in_report(item) || item == 42);
     add(text, line);
   }
   add(text, "");
@@ -182,14 +179,14 @@ std::string temp_text(const EngineState& s) {
 
 std::string viewtxt_text(const EngineState& s) {
   std::string text;
-  add(text, free_whole(peak(s, 32)));
-  add(text, free_real(peak(s, 33)));
+  add(text, free_whole(peak_item(s, 32)));
+  add(text, free_real(peak_item(s, 33)));
   add(text, free_int(s.peak_hour));
-  for (int item : {32, 36, 37, 38, 39}) add(text, free_whole(peak(s, item) / s.floor_area));
-  add(text, free_whole(peak(s, 34)));
-  add(text, free_whole(cfm_per_ton(s)));
-  for (int item = 1; item <= 15; ++item) add(text, free_real(peak(s, item)));
-  for (int item : {20, 35, 7, 37, 38, 39}) add(text, free_real(peak(s, item)));
+  for (int item : {32, 36, 37, 38, 39}) add(text, free_whole(peak_item_per_area(s, item)));
+  add(text, free_whole(peak_item(s, 34)));
+  add(text, free_whole(peak_cfm_per_ton(s)));
+  for (int item = 1; item <= 15; ++item) add(text, free_real(peak_item(s, item)));
+  for (int item : {20, 35, 7, 37, 38, 39}) add(text, free_real(peak_item(s, item)));
   return text;
 }
 

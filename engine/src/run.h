@@ -13,8 +13,8 @@ namespace kvz {
 int MAIN();
 
 // One pass of the run: reset, read the input with its loads (read_input),
-// complete the peak month, write the pass's result files and choose its
-// standard size.
+// complete the peak month, check that its figures are finite numbers (else
+// status 138), write the pass's result files and choose its standard size.
 void run_pass(EngineState& s, const std::function<void()>& read_input);
 
 }  // namespace kvz

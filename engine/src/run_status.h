@@ -7,7 +7,9 @@
 namespace kvz {
 
 constexpr int kStatusComplete = 100;
-constexpr int kStatusFloorArea = 138;  // floor area of zero or less
+// An input out of range: a floor area of zero or less, or inputs that give a
+// load, air quantity or size that is not a finite number.
+constexpr int kStatusOutOfRange = 138;
 constexpr int kStatusFileMissing = 200;
 
 // " NNN": a blank, then the code right-aligned in 3 columns.

@@ -210,7 +210,12 @@ AirHandlerResult size_air(const AirHandlerInput& in, bool with_wet_bulbs) {
     LeavingState s = coil.leaving_state(loads.ratio, with_wet_bulbs);
     r.leaving = {s.db, s.wb, s.rh, s.w};
     reheat_per_cfm = s.reheat_per_cfm;
-    r.supply_cfm = divide(loads.sensible, (ti - r.leaving.db) * kSensibleFactor);
+    // The search settles the leaving dry bulb to within kTolerance. One that
+    // it cannot tell from the inside dry bulb (a room so humid that no
+    // leaving state has its sensible heat ratio) leaves the supply air
+    // without bound.
+    const float cooling = ti - r.leaving.db;
+    r.supply_cfm = divide(loads.sensible, std::fabs(cooling) < kTolerance ? 0.0f : cooling * kSensibleFactor);
   };
 
   size_supply_air();

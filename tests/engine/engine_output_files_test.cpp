@@ -7,6 +7,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine_test_support.h"
 
@@ -221,7 +223,7 @@ void PrintTo(const HugeLoad& c, std::ostream* os) { *os << c.name; }
 class EngineHugeLoads : public ::testing::TestWithParam<HugeLoad> {};
 
 // A load above every standard size gets the size 0 and the run completes,
-// whether the load fits an integer or not, or is no finite number at all.
+// whether the load fits an integer or not.
 TEST_P(EngineHugeLoads, CompleteWithTheNumberOrAsterisks) {
   const HugeLoad& c = GetParam();
   EngineFolder f;
@@ -242,8 +244,51 @@ INSTANTIATE_TEST_SUITE_P(
     Loads, EngineHugeLoads,
     ::testing::Values(
         // Negative watts are per m2 and pass the lights check: about 1.3E+11 Btu/h.
-        HugeLoad{"above_2_to_the_31", "2500.00,3.00", "-9999999.99,1.25,default.lig", " 132371243008"},
-        HugeLoad{"no_finite_number", "9.9E+37,3.00", "1200.00,1.25,default.lig", "*************"}),
+        HugeLoad{"above_2_to_the_31", "2500.00,3.00", "-9999999.99,1.25,default.lig", " 132371243008"}),
     [](const ::testing::TestParamInfo<HugeLoad>& info) { return std::string(info.param.name); });
+
+struct NonFiniteCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> edits;  // fixture line, its replacement
+};
+
+void PrintTo(const NonFiniteCase& c, std::ostream* os) { *os << c.name; }
+
+class EngineNonFiniteFigures : public ::testing::TestWithParam<NonFiniteCase> {};
+
+// Inputs that lead to a load or supply air that is no finite number end the
+// run with 138, an input out of range, and leave no result file, not even
+// those of an earlier complete run.
+TEST_P(EngineNonFiniteFigures, EndTheRunWith138AndNoResults) {
+  const NonFiniteCase& c = GetParam();
+  EngineFolder f;
+  ASSERT_EQ(f.run().status, " 100\n");
+  for (const auto& [from, to] : c.edits) f.replace_line(from, to);
+  const EngineOutcome o = f.run();
+  EXPECT_EQ(o.status, " 138\n") << o.diagnostic;
+  EXPECT_EQ(o.exit_code, 1);
+  for (const char* name : {"g.out", "temp.out", "viewtxt.out", "vrf.csv"})
+    EXPECT_FALSE(fs::exists(f.dir() / name)) << name;
+}
+
+const char* const kDesignLine = "13.75,12.78,96.26,79.52,75.20,50.00";
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, EngineNonFiniteFigures,
+    ::testing::Values(
+        // A saturated room: the coil's leaving dry bulb closes in on the
+        // inside dry bulb, 0.0003 F away at 75.2 F and exactly on it at 71.5 F.
+        NonFiniteCase{"inside_rh_100", {{kDesignLine, "13.75,12.78,96.26,79.52,75.20,100.00"}}},
+        NonFiniteCase{"inside_rh_100_at_71_5_f", {{kDesignLine, "13.75,12.78,96.26,79.52,71.50,100.00"}}},
+        // Loads beyond the single-precision range.
+        NonFiniteCase{"floor_area_9_9e37", {{"100.00,3.00", "9.9E+37,3.00"}}},
+        // Every load and the supply air finite, the supply air per ton not.
+        NonFiniteCase{"supply_air_per_ton",
+                      {{"0.83,n,U-Wall1,20.00", "0.83,n,U-Wall1,3.0E+35"},
+                       {"100.00,3.00", "1.00,3.00"},
+                       {"1200.00,1.25,default.lig", "0.00,1.25,default.lig"},
+                       {"10,250.00,200.00,default.occ", "0,250.00,200.00,default.occ"},
+                       {"200.00,y,default.ven", "0.00,y,default.ven"}}}),
+    [](const ::testing::TestParamInfo<NonFiniteCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -160,6 +160,20 @@ TEST(SupplyAir, ZeroDivisorsGiveNonFiniteResultsNotACrash) {
   EXPECT_TRUE(std::isnan(o.edb));  // mixing by a zero supply air
 }
 
+// No leaving state has a saturated room's ratio: the search ends on the inside
+// dry bulb, closer than it can tell apart, and the supply air has no bound.
+TEST(SupplyAir, ASaturatedRoomLeavesTheSupplyAirWithoutBound) {
+  for (float inside : {71.5f, 75.2f}) {
+    AhuIn in;
+    in.ti = inside;
+    in.ti_wb = inside;
+    in.sdg = 2.0f;
+    const AhuOut o = run(in);
+    EXPECT_NEAR(o.ldb, inside, 0.001f) << inside;
+    EXPECT_FALSE(std::isfinite(o.supply)) << inside << " F: " << o.supply << " cfm";
+  }
+}
+
 TEST(SupplyAir, AirHandlerUsesTheHoursOutdoorAirAndKeepsReturnLeakage) {
   EngineState s;
   s.indoor_db = 75.0f;
