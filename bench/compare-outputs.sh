@@ -13,7 +13,7 @@ engine="$(realpath "$2")"
 keep="$3"
 data="$root/tests/data"
 
-# name|zone folder (or -)|sed edits applied to example.txt (or -)
+# name|zone folder (or -)|sed edits applied to example.txt (or -)[|shell commands run in the folder first]
 cases=(
   "office|-|-"
   "lat-40|-|s/^13.75,12.78,96.26,79.52,75.20,50.00\r\$/40.00,12.78,96.26,79.52,75.20,50.00\r/"
@@ -41,6 +41,7 @@ cases=(
   "report-over-profile|-|s/^default.uta,g.out,0,screw1.in\r\$/default.uta,default.occ,0,screw1.in\r/"
   "report-over-u-values|-|s/^default.uta,g.out,0,screw1.in\r\$/default.uta,DEFAULT.UTA,0,screw1.in\r/"
   "report-over-input|-|s/^default.uta,g.out,0,screw1.in\r\$/default.uta,Example.txt,0,screw1.in\r/"
+  "folder-at-report-name|-|-|mkdir g.out && echo another case >G.OUT"
 )
 for z in "$data"/engine-zones/*/; do
   z="$(basename "$z")"
@@ -52,7 +53,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/out"
 for c in "${cases[@]}"; do
-  IFS='|' read -r name zone edits <<<"$c"
+  IFS='|' read -r name zone edits setup <<<"$c"
   dir="$work/run/$name"
   mkdir -p "$dir"
   cp "$data"/engine/* "$dir"/
@@ -61,6 +62,7 @@ for c in "${cases[@]}"; do
     sed -i "$edits" "$dir/example.txt"
     cmp -s "$dir/example.txt" "$data/engine/example.txt" && [ "$zone" = - ] && { echo "edit did nothing: $name" >&2; exit 2; }
   fi
+  [ -z "$setup" ] || (cd "$dir" && eval "$setup")
   set +e
   (cd "$dir" && "$engine" >"$work/stdout" 2>"$work/stderr")
   rc=$?

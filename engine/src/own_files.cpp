@@ -46,13 +46,21 @@ void write_own_file(const std::string& path, const std::string& text) {
   }
 }
 
+std::string resolve_own_file_name(const std::string& path) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(path, ec))) return path;
+  return resolve_case_blind(path);
+}
+
 void remove_own_files_named(const std::string& path) noexcept {
   try {
+    std::error_code ec;
+    const fs::file_status exact = fs::symlink_status(path, ec);
+    if (fs::exists(exact) && !fs::is_regular_file(exact)) return;
     const fs::path p(path);
     const std::string wanted = lower_ascii(p.filename().string());
     if (wanted.empty()) return;
     const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
-    std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
       std::error_code status_ec;
       if (lower_ascii(it->path().filename().string()) == wanted &&

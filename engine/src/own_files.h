@@ -15,8 +15,16 @@ namespace kvz {
 // created or written whole; a partly written file is removed.
 void write_own_file(const std::string& path, const std::string& text);
 
+// The name to write `path` under: the exact name when anything occupies it
+// (what is not a regular file there then fails the write and stays), else a
+// regular file whose name matches it without regard to case, else the exact
+// name.
+std::string resolve_own_file_name(const std::string& path);
+
 // Removes every regular file in `path`'s folder whose name equals `path`'s
-// name without regard to case (the front end finds it under any case).
+// name without regard to case (the front end finds it under any case). When
+// the exact name holds anything but a regular file, the name is not the
+// engine's: nothing is removed, under any case.
 void remove_own_files_named(const std::string& path) noexcept;
 
 }  // namespace kvz

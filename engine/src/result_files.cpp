@@ -74,8 +74,9 @@ std::string trimmed_right(const std::string& text) {
 }
 
 void write_file(const std::string& name, const std::string& text) {
-  // A file that exists under another case of the same name is written in place.
-  write_own_file(resolve_case_blind(name), text);
+  // A file that exists under another case of the same name is written in
+  // place, unless something occupies the exact name.
+  write_own_file(resolve_own_file_name(name), text);
 }
 
 }  // namespace

@@ -92,17 +92,22 @@ std::string describe(const fs::path& at) {
 
 class ReportNameOccupied : public ::testing::TestWithParam<Occupant> {};
 
-TEST_P(ReportNameOccupied, IsNeitherWrittenNorRemoved) {
+// The exact name comes first: the file beside it under another case is not
+// the report either.
+TEST_P(ReportNameOccupied, IsNeitherWrittenNorRemovedNorIsTheNameUnderAnotherCase) {
   EngineFolder f;
   const fs::path at = f.dir() / "g.out";
   if (!GetParam().make(at)) GTEST_SKIP() << GetParam().name << " can't be made here (mknod needs root)";
   const std::string before = describe(at);
+  const fs::path other_case = f.dir() / "G.OUT";
+  write_file(other_case, "another case\n");
 
   // Ended before anything is written: the cleanup finds the name in the input file.
   f.replace_line(kDesign, kLatitude30);
   EngineOutcome o = f.run();
   EXPECT_EQ(o.status, " 101\n") << o.diagnostic;
   EXPECT_EQ(describe(at), before);
+  EXPECT_EQ(read_file(other_case), "another case\n");
 
   // A run that would end with 111 on the zone pass stops at pass 1's report.
   fs::remove(f.dir() / "kvz-err.txt");  // as the front end does before a run
@@ -112,7 +117,9 @@ TEST_P(ReportNameOccupied, IsNeitherWrittenNorRemoved) {
   EXPECT_EQ(o.exit_code, 2);
   EXPECT_FALSE(o.has_status) << o.status;
   EXPECT_NE(o.diagnostic.find("g.out: not a regular file"), std::string::npos) << o.diagnostic;
+  EXPECT_EQ(o.diagnostic.find('\n'), o.diagnostic.size() - 1) << o.diagnostic;
   EXPECT_EQ(describe(at), before);
+  EXPECT_EQ(read_file(other_case), "another case\n");
   for (const char* name : {"temp.out", "viewtxt.out", "vrf.csv"}) EXPECT_FALSE(exists_at(f.dir() / name)) << name;
 }
 
