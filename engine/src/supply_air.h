@@ -6,7 +6,9 @@
 // may hand them back changed by rounding: the result holds them as handed
 // back, and the engine goes on with those.
 // No division is guarded: a zero divisor gives infinity or NaN (IEEE), and the
-// caller's checks decide what follows.
+// caller's checks decide what follows. A coil leaving dry bulb closer to the
+// inside dry bulb than the coil search can tell apart counts as a zero divisor
+// of the supply air.
 
 namespace kvz {
 
