@@ -26,6 +26,11 @@ view_CAT::view_CAT()
   list_font.setPointSize(12);
   list_font.setBold(true);
   list2_->setFont(list_font);
+  // A name wider than the list wraps onto further lines of its row, and a little room
+  // between rows keeps a wrapped name together: every name reads whole.
+  list2_->setWordWrap(true);
+  list2_->setSpacing(1);
+  list2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   place_twips(list2_, 120, 120, 3975, 6360);
   QFont small("Liberation Sans");
   small.setPointSizeF(8.25);
