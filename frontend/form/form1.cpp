@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -27,6 +26,7 @@
 #include "widgets/combo_box.h"
 #include "widgets/control_events.h"
 #include "widgets/form_style.h"
+#include "widgets/screen_place.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
@@ -82,10 +82,7 @@ void Form1::build_window() {
   setCentralWidget(client);
   resize(px(design_client_width), px(design_client_height));
   // Centred on the screen by the design's outer size (the frame is not known yet).
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect all = screen->geometry();
-    move(all.left() + (all.width() - px(design_outer_width)) / 2, all.top() + (all.height() - px(design_outer_height)) / 2);
-  }
+  open_at(*this, centred_on(QSize(px(design_outer_width), px(design_outer_height)), screen_of(nullptr)), nullptr);
 
   build_toolbar();
 

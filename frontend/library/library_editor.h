@@ -7,6 +7,7 @@
 
 #include "form/library_host.h"
 #include "units/shared_state.h"
+#include "widgets/screen_place.h"
 
 class QProgressBar;
 class QPushButton;
@@ -112,6 +113,7 @@ bool open_library_editor(const LibraryHost& host) {
     delete editor;
     return false;
   }
+  open_over(*editor, host.window());
   editor->show();
   editor->activateWindow();
   return true;

@@ -23,6 +23,7 @@
 #include "units/shared_state.h"
 #include "widgets/control_events.h"
 #include "widgets/form_style.h"
+#include "widgets/screen_place.h"
 #include "widgets/twips.h"
 
 using namespace library;
@@ -254,6 +255,7 @@ void selectfile::closeEvent(QCloseEvent* event) {
 selectfile* show_selectfile(const LibraryHost& host) {
   auto* window = new selectfile(host);
   window->load();
+  open_over(*window, host.window());
   window->show();
   window->activateWindow();
   return window;

@@ -117,6 +117,8 @@ QString GuidelineWindow::cell_text(int column, int row) const {
   return {};
 }
 
+const QWidget* GuidelineWindow::opener() const { return view_AI::instance(); }
+
 void GuidelineWindow::unload() {
   if (result_windows_state().cat_is_open)
     if (view_CAT* cat = view_CAT::instance()) cat->setEnabled(true);

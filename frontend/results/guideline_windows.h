@@ -19,6 +19,7 @@ class GuidelineWindow : public ResultWindow {
   QWidget* cell(int column, int row) const;
 
  protected:
+  const QWidget* opener() const override;
   void unload() override;
 
  private:

@@ -17,12 +17,43 @@ float printer_offset(double physical_offset_dots, double dots_per_inch) {
 }
 
 namespace {
-// The longest start of the text that `fits`: a text is never printed over the next column.
-QString cut_to(QString text, const std::function<bool(const QString&)>& fits) {
-  while (!text.isEmpty() && !fits(text)) text.chop(1);
-  return text;
+
+const QChar mark(0x2026);   // "…"
+
+// The longest start of the text that `fits` with a mark after it: a text is never
+// printed over the next column, and a cut one shows that it goes on.
+QString cut_to(const QString& text, const std::function<bool(const QString&)>& fits) {
+  if (fits(text)) return text;
+  QString start = text;
+  while (!start.isEmpty() && !fits(start + mark)) start.chop(1);
+  // Blanks before the mark would hide where the text was cut.
+  while (start.endsWith(' ')) start.chop(1);
+  return start.isEmpty() ? QString() : start + mark;
 }
+
 }  // namespace
+
+QString elided_to(const QString& text, double width, const TextMeasure& text_width) {
+  return cut_to(text, [&](const QString& t) { return text_width(t) <= width; });
+}
+
+std::vector<BlockText> project_block(const QString& project_name, const QString& room, const QString& calculate,
+                                     const QString& date_cal, const TextMeasure& text_width) {
+  // Columns of the block: labels at 2.5 and 10.75, values after ":  " at 4.1 and 13.6;
+  // the rule above ends at 19.0.
+  const double rule_end = 19.0;
+  std::vector<BlockText> block = {
+      {"Project", 2.5, 3.5, 4.1 - inner_margin},
+      {":  " + project_name, 4.1, 3.5, 10.75 - inner_margin},
+      {"Zone", 2.5, 4.2, 4.1 - inner_margin},
+      {":  " + room, 4.1, 4.2, 10.75 - inner_margin},
+      {"Calculated by", 10.75, 3.5, 13.6 - inner_margin},
+      {":  " + calculate, 13.6, 3.5, rule_end},
+      {"Date", 10.75, 4.2, 13.6 - inner_margin},
+      {":  " + date_cal, 13.6, 4.2, rule_end}};
+  for (BlockText& t : block) t.text = elided_to(t.text, t.column_end - t.x, text_width);
+  return block;
+}
 
 QString fit_text(const QString& text, const QString& align, double width, const TextMeasure& text_width) {
   if (align == "c") {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 // The report page in centimetres on the sheet, from its top-left corner.
 inline constexpr float row_height = 0.6f;
@@ -31,8 +32,25 @@ struct PlacedText {
 // Measures a text in the current font: width or height in cm.
 using TextMeasure = std::function<double(const QString&)>;
 
+// The text cut at its end, with a mark "…", to at most `width`; a text that fits
+// stays whole.
+QString elided_to(const QString& text, double width, const TextMeasure& text_width);
+
+// A text of the project block: its top-left corner and where its column ends.
+struct BlockText {
+  QString text;
+  double x = 0;
+  double y = 0;
+  double column_end = 0;
+};
+// The eight texts of the project block, each cut to its own column: a label or
+// value stops short of the next column by the inner margin, the last column at
+// the rule's right end.
+std::vector<BlockText> project_block(const QString& project_name, const QString& room, const QString& calculate,
+                                     const QString& date_cal, const TextMeasure& text_width);
+
 // The text as it fits a cell `width` wide under `align` ("c", "l" or "r"); a centred
-// or left-aligned text that is still too wide is cut to the cell.
+// or left-aligned text that is still too wide is cut to the cell with a mark "…".
 QString fit_text(const QString& text, const QString& align, double width, const TextMeasure& text_width);
 // Fits the text and places it in the cell: centred vertically, aligned horizontally.
 PlacedText set_text(const QString& text, const QString& align, double x, double y, double w, double h,

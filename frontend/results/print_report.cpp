@@ -151,14 +151,9 @@ FileResult print_result(QPainter& painter, const PageSetup& setup, const QString
   page.font(16, true);
   page.text(2.5, 1.95, "KVZ-LD1 Summary of Cooling Load Calculations");
   page.font(14, false);
-  page.text(2.5, 3.5, "Project");
-  page.text(4.1, 3.5, ":  " + project_name);
-  page.text(2.5, 4.2, "Zone");
-  page.text(4.1, 4.2, ":  " + room);
-  page.text(10.75, 3.5, "Calculated by");
-  page.text(13.6, 3.5, ":  " + calculate);
-  page.text(10.75, 4.2, "Date");
-  page.text(13.6, 4.2, ":  " + date_cal);
+  for (const BlockText& t :
+       project_block(project_name, room, calculate, date_cal, [&page](const QString& s) { return page.width(s); }))
+    page.text(t.x, t.y, t.text);
   page.line(2.5, 3.0, 19.0, 3.0, 10);
 
   if (FileResult r = print_graph(page); !r) return r;

@@ -1,14 +1,13 @@
 #include "results/result_window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "units/shared_state.h"
 #include "widgets/form_style.h"
+#include "widgets/screen_place.h"
 #include "widgets/twips.h"
 
 ResultWindow::ResultWindow(const QString& name, const QString& caption, double w, double h,
@@ -23,14 +22,11 @@ ResultWindow::ResultWindow(const QString& name, const QString& caption, double w
 
 QSize ResultWindow::design_size() const { return design_; }
 
-QRect screen_rect() {
-  const QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->geometry() : QRect(0, 0, 1024, 768);
-}
+QRect screen_rect() { return screen_of(nullptr); }
 
-QRect ResultWindow::first_place() const { return centred_rect(design_, screen_rect()); }
+QRect ResultWindow::first_place() const { return centred_rect(design_, screen_of(opener())); }
 
-void ResultWindow::apply_placement_record() { apply_placement(*this, record_, first_place()); }
+void ResultWindow::apply_placement_record() { apply_placement(*this, record_, first_place(), opener()); }
 
 void ResultWindow::close_on_escape(QWidget* w) { w->installEventFilter(this); }
 

@@ -22,8 +22,10 @@ class ResultWindow : public QWidget {
  protected:
   // Applies the placement record (call first in the window's load).
   void apply_placement_record();
-  // Where a window goes that was never closed: centred on the screen.
+  // Where a window goes that was never closed: centred on its opener's screen.
   virtual QRect first_place() const;
+  // The window it is opened from, whose screen it opens on (none: the primary screen).
+  virtual const QWidget* opener() const { return nullptr; }
   // The window's own steps on closing, after the record was saved.
   virtual void unload() {}
   // Esc (character 27) pressed on `w` closes the window by its close path.
@@ -43,7 +45,7 @@ class ResultWindow : public QWidget {
 
 // Enables the window (when it still exists) and gives it the focus.
 void enable_and_focus(QWidget* w);
-// Screen geometry the windows are placed on.
+// Geometry of the primary screen.
 QRect screen_rect();
 // True when the summary of the last calculation (temp.out) is there; tells the user when not.
 bool summary_file_found();

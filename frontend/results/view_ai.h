@@ -21,6 +21,7 @@ class view_AI : public ResultWindow {
   void recolour(int row);
 
  protected:
+  const QWidget* opener() const override { return main_form_; }
   void unload() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -8,6 +8,7 @@
 #include "results/benchmark_data.h"
 #include "results/view_ai.h"
 #include "units/shared_state.h"
+#include "widgets/screen_place.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
 
@@ -25,6 +26,11 @@ view_CAT::view_CAT()
   list_font.setPointSize(12);
   list_font.setBold(true);
   list2_->setFont(list_font);
+  // A name wider than the list wraps onto further lines of its row, and a little room
+  // between rows keeps a wrapped name together: every name reads whole.
+  list2_->setWordWrap(true);
+  list2_->setSpacing(1);
+  list2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   place_twips(list2_, 120, 120, 3975, 6360);
   QFont small("Liberation Sans");
   small.setPointSizeF(8.25);
@@ -44,11 +50,14 @@ view_CAT::view_CAT()
 
 view_CAT* view_CAT::instance() { return open_window && !open_window->is_unloaded() ? open_window.data() : nullptr; }
 
+const QWidget* view_CAT::opener() const { return view_AI::instance(); }
+
 QRect view_CAT::first_place() const {
-  // Directly left of the benchmark window, centred vertically on the screen.
-  const QRect screen = screen_rect();
+  // Directly left of the benchmark window (its right edge on the benchmark window's
+  // left edge), centred vertically on the screen.
+  const QRect screen = screen_of(opener());
   const view_AI* ai = view_AI::instance();
-  const int left = (ai ? ai->x() : screen.x() + screen.width() / 2) - design_size().width();
+  const int left = (ai ? ai->x() : screen.x() + screen.width() / 2) - outer_size(*this, ai).width();
   return {left, screen.y() + (screen.height() - design_size().height()) / 2, design_size().width(),
           design_size().height()};
 }

@@ -17,6 +17,7 @@ class view_CAT : public ResultWindow {
 
  protected:
   QRect first_place() const override;
+  const QWidget* opener() const override;
   void unload() override;
 
  private:

@@ -15,6 +15,7 @@ class view_Graph : public ResultWindow {
   QChartView* chart_view() const { return chart_view_; }
 
  protected:
+  const QWidget* opener() const override { return main_form_; }
   void unload() override;
   void resizeEvent(QResizeEvent* event) override;
 

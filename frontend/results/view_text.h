@@ -29,6 +29,7 @@ class view_text : public ResultWindow {
   void highlight_row(int row);
 
  protected:
+  const QWidget* opener() const override { return main_form_; }
   void unload() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "widgets/screen_place.h"
 #include "widgets/twips.h"
 
 ResultWindowsState& result_windows_state() {
@@ -11,22 +12,19 @@ ResultWindowsState& result_windows_state() {
 
 void reset_result_windows_state() { result_windows_state() = ResultWindowsState{}; }
 
-QRect centred_rect(QSize design, QRect screen) {
-  return {screen.x() + (screen.width() - design.width()) / 2,
-          screen.y() + (screen.height() - design.height()) / 2, design.width(), design.height()};
-}
+QRect centred_rect(QSize design, QRect screen) { return centred_on(design, screen); }
 
-void apply_placement(QWidget& w, const WindowPlacement& r, QRect first_place) {
+void apply_placement(QWidget& w, const WindowPlacement& r, QRect first_place, const QWidget* anchor) {
   switch (r.mode) {
     case 1: w.setWindowState(Qt::WindowMinimized); break;
     case 2: w.setWindowState(Qt::WindowMaximized); break;
     case 3:
       w.resize(px(r.width), px(r.height));
-      w.move(px(r.left), px(r.top));
+      open_at(w, QRect(px(r.left), px(r.top), w.width(), w.height()), anchor);
       break;
     default:
       w.resize(first_place.size());
-      w.move(first_place.topLeft());
+      open_at(w, first_place, anchor);
       break;
   }
 }

@@ -28,7 +28,9 @@ void reset_result_windows_state();   // tests: as at program start
 QRect centred_rect(QSize design_px, QRect screen);
 
 // Applies the record to a window about to be shown; `first_place` is where a
-// window never closed goes.
-void apply_placement(QWidget& window, const WindowPlacement& record, QRect first_place);
+// window never closed goes. Either place is kept on the screen (that of `anchor`,
+// the window it is opened from, where the place lies on no screen).
+void apply_placement(QWidget& window, const WindowPlacement& record, QRect first_place,
+                     const QWidget* anchor = nullptr);
 // Stores the window's state and, when normal, its geometry.
 void save_placement(const QWidget& window, WindowPlacement& record);

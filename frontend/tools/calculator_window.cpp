@@ -10,6 +10,7 @@
 #include "form/form1.h"
 #include "platform/services.h"
 #include "units/shared_state.h"
+#include "widgets/screen_place.h"
 #include "widgets/twips.h"
 
 namespace {
@@ -101,7 +102,7 @@ CalculatorWindow::CalculatorWindow(QWidget* owner) : QDialog(owner) {
     const QString caption = b.caption;
     connect(button, &QPushButton::clicked, this, [this, caption] { press(caption); });
   }
-  if (owner) move(owner->geometry().center() - rect().center());
+  if (owner) open_over(*this, owner);
 }
 
 void CalculatorWindow::changeEvent(QEvent* event) {

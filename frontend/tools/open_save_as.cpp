@@ -10,6 +10,7 @@
 #include "units/shared_state.h"
 #include "widgets/control_events.h"
 #include "widgets/form_style.h"
+#include "widgets/screen_place.h"
 #include "widgets/twips.h"
 
 open_save_as::open_save_as(QWidget* main_window, const OpenSaveAsRequest& request,
@@ -154,7 +155,7 @@ void open_save_as::load() {
     const int left = m.left() + (m.width() - d.width()) / 2;
     const int top = model_->open_mode() ? m.top() + m.height() * 1305 / 8970
                                         : m.top() + (m.height() - d.height()) / 2;
-    move(left, top);
+    open_at(*this, QRect(QPoint(left, top), d.size()), main_);
     if (main_->isEnabled()) main_->setEnabled(false);
   }
   raise();

@@ -17,6 +17,7 @@
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
 #include "widgets/control_events.h"
+#include "widgets/screen_place.h"
 #include "widgets/tag.h"
 
 namespace {
@@ -265,7 +266,7 @@ void show_unit_selection_window(Form1& form) {
   try {
     auto* window = new UnitSelectionWindow(form);
     window->adjustSize();
-    window->move(form.geometry().center() - window->rect().center());
+    open_over(*window, &form);
     window->show();
     window->activateWindow();
     open_window() = window;

@@ -27,10 +27,10 @@ TEST(TextFitting, ShortensByAlignment) {
       {"Total Cooling Load (Btu/h)", "l", 5.5, "Total Cooling Load (Btu/h)"},   // fits with its margin
       {"My (long) label here", "l", 2.2, "My"},                                   // "(" stays in the run
       {"verylongroomname.zon", "l", 4.0, "verylongroomname"},
-      {"verylongroomname.zon", "l", 2.0, "verylongr"},                          // cut to its column
+      {"verylongroomname.zon", "l", 2.0, "verylong…"},                          // cut to its column, marked
       {"a.b.zon", "l", 1.0, "a"},
-      {"Supercalifragilistic", "l", 1.0, "Supe"},
-      {"Supercalifragilistic words", "c", 1.0, "Super"},
+      {"Supercalifragilistic", "l", 1.0, "Sup…"},
+      {"Supercalifragilistic words", "c", 1.0, "Supe…"},
       {"Load Components in Watt", "c", 3.0, "Load"},
       {"Supply Air", "c", 3.0, "Supply Air"},
       {"123,456,789", "r", 0.5, "123,456,789"},
@@ -38,6 +38,41 @@ TEST(TextFitting, ShortensByAlignment) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(fit_text(c.text, c.align, c.width, width_of), c.fitted) << c.text << " in " << c.width;
+}
+
+TEST(TextFitting, ElidesWithAMark) {
+  struct Case { const char* text; double width; const char* shown; };
+  const Case cases[] = {
+      {"Tower", 1.0, "Tower"},             // fits exactly
+      {"Tower A", 1.0, "Towe…"},
+      {"Tower AB", 1.5, "Tower…"},         // no blank before the mark
+      {"Tower", 0.1, ""},                  // not even the mark fits
+      {"", 1.0, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(elided_to(c.text, c.width, width_of), QString(c.shown)) << c.text;
+}
+
+TEST(ProjectBlock, EachTextStaysInItsColumn) {
+  const QString long_name(60, 'n');
+  const auto block = project_block(long_name, long_name, long_name, "14/12/2026", width_of);
+  ASSERT_EQ(block.size(), 8u);
+  struct Place { const char* start; double x, y, end; bool cut; };
+  const Place places[] = {{"Project", 2.5, 3.5, 4.0, false},       {":  nnn", 4.1, 3.5, 10.65, true},
+                          {"Zone", 2.5, 4.2, 4.0, false},          {":  nnn", 4.1, 4.2, 10.65, true},
+                          {"Calculated by", 10.75, 3.5, 13.5, false}, {":  nnn", 13.6, 3.5, 19.0, true},
+                          {"Date", 10.75, 4.2, 13.5, false},       {":  14/12/2026", 13.6, 4.2, 19.0, false}};
+  for (size_t i = 0; i < block.size(); ++i) {
+    const BlockText& t = block[i];
+    const Place& p = places[i];
+    EXPECT_TRUE(t.text.startsWith(p.start)) << t.text.toStdString();
+    EXPECT_DOUBLE_EQ(t.x, p.x);
+    EXPECT_DOUBLE_EQ(t.y, p.y);
+    EXPECT_LE(t.x + width_of(t.text), p.end + 1e-9) << t.text.toStdString();
+    if (p.cut) {
+      EXPECT_GT(t.x + width_of(t.text), p.end - 0.2 - 1e-9) << "cut no shorter than needed";
+    }
+    EXPECT_EQ(t.text.endsWith(QChar(0x2026)), p.cut) << t.text.toStdString();
+  }
 }
 
 TEST(TextFitting, PlacesInTheCell) {

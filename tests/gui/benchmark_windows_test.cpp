@@ -84,6 +84,7 @@ class BenchmarkWindowsTest : public QObject {
 
   void clickingARowListsItsCategoriesBesideTheWindow() {
     view_AI* w = open();
+    w->move(400, w->y());   // room on its left
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QTest::mouseClick(w->cell(14 * 5 + 2), Qt::LeftButton);   // row 6, the zone's group
@@ -94,7 +95,7 @@ class BenchmarkWindowsTest : public QObject {
     QStringList names;
     for (int i = 0; i < cat->list()->count(); ++i) names << cat->list()->item(i)->text();
     QVERIFY(names.contains("User"));
-    QCOMPARE(cat->x(), w->x() - cat->design_size().width());
+    QCOMPARE(cat->frameGeometry().right() + 1, w->frameGeometry().left());
     QVERIFY(w->isEnabled());
 
     QTest::mouseClick(w->cell(14 * 1 + 2), Qt::LeftButton);   // row 2

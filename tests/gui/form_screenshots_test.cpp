@@ -7,8 +7,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +24,9 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QToolTip>
+#include <limits>
+#include <map>
+#include <tuple>
 
 #include "form/form1.h"
 #include "form/form1_host.h"
@@ -274,6 +281,20 @@ QStringList list_faults(QWidget* window) {
   return faults;
 }
 
+// A row of a list that wraps its rows shows its whole text on its lines.
+bool wrapped_whole(const QAbstractItemView* v, const QModelIndex& index) {
+  const auto* list = qobject_cast<const QListView*>(v);
+  if (!list || !list->wordWrap()) return false;
+  const QRect row = v->visualRect(index);
+  const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+  const int width = row.width() - 2 * margin;
+  const QFontMetrics fm(v->font());
+  const QRect need = fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, index.data().toString());
+  const int lines = qRound(static_cast<double>(need.height()) / fm.lineSpacing());
+  return need.width() <= width && row.height() >= lines * fm.height() &&
+         row.left() + margin + need.width() <= v->viewport()->width();
+}
+
 // Lists and text panes show their whole contents without sideways scrolling;
 // a read-only text pane also without scrolling down.
 QStringList pane_faults(QWidget* window) {
@@ -294,7 +315,7 @@ QStringList pane_faults(QWidget* window) {
         const int need = v->sizeHintForIndex(index).width();
         // A row cut with an ellipsis keeps its whole text as a tooltip.
         const bool elided = v->textElideMode() != Qt::ElideNone && !index.data(Qt::ToolTipRole).toString().isEmpty();
-        if (need > v->viewport()->width() && !elided)
+        if (need > v->viewport()->width() && !elided && !wrapped_whole(v, index))
           faults << name + QString(" row \"%1\" needs %2, has %3").arg(index.data().toString()).arg(need).arg(v->viewport()->width());
       }
     }
@@ -327,6 +348,138 @@ W* top_level(const QString& name) {
 }
 
 void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace
+
+// Windows on small screens: cut texts carry their mark, every window lies on a
+// screen, editors open over the main window.
+namespace {
+
+// A paint device that keeps the texts painted on it, in painting order.
+class TextRecorder : public QPaintDevice {
+ public:
+  explicit TextRecorder(QSize size) : size_(size) {}
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  QString text() const { return engine_.text; }
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return size_.width();
+      case PdmHeight: return size_.height();
+      case PdmWidthMM: return size_.width() * 254 / 960;
+      case PdmHeightMM: return size_.height() * 254 / 960;
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+      case PdmDepth: return 32;
+      case PdmNumColors: return std::numeric_limits<int>::max();
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+    }
+    return 0;
+  }
+
+ private:
+  struct Engine : QPaintEngine {
+    QString text;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { text += item.text(); }
+    Type type() const override { return QPaintEngine::User; }
+  };
+  mutable Engine engine_;
+  QSize size_;
+};
+
+// The text the control paints itself (without its children).
+QString painted_text(QWidget* w) {
+  TextRecorder device(w->size());
+  w->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+  return device.text();
+}
+
+const QChar mark(0x2026);   // "…"
+
+// Every text wider than its room is painted as its start followed by the mark,
+// within the room.
+QStringList unmarked_cuts(QWidget* window) {
+  QStringList faults;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!shown(w, window)) continue;
+    const auto t = text_room(w);
+    if (!t || t->wrap || text_needs(*t).width() <= t->room.width()) continue;
+    const QString painted = painted_text(w);
+    const QString whole = trimmed_end(t->text);
+    const bool marked = painted.endsWith(mark) && whole.startsWith(painted.chopped(1)) &&
+                        QFontMetrics(t->font).horizontalAdvance(painted) <= t->room.width();
+    if (!marked)
+      faults << window->objectName() + ": " + name_of(w) + QString(" is cut as \"%1\" without its mark").arg(painted);
+  }
+  return faults;
+}
+
+// The window's outer rectangle lies on one screen, where windows may go.
+QStringList screen_faults(QWidget* window) {
+  const QRect outer = window->frameGeometry();
+  for (const QScreen* s : QGuiApplication::screens())
+    if (s->availableGeometry().contains(outer)) return {};
+  return {QString("%1 at %2,%3 (%4x%5) is not on a screen")
+              .arg(window->objectName()).arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())};
+}
+
+// Centred over the main window; where that place is off the screen, on the screen
+// and over the main window still.
+QStringList over_main_faults(QWidget* window, QWidget* main) {
+  const QRect outer = window->frameGeometry();
+  const QRect m = main->frameGeometry();
+  const QRect centred(m.center() - QPoint(outer.width() / 2, outer.height() / 2), outer.size());
+  const QRect usable = main->screen()->availableGeometry();
+  const QPoint off = outer.center() - m.center();
+  if (usable.contains(centred) ? std::abs(off.x()) > 1 || std::abs(off.y()) > 1 : !outer.intersects(m))
+    return {QString("%1 opens %2,%3 pixels off the main window's centre").arg(window->objectName()).arg(off.x()).arg(off.y())};
+  return {};
+}
+
+// The picture and every fault of a window walked on a small screen.
+QStringList walk_on_screen(QWidget* window, const QString& shot) {
+  return walk(window, shot) + unmarked_cuts(window) + screen_faults(window);
+}
+
+// Puts the main window in the middle of the screen, or at its top-left corner.
+void put_main(QWidget& main, const QScreen* screen, bool corner) {
+  const QRect usable = screen->availableGeometry();
+  const QSize outer = main.frameGeometry().size();
+  main.move(corner ? usable.topLeft() : usable.center() - QPoint(outer.width() / 2, outer.height() / 2));
+  QCoreApplication::processEvents();
+}
+
+// A picture of the screen with the windows (outlined) where they lie on it.
+void save_screen(const QScreen* screen, std::initializer_list<QWidget*> windows, const QString& shot) {
+  QImage picture(screen->size(), QImage::Format_RGB32);
+  picture.fill(Qt::darkGray);
+  QPainter p(&picture);
+  for (QWidget* w : windows) {
+    const QRect outer = w->frameGeometry().translated(-screen->geometry().topLeft());
+    p.fillRect(outer, Qt::black);
+    p.drawPixmap(w->geometry().topLeft() - screen->geometry().topLeft(), w->grab());
+  }
+  p.end();
+  picture.save(shots_folder() + "/" + shot + ".png");
+}
+
+QString screen_label(const QScreen* s) { return QString("%1x%2").arg(s->size().width()).arg(s->size().height()); }
+
+// Members of each size group by kvz-ld1.ai6 (group number in characters 1 to 3).
+std::map<int, int> group_sizes(const QString& ai6) {
+  std::map<int, int> sizes;
+  QFile f(ai6);
+  if (!f.open(QIODevice::ReadOnly)) return sizes;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.size() >= 8) ++sizes[line.left(3).trimmed().toInt()];
+  return sizes;
+}
 
 }  // namespace
 
@@ -495,6 +648,147 @@ class FormScreenshotsTest : public QObject {
     CalculatorWindow calc(&form);
     calc.show();
     faults += walk(&calc, "calculator");
+    expect_whole(faults);
+  }
+
+ private:
+  // Windows on the small screens (1280x800 and 1366x768 side by side).
+  static bool on_small_screens() {
+    const QList<QScreen*> s = QGuiApplication::screens();
+    return s.size() == 2 && s[0]->size() == QSize(1280, 800) && s[1]->size() == QSize(1366, 768);
+  }
+
+ private slots:
+  // The summary with a long zone file name and type of area in SI and I-P, the
+  // benchmark window, the examples of every group and the other result windows,
+  // opened from a main window in the middle of each screen.
+  void resultWindowsWithLongTextsOnSmallScreens() {
+    QVERIFY2(on_small_screens(), "needs the screens of tests/data/screens/small-screens.json");
+    QStringList faults;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+      const QString on = screen_label(screen);
+      ResultFixture fx;
+      fx.start();
+      fx.form->show();
+      put_main(*fx.form, screen, false);
+      faults += screen_faults(fx.form.get());
+      fx.set_text("Combo56", "Factory (very light work)");
+      shared_state().zone_file_path = fx.path() + "/project/office_tower_level1.zon";
+      for (const QString units : {"SI", "IP"}) {
+        fx.set_units(QStringList(14, units).join(','));
+        view_text* w = open_result_window<view_text>(show_summary, *fx.form);
+        QVERIFY(w);
+        QCOMPARE(w->value_box(11)->text(), QString("office_tower_level1.zon"));
+        for (int row : {11, 12}) QVERIFY(painted_text(w->value_box(row)).endsWith(mark));   // longer than the box
+        faults += walk_on_screen(w, "view_text_long_" + units + "_" + on);
+        w->close();
+        flush();
+      }
+      view_AI* ai = open_result_window<view_AI>(show_benchmark, *fx.form);
+      QVERIFY(ai);
+      faults += walk_on_screen(ai, "view_AI_" + on);
+      std::map<int, int> members = group_sizes(fx.system() + "/kvz-ld1.ai6");
+      for (int group = 1; group <= 9; ++group) {
+        QTest::mouseClick(ai->cell(14 * (group - 1)), Qt::LeftButton);
+        flush();
+        view_CAT* cat = view_CAT::instance();
+        QVERIFY(cat);
+        QCOMPARE(cat->list()->count(), members[group]);
+        faults += walk_on_screen(cat, QString("view_CAT_%1_%2").arg(group).arg(on));
+        if (group == 2) save_screen(screen, {fx.form.get(), ai, cat}, "screen_examples_" + on);
+      }
+      for (Guideline kind : {Guideline::persons, Guideline::lighting, Guideline::plug}) {
+        show_guideline(kind);
+        GuidelineWindow* g = GuidelineWindow::instance(kind);
+        QVERIFY(g);
+        faults += screen_faults(g) + unmarked_cuts(g);
+        g->close();
+      }
+      ai->close();
+      flush();
+      show_chart(*fx.form);
+      if (view_Graph* g = view_Graph::instance()) {
+        faults += screen_faults(g);
+        g->close();
+      }
+      auto* about = new Aboutme(fx.form.get());
+      about->show();
+      faults += screen_faults(about);
+      about->close();
+      flush();
+      fx.stop();
+    }
+    expect_whole(faults);
+  }
+
+  // The chooser, the editors and the tool windows open over the main window and
+  // on its screen, also when the main window sits in the screen's corner.
+  void editorsAndTheChooserOpenOverTheMainWindow() {
+    QVERIFY2(on_small_screens(), "needs the screens of tests/data/screens/small-screens.json");
+    test_files::ProgramFolderFixture fx;
+    fx.set_up();
+    const QString project = fx.program + "/project";
+    shared_state().project_folder = project;
+    for (const QString& name : QDir(test_files::kShipped).entryList(QDir::Files))
+      QFile::copy(test_files::kShipped + "/" + name, project + "/" + name);
+    Form1 form(fx.program);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QStringList faults = screen_faults(&form);   // as it opens
+    const auto chooser = [&](const QString& button) {
+      auto* b = form.findChild<QPushButton*>(button);
+      b->setEnabled(true);
+      b->click();
+      return top_level<selectfile>("selectfile");
+    };
+    const auto placed = [&](QWidget* w, const QString& shot) {
+      if (!w) return;
+      QCoreApplication::processEvents();
+      save_screen(form.screen(), {&form, w}, shot);
+      faults += screen_faults(w) + over_main_faults(w, &form);
+    };
+    for (const QScreen* screen : QGuiApplication::screens()) {
+      for (const bool corner : {false, true}) {
+        put_main(form, screen, corner);
+        const QString at = screen_label(screen) + (corner ? "_corner" : "_middle");
+        selectfile* c = chooser("callfilename1");
+        QVERIFY(c);
+        placed(c, "over_main_selectfile_" + at);
+        c->close();
+        flush();
+        form.setEnabled(true);
+        const std::tuple<const char*, const char*, const char*> editors[] = {
+            {"callfilename1", "default.uta", "u_form"},
+            {"callfilename2_0", "default.win", "shade"},
+            {"callfilename3", "default.lig", "profile"}};
+        for (const auto& [button, file, window] : editors) {
+          selectfile* from = chooser(button);
+          QVERIFY(from);
+          from->Text1->setText(file);
+          from->Command3->click();
+          flush();
+          QWidget* w = top_level<QWidget>(window);
+          QVERIFY2(w, window);
+          placed(w, QString("over_main_%1_%2").arg(window, at));
+          fx.fake.message_answers = {MsgAnswer::No, MsgAnswer::No};
+          w->close();
+          flush();
+          form.setEnabled(true);
+        }
+        show_unit_selection_window(form);
+        if (UnitSelectionWindow* u = unit_selection_window()) {
+          placed(u, "over_main_unit_" + at);
+          u->exit_click();
+          flush();
+        }
+        form.setEnabled(true);
+        auto* calc = new CalculatorWindow(&form);
+        calc->show();
+        placed(calc, "over_main_calculator_" + at);
+        calc->close();
+        flush();
+      }
+    }
     expect_whole(faults);
   }
 };

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -170,6 +171,45 @@ class PrintReportTest : public QObject {
     QVERIFY(!result.ok);
     QVERIFY(result.error.contains("printtxt.out"));
     QVERIFY(drawn(log, "KVZ-LD1 Summary of Cooling Load Calculations"));
+  }
+
+  // Long project texts, measured in the page's own font: each stays in its column
+  // of the project block, cut with a mark, and shows its start.
+  void projectBlockTextsStayInTheirColumns() {
+    QVERIFY(save_data_print(*fx.form));
+    QImage image(827, 1170, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3937);
+    image.setDotsPerMeterY(3937);
+    image.fill(Qt::white);
+    const PageSetup setup{100 / 2.54, 100 / 2.54, 0.42f, 0.42f};
+    const QString project = "Riverside Medical Centre Extension, Phase Two, Block C";
+    const QString zone = "Level 12 north-east open-plan office with meeting rooms";
+    const QString by = "Maximilian Alexander Featherstonehaugh-Smythe";
+    std::vector<DrawnText> log;
+    QPainter painter(&image);
+    print_result(painter, setup, project, zone, by, "14/12/2026", "SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI", &log);
+    painter.end();
+    if (qEnvironmentVariableIsSet("KVZ_KEEP_PAGE")) image.save(qEnvironmentVariable("KVZ_KEEP_PAGE"));
+    QFont font("Times New Roman");
+    font.setPointSize(14);
+    const QFontMetricsF fm(font, &image);
+    const auto width_cm = [&](const QString& t) { return fm.horizontalAdvance(t) * 2.54 / 100; };
+    // Each text, where it starts and where the next column (or the rule) begins.
+    struct Column { QString whole; double x, y, next; bool cut; };
+    const Column columns[] = {{"Project", 2.5, 3.5, 4.1, false},       {":  " + project, 4.1, 3.5, 10.75, true},
+                              {"Zone", 2.5, 4.2, 4.1, false},          {":  " + zone, 4.1, 4.2, 10.75, true},
+                              {"Calculated by", 10.75, 3.5, 13.6, false}, {":  " + by, 13.6, 3.5, 19.0, true},
+                              {"Date", 10.75, 4.2, 13.6, false},       {":  14/12/2026", 13.6, 4.2, 19.0, false}};
+    for (const Column& c : columns) {
+      const auto found = std::find_if(log.begin(), log.end(), [&](const DrawnText& d) {
+        return std::abs(d.x - c.x) < 1e-6 && std::abs(d.y - c.y) < 1e-6;
+      });
+      QVERIFY2(found != log.end(), qPrintable(c.whole));
+      const QString& shown = found->text;
+      QVERIFY2(c.x + width_cm(shown) <= c.next, qPrintable(shown));
+      QCOMPARE(shown.endsWith(QChar(0x2026)), c.cut);
+      QVERIFY2(c.whole.startsWith(c.cut ? shown.chopped(1) : shown), qPrintable(shown));
+    }
   }
 
   void printerOffsetsComeFromThePrintableArea() {
