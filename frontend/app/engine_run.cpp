@@ -90,13 +90,12 @@ RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
   window.let_events_run();
   window.carry_fan_motor_heat();
   window.show_progress(0);
-  sv.set_busy(true);
+  BusyIndicators busy(BusyIndicators::Pointer::busy, [&window] { window.end_progress(); });
 
   const QString missing = window.missing_library_files();
   if (!missing.isEmpty()) {
-    sv.set_busy(false);
     window.show_progress(100);
-    window.end_progress();
+    busy.end();
     sv.message_box(missing, MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok);
     return RunOutcome::MissingFiles;
   }
@@ -104,8 +103,7 @@ RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
 
   const QString refusal = window.print_example_file();
   if (!refusal.isEmpty()) {
-    sv.set_busy(false);
-    window.end_progress();
+    busy.end();
     sv.message_box(refusal, MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok);
     return RunOutcome::Refused;
   }
@@ -135,8 +133,7 @@ RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
   }
   if (!found) {
     window.show_progress(100);
-    sv.set_busy(false);
-    window.end_progress();
+    busy.end();
     sv.message_box(engine_timeout_message(), MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok);
     return RunOutcome::TimedOut;
   }
@@ -144,10 +141,13 @@ RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
   window.show_progress(80);
   window.let_events_run();
   const int code = read_engine_error_code(resolve_path(status_path));
-  sv.set_busy(false);
-  if (code < 100) return RunOutcome::NoKnownCode;  // the bar stays at 80
+  if (code < 100) {
+    busy.end_keeping_progress();  // the bar stays at 80
+    return RunOutcome::NoKnownCode;
+  }
+  busy.normal_pointer();
   if (code == 100) window.show_progress(100);
-  window.end_progress();
+  busy.end();
   sv.message_box(status_code_message(code), icon_of(code), MsgButtons::Ok, MsgAnswer::Ok);
   if (code == 100) return RunOutcome::Success;
   return code < 200 ? RunOutcome::InputOutOfRange : RunOutcome::SystemFiles;

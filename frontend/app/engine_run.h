@@ -38,8 +38,8 @@ enum class RunOutcome {
 
 // Runs the engine for the zone of `window`; `program_folder` holds data/system.
 // A failing step (a file that cannot be written, an engine that cannot be
-// started, a status file that cannot be read) throws std::runtime_error and
-// leaves the progress bar and the pointer to the caller's failure trap.
+// started, a status file that cannot be read) throws std::runtime_error for the
+// caller's failure trap, with the pointer normal and the progress bar hidden.
 RunOutcome run_engine(RunWindow& window, const QString& program_folder);
 
 // True from the start of a run until it ends (a second run is then ignored).

@@ -162,5 +162,37 @@ Services& services() { return installed ? *installed : real_services(); }
 
 void set_services(Services* s) { installed = s; }
 
+BusyIndicators::BusyIndicators(Pointer pointer, std::function<void()> reset_progress)
+    : pointer_busy_(pointer == Pointer::busy), reset_progress_(std::move(reset_progress)) {
+  if (pointer_busy_) services().set_busy(true);
+}
+
+BusyIndicators::~BusyIndicators() {
+  try {
+    end();
+  } catch (...) {
+    // Leaving after a failure: what cannot be put back stays.
+  }
+}
+
+void BusyIndicators::normal_pointer() {
+  if (!pointer_busy_) return;
+  pointer_busy_ = false;
+  services().set_busy(false);
+}
+
+void BusyIndicators::end_keeping_progress() {
+  normal_pointer();
+  reset_progress_ = nullptr;
+}
+
+void BusyIndicators::end() {
+  normal_pointer();
+  if (!reset_progress_) return;
+  const std::function<void()> reset = std::move(reset_progress_);
+  reset_progress_ = nullptr;
+  reset();
+}
+
 ScopedServices::ScopedServices(Services& s) : previous_(installed) { installed = &s; }
 ScopedServices::~ScopedServices() { installed = previous_; }

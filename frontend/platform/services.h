@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -69,6 +70,28 @@ void set_services(Services* s);
 
 // Message text with CR LF, lone CR and LF all turned into LF (for plain-text display).
 QString message_text_lines(const QString& text);
+
+// The hourglass pointer of one command: on from construction, normal again on every
+// way out, a thrown failure included. The progress bar the command shows, when it
+// has one, is hidden and reset to 0 with it. end() does both earlier (before a
+// message, as the commands do); normal_pointer() only the pointer.
+class BusyIndicators {
+ public:
+  enum class Pointer { busy, unchanged };
+  explicit BusyIndicators(Pointer pointer, std::function<void()> reset_progress = {});
+  ~BusyIndicators();
+  BusyIndicators(const BusyIndicators&) = delete;
+  BusyIndicators& operator=(const BusyIndicators&) = delete;
+
+  void normal_pointer();
+  void end();
+  // Normal pointer; the progress bar stays as it is shown now.
+  void end_keeping_progress();
+
+ private:
+  bool pointer_busy_;
+  std::function<void()> reset_progress_;
+};
 
 // Installs services for one scope (tests): restores the previous ones on leaving.
 class ScopedServices {
