@@ -17,6 +17,10 @@ qint64 task_id = 0;
 
 constexpr int kStatusWaits = 6;
 
+// The engine's result names in the system folder: the report file that the engine
+// input names, then the three fixed ones.
+constexpr const char* result_file_names[] = {"g.out", "temp.out", "viewtxt.out", "vrf.csv"};
+
 // Clears the waiting mark on every way out, a thrown failure included.
 struct WaitingMark {
   WaitingMark() { run_waiting = true; }
@@ -81,6 +85,10 @@ QString engine_timeout_message() {
          "If problem still persist, please contact Aj-Vex for their assistance.";
 }
 
+void remove_result_files(const QString& system_folder) {
+  for (const char* name : result_file_names) remove_regular_files_named(system_folder, name);
+}
+
 RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
   if (run_waiting) return RunOutcome::Ignored;
   WaitingMark waiting;
@@ -132,6 +140,10 @@ RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
     found = status_file_complete(resolve_path(status_path));
   }
   if (!found) {
+    // The engine is still at work: it is ended, so that no later write of it lands,
+    // and what it wrote so far goes, so that no window shows a part of a run.
+    sv.end_engine(task_id, system_folder);
+    remove_result_files(system_folder);
     window.show_progress(100);
     busy.end();
     sv.message_box(engine_timeout_message(), MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok);

@@ -40,7 +40,13 @@ enum class RunOutcome {
 // A failing step (a file that cannot be written, an engine that cannot be
 // started, a status file that cannot be read) throws std::runtime_error for the
 // caller's failure trap, with the pointer normal and the progress bar hidden.
+// When the wait ends without a status file, the engine is ended and its result
+// files are removed (remove_result_files).
 RunOutcome run_engine(RunWindow& window, const QString& program_folder);
+
+// Removes the regular files at the engine's four result names (report file,
+// temp.out, viewtxt.out, vrf.csv, without regard to case) in `system_folder`.
+void remove_result_files(const QString& system_folder);
 
 // True from the start of a run until it ends (a second run is then ignored).
 bool engine_run_waiting();

@@ -10,9 +10,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QTimer>
 #include <QUrl>
+
+#include "platform/engine_process.h"
 
 QString message_text_lines(const QString& text) {
   QString out = text;
@@ -132,16 +133,11 @@ class QtServices : public Services {
 
   std::optional<qint64> start_engine(const QString& program, const QString& working_dir,
                                      QString* error) override {
-    QProcess process;
-    process.setProgram(program);
-    process.setWorkingDirectory(working_dir);
-    process.setStandardInputFile(QProcess::nullDevice());
-    qint64 pid = 0;
-    if (!process.startDetached(&pid)) {
-      if (error) *error = process.errorString();
-      return std::nullopt;
-    }
-    return pid;
+    return start_detached_program(program, working_dir, error);
+  }
+
+  bool end_engine(qint64 pid, const QString& working_dir) override {
+    return end_detached_program(pid, working_dir);
   }
 
  private:
