@@ -9,9 +9,11 @@
 #include "form/form1_host.h"
 #include "form/form_windows.h"
 #include "units/shared_state.h"
+#include "widgets/disabled_windows.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  ignore_input_to_disabled_windows(app);
   shared_state().program_folder = QCoreApplication::applicationDirPath();
   set_form_windows_installer(add_form_windows);
   Form1 window;
