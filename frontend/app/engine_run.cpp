@@ -17,6 +17,10 @@ qint64 task_id = 0;
 
 constexpr int kStatusWaits = 6;
 
+// The engine's result names in the system folder: the report file that the engine
+// input names, then the three fixed ones.
+constexpr const char* result_file_names[] = {"g.out", "temp.out", "viewtxt.out", "vrf.csv"};
+
 // Clears the waiting mark on every way out, a thrown failure included.
 struct WaitingMark {
   WaitingMark() { run_waiting = true; }
@@ -81,6 +85,10 @@ QString engine_timeout_message() {
          "If problem still persist, please contact Aj-Vex for their assistance.";
 }
 
+void remove_result_files(const QString& system_folder) {
+  for (const char* name : result_file_names) remove_regular_files_named(system_folder, name);
+}
+
 RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
   if (run_waiting) return RunOutcome::Ignored;
   WaitingMark waiting;
@@ -90,13 +98,12 @@ RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
   window.let_events_run();
   window.carry_fan_motor_heat();
   window.show_progress(0);
-  sv.set_busy(true);
+  BusyIndicators busy(BusyIndicators::Pointer::busy, [&window] { window.end_progress(); });
 
   const QString missing = window.missing_library_files();
   if (!missing.isEmpty()) {
-    sv.set_busy(false);
     window.show_progress(100);
-    window.end_progress();
+    busy.end();
     sv.message_box(missing, MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok);
     return RunOutcome::MissingFiles;
   }
@@ -104,8 +111,7 @@ RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
 
   const QString refusal = window.print_example_file();
   if (!refusal.isEmpty()) {
-    sv.set_busy(false);
-    window.end_progress();
+    busy.end();
     sv.message_box(refusal, MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok);
     return RunOutcome::Refused;
   }
@@ -134,9 +140,12 @@ RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
     found = status_file_complete(resolve_path(status_path));
   }
   if (!found) {
+    // The engine is still at work: it is ended, so that no later write of it lands,
+    // and what it wrote so far goes, so that no window shows a part of a run.
+    sv.end_engine(task_id, system_folder);
+    remove_result_files(system_folder);
     window.show_progress(100);
-    sv.set_busy(false);
-    window.end_progress();
+    busy.end();
     sv.message_box(engine_timeout_message(), MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok);
     return RunOutcome::TimedOut;
   }
@@ -144,10 +153,13 @@ RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
   window.show_progress(80);
   window.let_events_run();
   const int code = read_engine_error_code(resolve_path(status_path));
-  sv.set_busy(false);
-  if (code < 100) return RunOutcome::NoKnownCode;  // the bar stays at 80
+  if (code < 100) {
+    busy.end_keeping_progress();  // the bar stays at 80
+    return RunOutcome::NoKnownCode;
+  }
+  busy.normal_pointer();
   if (code == 100) window.show_progress(100);
-  window.end_progress();
+  busy.end();
   sv.message_box(status_code_message(code), icon_of(code), MsgButtons::Ok, MsgAnswer::Ok);
   if (code == 100) return RunOutcome::Success;
   return code < 200 ? RunOutcome::InputOutOfRange : RunOutcome::SystemFiles;

@@ -38,9 +38,15 @@ enum class RunOutcome {
 
 // Runs the engine for the zone of `window`; `program_folder` holds data/system.
 // A failing step (a file that cannot be written, an engine that cannot be
-// started, a status file that cannot be read) throws std::runtime_error and
-// leaves the progress bar and the pointer to the caller's failure trap.
+// started, a status file that cannot be read) throws std::runtime_error for the
+// caller's failure trap, with the pointer normal and the progress bar hidden.
+// When the wait ends without a status file, the engine is ended and its result
+// files are removed (remove_result_files).
 RunOutcome run_engine(RunWindow& window, const QString& program_folder);
+
+// Removes the regular files at the engine's four result names (report file,
+// temp.out, viewtxt.out, vrf.csv, without regard to case) in `system_folder`.
+void remove_result_files(const QString& system_folder);
 
 // True from the start of a run until it ends (a second run is then ignored).
 bool engine_run_waiting();

@@ -140,6 +140,14 @@ bool FileCommands::continue_loading() {
          MsgAnswer::Yes;
 }
 
+BusyIndicators FileCommands::busy_with_progress() {
+  return BusyIndicators(BusyIndicators::Pointer::busy, [this] { progress(0, false); });
+}
+
+BusyIndicators FileCommands::progress_only() {
+  return BusyIndicators(BusyIndicators::Pointer::unchanged, [this] { progress(0, false); });
+}
+
 void FileCommands::progress(int value, bool visible) {
   if (!main_) return;
   if (progress_bar_) {
@@ -185,14 +193,13 @@ void FileCommands::new_file() {
   }
   // A template that the reader would not take leaves everything as it was.
   if (!zone_file_usable(template_path)) return;
-  services().set_busy(true);
+  BusyIndicators busy = busy_with_progress();
   bool changed = false;
   ignoring_failure([&] { changed = changed_since_baseline(); });
   if (changed) {
-    services().set_busy(false);
+    busy.normal_pointer();
     if (!continue_loading()) {
       remove_file(snapshot("check_2"));
-      services().set_busy(false);
       return;
     }
   }
@@ -214,8 +221,7 @@ void FileCommands::new_file() {
   final_focus();
   if (hooks_.set_base_area_link) hooks_.set_base_area_link(true);
   progress(100, false);
-  progress(0, false);
-  services().set_busy(false);
+  busy.end();
 }
 
 void FileCommands::open_file() {
@@ -224,7 +230,7 @@ void FileCommands::open_file() {
   if (!zone_file_usable(st.chosen_file_path)) return;
   st.zone_file_path = st.chosen_file_path;
   st.zone_file_name = st.chosen_file_name;
-  services().set_busy(true);
+  BusyIndicators busy = busy_with_progress();
   scroll_to_top_and_focus_project_name();
   if (main_)
     for (const char* save_button : {"Toolbar1_3", "Toolbar1_4"})
@@ -241,8 +247,7 @@ void FileCommands::open_file() {
   final_focus();
   if (hooks_.set_base_area_link) hooks_.set_base_area_link(false);
   progress(100, false);
-  progress(0, false);
-  services().set_busy(false);
+  busy.end();
   st.project_folder = parent_folder(st.zone_file_path, st.zone_file_name);
 }
 
@@ -251,16 +256,13 @@ bool FileCommands::save_only() {
   const SharedState& st = shared_state();
   // No delete first: the write replaces the old file in one step, or leaves it.
   set_caption();
+  const BusyIndicators bar = progress_only();
   progress(10, true);
-  if (!write_zone(st.zone_file_path)) {
-    progress(0, false);
-    return false;
-  }
+  if (!write_zone(st.zone_file_path)) return false;
   progress(50, true);
   renew_baseline();
   progress(90, true);
   progress(100, false);
-  progress(0, false);
   return true;
 }
 
@@ -270,12 +272,12 @@ bool FileCommands::save_as() {
   const QString old_path = st.zone_file_path, old_name = st.zone_file_name;
   st.zone_file_path = st.chosen_file_path;
   st.zone_file_name = st.chosen_file_name;
+  const BusyIndicators bar = progress_only();
   progress(10, true);
   if (!write_zone(st.zone_file_path)) {
     // Nothing was saved: the zone keeps its old name.
     st.zone_file_path = old_path;
     st.zone_file_name = old_name;
-    progress(0, false);
     return false;
   }
   progress(50, true);
@@ -283,7 +285,6 @@ bool FileCommands::save_as() {
   progress(90, true);
   set_caption();
   progress(100, false);
-  progress(0, false);
   return true;
 }
 
@@ -309,15 +310,15 @@ void FileCommands::copy_library(const QString& old_path, const QString& new_path
 }
 
 void FileCommands::open_command() {
-  services().set_busy(true);
-  if (changed_since_baseline()) {
-    services().set_busy(false);
-    if (!continue_loading()) {
+  {
+    BusyIndicators busy(BusyIndicators::Pointer::busy);
+    const bool changed = changed_since_baseline();
+    busy.end();
+    if (changed && !continue_loading()) {
       remove_file(snapshot("check_2"));
       return;
     }
   }
-  services().set_busy(false);
   shared_state().file_dialog_open_mode = true;
   show_open_save_as(main_, [this] { open_file(); });
 }

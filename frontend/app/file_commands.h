@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/services.h"
+
 
 class MainWindowHost;
 
@@ -58,6 +60,9 @@ class FileCommands {
   void renew_baseline();  // check_1 := the form, or no check_1 when that write fails
   bool continue_loading();
   void progress(int value, bool visible);
+  // The busy pointer (or none) and the progress bar, put back on every way out.
+  BusyIndicators busy_with_progress();
+  BusyIndicators progress_only();
   void set_caption();
   void scroll_to_top_and_focus_project_name();
   void final_focus();

@@ -1,28 +1,3 @@
-#include <QApplication>
+#include "app/program_main.h"
 
-#include <cstdio>
-#include <stdexcept>
-
-#include "app/form_windows.h"
-#include "app/toolbar_commands.h"
-#include "form/form1.h"
-#include "form/form1_host.h"
-#include "form/form_windows.h"
-#include "units/shared_state.h"
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  shared_state().program_folder = QCoreApplication::applicationDirPath();
-  set_form_windows_installer(add_form_windows);
-  Form1 window;
-  install_toolbar_commands(window);
-  try {
-    require_wired_toolbar();
-  } catch (const std::logic_error& e) {
-    std::fprintf(stderr, "kvz-ld1-ai: %s\n", e.what());
-    return 1;
-  }
-  start_up(window);
-  window.show();
-  return app.exec();
-}
+int main(int argc, char** argv) { return run_program(argc, argv); }

@@ -32,6 +32,11 @@ bool is_input(Widget w) {
   return w == Widget::text_box || w == Widget::list_combo || w == Widget::text_combo;
 }
 
+// A list combo that discards every typed character holds only its items' texts.
+bool is_list_only(const ControlDef& def) {
+  return def.widget == Widget::list_combo && def.key_press == KeyPress::discard_all;
+}
+
 void set_caption_colour(QLabel* l, const QColor& c) {
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, c);
@@ -74,6 +79,7 @@ QWidget* Form1::build_control(const ControlDef& def, QWidget* parent) {
     case Widget::text_combo: {
       auto* c = new ComboBox(parent);
       c->addItems(def.items);
+      c->set_list_only(is_list_only(def));
       c->set_text(def.text);
       c->lineEdit()->setReadOnly(def.read_only);
       c->set_tab_selects(def.focus == Focus::common);
@@ -115,6 +121,7 @@ void Form1::register_array(const ControlDef& def, QWidget* element0) {
       a->set_on_load([this, &def](ComboBox* c, int row) {
         c->lineEdit()->setReadOnly(def.read_only);
         c->set_tab_selects(def.focus == Focus::common);
+        c->set_list_only(is_list_only(def));
         if (def.widget == Widget::text_combo) c->installEventFilter(this);
         attach_chain(def, c, row);
       });

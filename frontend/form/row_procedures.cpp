@@ -113,7 +113,7 @@ void count_combo_click(RowHost& host, RowGroupId id) {
     combo->set_list_index(previous_count(combo));
     return;
   }
-  if (g.busy_pointer) services().set_busy(true);
+  const BusyIndicators busy(g.busy_pointer ? BusyIndicators::Pointer::busy : BusyIndicators::Pointer::unchanged);
   const int existing = host.row_array(g.reference_array).count();
   const int n = shown_count(combo);
   for (const QString& name : all_arrays(g)) {
@@ -129,7 +129,6 @@ void count_combo_click(RowHost& host, RowGroupId id) {
   set_tag(combo, " " + QString::number(shown_count(combo)));
   host.move_frame_update();
   host.row_create_failed() = false;
-  if (g.busy_pointer) services().set_busy(false);
 }
 
 void count_combo_leave(RowHost& host, RowGroupId id) {

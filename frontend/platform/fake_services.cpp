@@ -58,3 +58,8 @@ std::optional<qint64> FakeServices::start_engine(const QString& program, const Q
   if (!engine_pid && error) *error = "The program could not be started.";
   return engine_pid;
 }
+
+bool FakeServices::end_engine(qint64 pid, const QString& working_dir) {
+  engine_ends.push_back({pid, working_dir});
+  return on_engine_end ? on_engine_end(engine_ends.back()) : true;
+}

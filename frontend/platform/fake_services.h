@@ -22,6 +22,10 @@ class FakeServices : public Services {
     QString program;
     QString working_dir;
   };
+  struct EngineEnd {
+    qint64 pid;
+    QString working_dir;
+  };
 
   // Answers, taken front first.
   std::deque<MsgAnswer> message_answers;
@@ -36,6 +40,7 @@ class FakeServices : public Services {
   std::vector<QString> input_prompts;
   std::vector<QString> opened_documents;
   std::vector<EngineStart> engine_starts;
+  std::vector<EngineEnd> engine_ends;
   int beeps = 0;
   bool busy = false;
   int waits = 0;
@@ -45,6 +50,9 @@ class FakeServices : public Services {
   // the start (for instance to write the status file as the engine would).
   std::optional<qint64> engine_pid = 4242;
   std::function<void(const EngineStart&)> on_engine_start;
+  // Engine end: the hook's answer (for instance the real end of a started stand-in);
+  // without a hook the engine counts as ended.
+  std::function<bool(const EngineEnd&)> on_engine_end;
   // Run at every one-second wait, after the clock moved on.
   std::function<void(int wait_number)> on_wait;
 
@@ -67,4 +75,5 @@ class FakeServices : public Services {
   void wait_one_second() override;
   std::optional<qint64> start_engine(const QString& program, const QString& working_dir,
                                      QString* error) override;
+  bool end_engine(qint64 pid, const QString& working_dir) override;
 };

@@ -10,9 +10,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QTimer>
 #include <QUrl>
+
+#include "platform/engine_process.h"
 
 QString message_text_lines(const QString& text) {
   QString out = text;
@@ -132,16 +133,11 @@ class QtServices : public Services {
 
   std::optional<qint64> start_engine(const QString& program, const QString& working_dir,
                                      QString* error) override {
-    QProcess process;
-    process.setProgram(program);
-    process.setWorkingDirectory(working_dir);
-    process.setStandardInputFile(QProcess::nullDevice());
-    qint64 pid = 0;
-    if (!process.startDetached(&pid)) {
-      if (error) *error = process.errorString();
-      return std::nullopt;
-    }
-    return pid;
+    return start_detached_program(program, working_dir, error);
+  }
+
+  bool end_engine(qint64 pid, const QString& working_dir) override {
+    return end_detached_program(pid, working_dir);
   }
 
  private:
@@ -161,6 +157,38 @@ Services* installed = nullptr;
 Services& services() { return installed ? *installed : real_services(); }
 
 void set_services(Services* s) { installed = s; }
+
+BusyIndicators::BusyIndicators(Pointer pointer, std::function<void()> reset_progress)
+    : pointer_busy_(pointer == Pointer::busy), reset_progress_(std::move(reset_progress)) {
+  if (pointer_busy_) services().set_busy(true);
+}
+
+BusyIndicators::~BusyIndicators() {
+  try {
+    end();
+  } catch (...) {
+    // Leaving after a failure: what cannot be put back stays.
+  }
+}
+
+void BusyIndicators::normal_pointer() {
+  if (!pointer_busy_) return;
+  pointer_busy_ = false;
+  services().set_busy(false);
+}
+
+void BusyIndicators::end_keeping_progress() {
+  normal_pointer();
+  reset_progress_ = nullptr;
+}
+
+void BusyIndicators::end() {
+  normal_pointer();
+  if (!reset_progress_) return;
+  const std::function<void()> reset = std::move(reset_progress_);
+  reset_progress_ = nullptr;
+  reset();
+}
 
 ScopedServices::ScopedServices(Services& s) : previous_(installed) { installed = &s; }
 ScopedServices::~ScopedServices() { installed = previous_; }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -60,6 +61,9 @@ class Services {
   // or nothing with `error` set.
   virtual std::optional<qint64> start_engine(const QString& program, const QString& working_dir,
                                              QString* error = nullptr) = 0;
+  // Ends the engine that start_engine started as `pid` in `working_dir`, with the
+  // processes it started, and waits until it is gone; true when it no longer runs.
+  virtual bool end_engine(qint64 pid, const QString& working_dir) = 0;
 };
 
 // The services in use: the real Qt ones unless a test installed others.
@@ -69,6 +73,28 @@ void set_services(Services* s);
 
 // Message text with CR LF, lone CR and LF all turned into LF (for plain-text display).
 QString message_text_lines(const QString& text);
+
+// The hourglass pointer of one command: on from construction, normal again on every
+// way out, a thrown failure included. The progress bar the command shows, when it
+// has one, is hidden and reset to 0 with it. end() does both earlier (before a
+// message, as the commands do); normal_pointer() only the pointer.
+class BusyIndicators {
+ public:
+  enum class Pointer { busy, unchanged };
+  explicit BusyIndicators(Pointer pointer, std::function<void()> reset_progress = {});
+  ~BusyIndicators();
+  BusyIndicators(const BusyIndicators&) = delete;
+  BusyIndicators& operator=(const BusyIndicators&) = delete;
+
+  void normal_pointer();
+  void end();
+  // Normal pointer; the progress bar stays as it is shown now.
+  void end_keeping_progress();
+
+ private:
+  bool pointer_busy_;
+  std::function<void()> reset_progress_;
+};
 
 // Installs services for one scope (tests): restores the previous ones on leaving.
 class ScopedServices {

@@ -3,7 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 QString resolve_in_folder(const QString& folder, const QString& name) {
   QDir dir(folder);
@@ -32,6 +39,17 @@ bool remove_file(const QString& path) {
   return QFile::remove(p);
 }
 
+void remove_regular_files_named(const QString& folder, const QString& name) {
+  const QDir dir(folder);
+  const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString& e : entries) {
+    if (e.compare(name, Qt::CaseInsensitive) != 0) continue;
+    struct stat st {};
+    const QByteArray path = QFile::encodeName(dir.filePath(e));
+    if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.constData());
+  }
+}
+
 QStringList read_text_lines(const QString& path, bool* ok) {
   QFile f(resolve_path(path));
   if (!f.open(QIODevice::ReadOnly)) {
@@ -53,20 +71,82 @@ QString join_crlf(const QStringList& lines) {
   return out;
 }
 
-FileResult write_file_atomic(const QString& path, const QByteArray& bytes) {
-  const QString target = resolve_path(path);
-  QSaveFile f(target);
-  if (!f.open(QIODevice::WriteOnly))
-    return FileResult::failure("Can not write the file " + QDir::toNativeSeparators(target) + ": " + f.errorString());
-  // Written out before the commit: a commit does not see a buffered write that fails
-  // on a full disk, and would put an empty or short file in place of the old one.
-  if (f.write(bytes) != bytes.size() || !f.flush()) {
-    const QString why = f.errorString();
-    f.cancelWriting();
-    return FileResult::failure("Can not write the file " + QDir::toNativeSeparators(target) + ": " + why);
+namespace {
+
+QString system_error(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// What a write into place replaces: a link is followed to the file it names (the
+// link stays), as far as links go.
+QString write_target(const QString& resolved) {
+  QFileInfo info(resolved);
+  for (int depth = 0; depth < 40 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+  return info.isSymLink() ? resolved : info.absoluteFilePath();
+}
+
+// A new file beside `target` with a short name of its own, so that any name the file
+// system takes for the target can be written this way. Its descriptor, or -1 with errno.
+int create_temporary(const QString& folder, mode_t mode, QString* name) {
+  static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    QString random;
+    for (int i = 0; i < 8; ++i) random += QChar(letters[QRandomGenerator::global()->bounded(36)]);
+    *name = folder + "/kvz-" + random + ".tmp";
+    const int fd = ::open(QFile::encodeName(*name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
   }
-  if (!f.commit())
-    return FileResult::failure("Can not write the file " + QDir::toNativeSeparators(target) + ": " + f.errorString());
+  return -1;
+}
+
+bool write_all(int fd, const QByteArray& bytes) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+FileResult write_file_atomic(const QString& path, const QByteArray& bytes) {
+  const QString target = write_target(resolve_path(path));
+  const auto failure = [&](int code) {
+    return FileResult::failure("Can not write the file " + QDir::toNativeSeparators(target) + ": " +
+                               system_error(code));
+  };
+  const QByteArray target_name = QFile::encodeName(target);
+  struct stat existing {};
+  const bool replaces = ::stat(target_name.constData(), &existing) == 0;
+  if (replaces && S_ISDIR(existing.st_mode)) return failure(EISDIR);
+  // A file the user may not write stays as it is, even where its folder would allow a new one.
+  if (replaces && ::access(target_name.constData(), W_OK) != 0) return failure(errno);
+
+  QString temporary;
+  const int fd = create_temporary(QFileInfo(target).path(), replaces ? 0600 : 0666, &temporary);
+  if (fd < 0) return failure(errno);
+  const QByteArray temporary_name = QFile::encodeName(temporary);
+  // Written out and on the disk before the rename: a full disk shows here, and the old
+  // file is never replaced by an empty or short one.
+  bool ok = write_all(fd, bytes) && (::fsync(fd) == 0 || errno == EINVAL);  // EINVAL: no syncing there
+  if (ok && replaces) ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+  int code = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    code = errno;
+  }
+  if (ok && ::rename(temporary_name.constData(), target_name.constData()) != 0) {
+    ok = false;
+    code = errno;
+  }
+  if (!ok) {
+    ::unlink(temporary_name.constData());
+    return failure(code);
+  }
   return {};
 }
 

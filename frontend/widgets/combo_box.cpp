@@ -31,10 +31,21 @@ bool ComboBox::set_list_index(int index) {
   return true;
 }
 
+int ComboBox::item_shown_as(const QString& text) const {
+  if (!list_only_) return -1;
+  const int exact = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (exact >= 0) return exact;
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return -1;
+  for (int i = 0; i < count(); ++i)
+    if (itemText(i).trimmed() == trimmed) return i;
+  return -1;
+}
+
 void ComboBox::set_text(const QString& text) {
   {
     const QSignalBlocker block(this);
-    setCurrentIndex(-1);
+    setCurrentIndex(item_shown_as(text));
     lineEdit()->setText(text);
     lineEdit()->setCursorPosition(0);
   }

@@ -5,7 +5,9 @@
 // An editable combo box with the event rules the forms rely on:
 // - set_list_index(i) selects item i (-1: none) and emits clicked() at once, also
 //   when i was already selected; a pick from the list by the user takes the same path;
-// - set_text(t) shows t, selects no item and emits changed() but not clicked();
+// - set_text(t) shows t and emits changed() but not clicked(); it selects no item,
+//   except in a list-only combo (set_list_only), where a t equal to an item (blanks
+//   around it aside, as the list check counts them) selects that item;
 // - typing a text equal to an item selects that item without clicked();
 // - adding items selects none; Enter selects nothing; no auto-completion;
 // - the mouse wheel is left to the parent (the choice never changes by it);
@@ -25,6 +27,10 @@ class ComboBox : public QComboBox {
   // Whether reaching the combo with Tab selects its text, as Qt does by itself (default);
   // off for a field whose focus handling leaves the text unselected.
   void set_tab_selects(bool on) { tab_selects_ = on; }
+  // A combo whose text is only ever one of its items (keys are discarded): a text that
+  // code writes into it stands for the item it equals.
+  void set_list_only(bool on) { list_only_ = on; }
+  bool list_only() const { return list_only_; }
   // The open list is at least as wide as its widest choice.
   void showPopup() override;
 
@@ -40,5 +46,7 @@ class ComboBox : public QComboBox {
  private:
   void on_text_edited(const QString& text);
   void on_activated(int index);
+  int item_shown_as(const QString& text) const;
   bool tab_selects_ = true;
+  bool list_only_ = false;
 };

@@ -115,6 +115,19 @@ TEST(TextFiles, NamesResolveWithoutRegardToCase) {
   EXPECT_TRUE(remove_file(dir.filePath("g.out")));  // nothing left to remove
 }
 
+TEST(TextFiles, ResultNamesGoOnlyAsRegularFiles) {
+  QTemporaryDir dir;
+  touch(dir.filePath("g.out"));
+  touch(dir.filePath("G.OUT"));
+  touch(dir.filePath("kept.txt"), "kept");
+  ASSERT_TRUE(QFile::link("kept.txt", dir.filePath("Temp.out")));
+  ASSERT_TRUE(QDir(dir.path()).mkpath("viewtxt.OUT/inside"));
+  for (const char* name : {"g.out", "temp.out", "viewtxt.out"}) remove_regular_files_named(dir.path(), name);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+            QStringList({"Temp.out", "kept.txt", "viewtxt.OUT"}));
+  EXPECT_EQ(bytes_of(dir.filePath("Temp.out")), QByteArray("kept"));
+}
+
 TEST(EnginePath, RelativeWhenItFitsElseAbsoluteElseRefused) {
   QTemporaryDir dir;
   const QString program = dir.path();

@@ -160,6 +160,34 @@ class BenchmarkWindowsTest : public QObject {
     QVERIFY(cat->isEnabled());
   }
 
+  // A guideline window disables the benchmark window: the pointer and clicks on
+  // its cells and buttons then do nothing until the guideline window closes.
+  void theDisabledBenchmarkWindowIgnoresClicks() {
+    view_AI* w = open();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(w->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    GuidelineWindow* persons = GuidelineWindow::instance(Guideline::persons);
+    QVERIFY(persons);
+    QVERIFY(!w->isEnabled());
+    TextBox* row4 = w->cell(14 * 3 + 2);
+    hover(row4);
+    QTest::mouseClick(row4, Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+    flush();
+    QVERIFY(!view_CAT::instance());
+    QVERIFY(!GuidelineWindow::instance(Guideline::lighting));
+    QCOMPARE(result_windows_state().selected_category, 0);
+    QCOMPARE(back_colour(row4), value_colour);
+    QVERIFY(!w->isEnabled());
+
+    persons->close();
+    QVERIFY(w->isEnabled());
+    QTest::mouseClick(row4, Qt::LeftButton);
+    QVERIFY(view_CAT::instance());
+    QCOMPARE(result_windows_state().selected_category, 4);
+  }
+
   void guidelineTextsAreKeptExactly() {
     open();
     show_guideline(Guideline::persons);

@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProgressBar>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 #include "../private_mounts.h"
 #include "gui_test.h"
 #include "program_folder.h"
+#include "platform/engine_process.h"
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
@@ -155,6 +158,73 @@ class EngineRunTest : public QObject {
                              "\r\n150.00,y,../../project/default.ven\r\n"})  // cfm
       QVERIFY2(input.contains(line), line);
     QCOMPARE(test_files::read_all(system + "/kvz-err.txt").trimmed().left(3), QByteArray("100"));
+  }
+
+  // A stand-in engine writes a part of its results and works on past the wait. It is
+  // ended, what it wrote goes (with an earlier run's file of another case), the
+  // result commands show nothing, and its later writes never replace the results of
+  // the next run.
+  void stalledEngineIsEndedAndLeavesNoResults() {
+    test_files::make_program_folder(dir->path());
+    Form1 form;
+    install_toolbar_commands(form);
+    start_up(form);
+    const QString stand_in = system + "/kvz-ld2";
+    QVERIFY(QFile::remove(stand_in));
+    test_files::write_all(stand_in,
+                          "#!/bin/sh\n"
+                          "printf 'partial report\\n' > g.out\n"
+                          "printf '  4579.00\\n' > viewtxt.out\n"
+                          "printf 'partial\\n' > temp.out\n"
+                          "sleep 2\n"
+                          "printf 'late report\\n' > g.out\n"
+                          "printf ' 100\\r\\n' > kvz-err.txt\n");
+    QVERIFY(QFile::setPermissions(stand_in, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    test_files::write_all(system + "/VRF.CSV", "an earlier run's\n");
+    const auto real_engine = fake->on_engine_start;
+    fake->on_engine_start = [this](const FakeServices::EngineStart& start) {
+      QString error;
+      fake->engine_pid = start_detached_program(start.program, start.working_dir, &error);
+      QVERIFY2(fake->engine_pid, qPrintable(error));
+    };
+    // The clock is the fake's; the stand-in has written its part before the first wait ends.
+    fake->on_wait = [this](int wait) {
+      if (wait == 1) QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(system + "/temp.out"), 20000);
+    };
+    fake->on_engine_end = [](const FakeServices::EngineEnd& end) {
+      return end_detached_program(end.pid, end.working_dir);
+    };
+    QElapsedTimer since_start;
+    since_start.start();
+    form.button_click(tb_run);
+    QCOMPARE(fake->last_message(), engine_timeout_message());
+    QCOMPARE(fake->waits, 6);
+    QVERIFY(fake->engine_pid);
+    const qint64 pid = *fake->engine_pid;
+    QCOMPARE(fake->engine_ends.size(), size_t{1});
+    QCOMPARE(fake->engine_ends[0].pid, pid);
+    QVERIFY(!process_running(pid));
+    for (const char* name : {"g.out", "viewtxt.out", "temp.out", "VRF.CSV"})
+      QVERIFY2(!QFile::exists(system + "/" + name), name);
+    QVERIFY(form.ui().ProgressBar2->isHidden());
+    QCOMPARE(form.ui().ProgressBar2->value(), 0);
+    QVERIFY(!fake->busy);
+    for (int button : {tb_graph, tb_summary, tb_ai}) form.button_click(button);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      QVERIFY2(!w->isVisible() || w == &form, qPrintable(w->objectName()));
+
+    // The next run, with the real engine, keeps its own results after the stand-in's
+    // late writes would have come.
+    QVERIFY(QFile::remove(stand_in));
+    QVERIFY(QFile::copy(KVZ_ENGINE_EXE, stand_in));
+    fake->on_engine_start = real_engine;
+    fake->on_wait = nullptr;
+    form.button_click(tb_run);
+    QCOMPARE(fake->last_message(), QString("KVZ-LD1 has successfully completed the calculations."));
+    const QByteArray report = test_files::read_all(system + "/g.out");
+    QTest::qWait(static_cast<int>(std::max<qint64>(0, 3000 - since_start.elapsed())));
+    QCOMPARE(test_files::read_all(system + "/g.out"), report);
+    QVERIFY(!report.contains("late report"));
   }
 
   void missingLibraryFileStopsTheRun() {

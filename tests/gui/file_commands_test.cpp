@@ -298,6 +298,32 @@ class FileCommandsTest : public QObject {
     QCOMPARE(bytes(project() + "/Office.zon"), QByteArray(join_crlf(zone_named("Old")).toLatin1()));
   }
 
+  // The longest name the file system takes is saved again and again; a longer one
+  // is refused with the reason, and the zone keeps its name.
+  void longestNameSavesAgainAndALongerOneIsExplained() {
+    const QString longest = QString(251, 'z') + ".zon";  // 255 bytes
+    shared_state().chosen_file_path = project() + "/" + longest;
+    shared_state().chosen_file_name = longest;
+    project_name->setText("First");
+    QVERIFY(commands->save_as());
+    for (const char* text : {"Second", "Third"}) {
+      project_name->setText(text);
+      QVERIFY(commands->save_only());
+      QCOMPARE(bytes(project() + "/" + longest), QByteArray(join_crlf(zone_named(text)).toLatin1()));
+    }
+    QVERIFY(fake.messages.empty());
+    QCOMPARE(files_in(project()), QStringList({"template.zon", longest}));  // no temporary left
+
+    const QString too_long = QString(252, 'z') + ".zon";
+    shared_state().chosen_file_path = project() + "/" + too_long;
+    shared_state().chosen_file_name = too_long;
+    QVERIFY(!commands->save_as());
+    QCOMPARE(fake.messages.size(), size_t(1));
+    QVERIFY(message_text(0).endsWith(too_long + ": File name too long"));
+    QCOMPARE(shared_state().zone_file_name, longest);
+    QCOMPARE(files_in(project()), QStringList({"template.zon", longest}));
+  }
+
   void saveOntoAFullDiskKeepsOldFileAndBaseline() {
     const QString old_zone = join_crlf(zone_named("Old"));
     if (!make_full(project(), [&] { write_zone(project() + "/Room1.zon", "Old"); })) return;

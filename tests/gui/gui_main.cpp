@@ -11,6 +11,7 @@
 #include "app/form_windows.h"
 #include "form/form_windows.h"
 #include "gui_test.h"
+#include "widgets/disabled_windows.h"
 
 namespace gui_test {
 
@@ -32,7 +33,9 @@ bool add(const char* source_file, Factory make) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setAttribute(Qt::AA_Use96Dpi, true);
-  // Every main window a test builds gets the windows it opens, as in the program.
+  ignore_input_to_disabled_windows(app);
+  // As in the program: disabled windows ignore the user, and every main window a
+  // test builds gets the windows it opens.
   set_form_windows_installer(add_form_windows);
   const auto& tests = gui_test::registry();
   const auto found = argc > 1 ? tests.find(argv[1]) : tests.end();

@@ -80,6 +80,24 @@ class WidgetsTest : public QObject {
     QCOMPARE(changes, 2);
   }
 
+  // A list-only combo holds nothing but its items: a text written by code that
+  // equals one (blanks around it aside) stands for that item.
+  void listOnlyTextEqualToAnItemSelectsItWithoutClick() {
+    TestForm f;
+    auto* c = combo_with_items(&f.window, {"0", "1", "User Input"});
+    c->set_list_only(true);
+    int clicks = 0;
+    connect(c, &ComboBox::clicked, [&] { ++clicks; });
+    const struct { const char* text; int index; } cases[] = {
+        {"1", 1}, {"12.5", -1}, {" User Input ", 2}, {"", -1}, {"user input", -1}};
+    for (const auto& k : cases) {
+      c->set_text(k.text);
+      QCOMPARE(c->text(), QString(k.text));
+      QCOMPARE(c->list_index(), k.index);
+    }
+    QCOMPARE(clicks, 0);
+  }
+
   void typedTextEqualToAnItemSelectsItWithoutClick() {
     TestForm f;
     auto* c = combo_with_items(&f.window, {"Aa", "Bb"});

@@ -48,6 +48,19 @@ class ZoneForm1Test : public QObject, ProgramFolderFixture {
     QVERIFY(fake.messages.empty());
   }
 
+  // The reader writes the application's text after choosing it: the item stays
+  // chosen, so a later pick of the rate basis reads that application's rate.
+  void the_read_application_stays_chosen_for_the_rate_basis() {
+    Form1 form;
+    start_up(form);
+    ComboBox* application = form.combo("Combo59");
+    QCOMPARE(application->text(), QString("Theater movie"));
+    QCOMPARE(application->list_index(), 0);
+    form.combo("Combo53")->set_list_index(1);
+    QCOMPARE(form.combo("Combo53")->text(), QString("L/s/sq.m."));
+    QCOMPARE(form.combo("Combo38")->text(), QString("11.43"));  // 15 cfm/person x 150 per 1000 sq.ft
+  }
+
   void a_saved_zone_reads_back_into_a_cleared_form() {
     Form1 form;
     start_up(form);
