@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "unit_factors.h"
+
 namespace kvz {
 
 const int kStandardSizes[kStandardSizeCount] = {
@@ -11,8 +13,6 @@ const int kStandardSizes[kStandardSizeCount] = {
 
 namespace {
 
-constexpr float kSensibleFactor = 1.1f;
-constexpr float kLatentFactor = 4840.0f;
 
 // Items 18, 17 and 16 of one hour; returns item 18.
 float room_subtotals(const HourlyLoads::Column& t) {

@@ -5,6 +5,7 @@
 #include "fixed_format.h"
 #include "own_files.h"
 #include "text_files.h"
+#include "unit_factors.h"
 
 namespace kvz {
 
@@ -69,7 +70,7 @@ void add_coil_lines(std::string& text) {
   add(text, label("Leaving Coil FDB, FWB") + zeros);
 }
 
-float cfm_per_ton(const EngineState& s) { return peak(s, 34) * 12000.0f / peak(s, 32); }
+float cfm_per_ton(const EngineState& s) { return peak(s, 34) * kBtuhPerTon / peak(s, 32); }
 
 std::string trimmed_right(const std::string& text) {
   const std::size_t end = text.find_last_not_of(' ');
