@@ -1,11 +1,11 @@
 #include "categories.h"
 
 #include "peak_totals.h"
+#include "unit_factors.h"
 
 namespace kvz {
 namespace {
 
-constexpr float kFt2PerM2 = 10.76f;
 
 const SpaceCategory kCategoryTable[kCategories] = {
     {"My House", "My Bed Room", 5.0f, 0.06f, 0.0f, 0.05f, 6.46f, 2.7f, 245.0f, 155.0f},
@@ -129,7 +129,7 @@ void override_people(EngineState& s) {
 }
 
 void override_equipment(const EngineState& s, float& sensible) {
-  if (s.is_benchmark_pass()) sensible = s.floor_area * 3.41f * space_category(s.pass_number).plug_w_m2;
+  if (s.is_benchmark_pass()) sensible = s.floor_area * kBtuhPerWatt * space_category(s.pass_number).plug_w_m2;
 }
 
 void override_outdoor_air(EngineState& s) {
@@ -140,7 +140,7 @@ void override_outdoor_air(EngineState& s) {
       real_of(s.category_people(k)) * c.cfm_per_person + s.floor_area * c.cfm_per_ft2 * kFt2PerM2;
   const float exhaust = s.floor_area * c.exhaust_cfm_per_ft2 * kFt2PerM2;
   s.oa_cfm = ventilation > exhaust ? ventilation : exhaust;
-  const float half_air_change = s.zone_height * s.floor_area * kFt2PerM2 * 3.28f * 0.5f / 60.0f;
+  const float half_air_change = s.zone_height * s.floor_area * kFt2PerM2 * kFtPerM * 0.5f / kMinutesPerHour;
   if (s.oa_cfm < half_air_change) s.oa_cfm = half_air_change;
   s.category_oa(k) = whole_number(s.oa_cfm);
 }

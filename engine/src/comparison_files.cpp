@@ -4,6 +4,7 @@
 #include "engine_errors.h"
 #include "fixed_format.h"
 #include "own_files.h"
+#include "unit_factors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,7 @@ void sort_with_order(int count, PassLoads& values, PassOrder& order) {
 
 ComparisonTexts comparison_texts(const ComparisonPasses& passes, const PassOrder& order,
                                  float floor_area, float zone_height) {
-  const float room_factor = zone_height * floor_area * 10.76f * 3.28f / 60.0f;
+  const float room_factor = zone_height * floor_area * kFt2PerM2 * kFtPerM / kMinutesPerHour;
   ComparisonTexts out;
   int k = 1;
   for (int p : order) check_subscript("pass order", p, kPasses);

@@ -155,8 +155,8 @@ void add_outdoor_air_load(EngineState& s) {
   float latent[kHours];
   for (int hour = 1; hour <= kHours; ++hour) {
     const float difference = OCLTD(hour, s.indoor_db, s.mean_outdoor_db, s.daily_range);
-    sensible[hour - 1] = difference * kAirSensibleFactor * s.oa_cfm_hour(hour);
-    latent[hour - 1] = humidity_difference * kAirLatentFactor * s.oa_cfm_hour(hour);
+    sensible[hour - 1] = difference * kSensibleFactor * s.oa_cfm_hour(hour);
+    latent[hour - 1] = humidity_difference * kLatentFactor * s.oa_cfm_hour(hour);
   }
   for (int month = 1; month <= kMonths; ++month) {
     s.hourly_loads.add_to_row(kOutdoorAirSensible, month, sensible);

@@ -9,13 +9,9 @@
 #include <string>
 
 #include "engine_state.h"
+#include "unit_factors.h"
 
 namespace kvz {
-
-constexpr float kFt2PerM2 = 10.76f;
-constexpr float kBtuhPerWatt = 3.41f;
-constexpr float kAirSensibleFactor = 1.1f;
-constexpr float kAirLatentFactor = 4840.0f;
 
 enum LoadItem {
   kRoof = 1, kWalls = 2, kGlass = 3, kPartitions = 4, kCeilings = 5, kFloors = 6, kSolar = 7,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "run_status.h"
+#include "unit_factors.h"
 
 namespace kvz {
 
@@ -13,8 +14,6 @@ const int kStandardSizes[kStandardSizeCount] = {
 
 namespace {
 
-constexpr float kSensibleFactor = 1.1f;
-constexpr float kLatentFactor = 4840.0f;
 
 // Items 18, 17 and 16 of one hour; returns item 18.
 float room_subtotals(const HourlyLoads::Column& t) {
@@ -90,7 +89,7 @@ float peak_item(const EngineState& s, int item) { return s.hourly_loads(s.peak_h
 
 float peak_item_per_area(const EngineState& s, int item) { return peak_item(s, item) / s.floor_area; }
 
-float peak_cfm_per_ton(const EngineState& s) { return peak_item(s, 34) * 12000.0f / peak_item(s, 32); }
+float peak_cfm_per_ton(const EngineState& s) { return peak_item(s, 34) * kBtuhPerTon / peak_item(s, 32); }
 
 WholeNumber whole_number(float value) { return std::round(static_cast<WholeNumber>(value)); }
 

@@ -4,6 +4,7 @@
 
 #include "bisection_tree.h"
 #include "engine_errors.h"
+#include "unit_factors.h"
 
 namespace kvz {
 namespace {
@@ -12,13 +13,13 @@ constexpr float kTotalPressure = 101.325f;
 constexpr float kMolarRatio = 0.62197f;
 
 float to_kelvin(float t, int unit_switch) {
-  if (unit_switch == 1) return (t - 32.0f) * 5.0f / 9.0f + 273.15f;
-  return t + 273.15f;
+  if (unit_switch == 1) return celsius_from_fahrenheit(t) + kKelvinAtZeroCelsius;
+  return t + kKelvinAtZeroCelsius;
 }
 
 float from_kelvin(float t_k, int unit_switch) {
-  if (unit_switch == 1) return (t_k - 273.15f) * 9.0f / 5.0f + 32.0f;
-  return t_k - 273.15f;
+  if (unit_switch == 1) return fahrenheit_from_celsius(t_k - kKelvinAtZeroCelsius);
+  return t_k - kKelvinAtZeroCelsius;
 }
 
 // Psychrometer equation: vapour pressure from dry and wet bulb in K.

@@ -8,17 +8,16 @@
 
 #include "bisection_tree.h"
 #include "psychrometrics.h"
+#include "unit_factors.h"
 
 namespace kvz {
 namespace {
 
 constexpr int kFahrenheit = 1;
-constexpr float kSensibleFactor = 1.1f;
-constexpr float kLatentFactor = 4840.0f;
 constexpr float kPctThreshold = 0.01f;
 constexpr float kLeavingRh = 95.0f;
-constexpr float kLowestLeavingDb = 5.74f * 9.0f / 5.0f + 32.0f;  // 5.74 C
-constexpr float kMoistureFloorDb = 5.0f * 9.0f / 5.0f + 32.0f;   // saturated at 5 C
+constexpr float kLowestLeavingDb = fahrenheit_from_celsius(5.74f);
+constexpr float kMoistureFloorDb = fahrenheit_from_celsius(5.0f);  // saturated at 5 C
 constexpr float kHighestLeavingDb = 77.0f;
 constexpr float kTolerance = 0.001f;
 

@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "units/number_format.h"
+#include "units/unit_factors.h"
 #include "zonefile/run_checks.h"
 
 namespace {
@@ -51,7 +52,7 @@ std::optional<double> carried_fan_motor_heat(const QString& combo37_text, const 
   typed.remove(',');
   const double n = shown_number(typed);
   if (n == fan_motor_heat) return std::nullopt;
-  if (fan_motor_unit == "SI") return n / 0.2931;
+  if (fan_motor_unit == "SI") return n / w_per_btuh;
   if (fan_motor_unit == "IP") return n;
   return std::nullopt;
 }

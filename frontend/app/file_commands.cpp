@@ -326,7 +326,7 @@ void FileCommands::open_command() {
 void FileCommands::save_as_command() {
   SharedState& st = shared_state();
   st.file_dialog_open_mode = false;
-  st.file_dialog_caller = "form1";
+  st.file_dialog_caller = DialogCaller::form1;
   show_open_save_as(main_, [this] { save_as(); });
 }
 

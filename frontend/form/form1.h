@@ -9,6 +9,7 @@
 
 #include "form/form_handles.h"
 #include "form/input_hooks.h"
+#include "units/value_tag.h"
 #include "widgets/control_array.h"
 #include "widgets/tab_order.h"
 
@@ -71,8 +72,8 @@ class Form1 : public QMainWindow {
 
   // Value procedures of the form.
   void display_unit(int my_control, const QString& my_tag, int my_index);
-  void keep_text_tag(const QString& keep_value, int my_control, const QString& my_type,
-                     const QString& unit_type, const QString& my_text, int my_index);
+  void keep_text_tag(KeepMode keep_value, int my_control, UnitKind my_type, const QString& unit_type,
+                     const QString& my_text, int my_index);
   // The fan-coil power of Combo37 (see fcu_power); an invalid QVariant for nothing.
   QVariant find_fcu_Power();
   // The input with that number (and row), or nullptr.

@@ -91,10 +91,12 @@ bool Form1::number_kept(const ControlDef& def, QWidget* control, int row) {
   const QString t = tag(control);
   if (tag_field(t, 0) != "1") return true;
   const QString text = control_text(control).trimmed();
-  if (number_fits_units(shown_number(text), unit_1(t), unit_2(t), def.input_number)) return true;
+  const std::optional<UnitKind> kind = unit_kind_of_tag(t);
+  if (kind && number_fits_units(shown_number(text), *kind, unit_2(t), def.input_number)) return true;
   // Refused: the text and the value_tag stay as they were at focus.
   set_text_of(control, shared_state().saved_focus_text);
-  services().message_box(number_refusal(input_place(def.name, row)), MsgIcon::Exclamation);
+  const QString place = input_place(def.name, row);
+  services().message_box(kind ? number_refusal(place) : unit_kind_refusal(place), MsgIcon::Exclamation);
   return false;
 }
 
@@ -115,7 +117,9 @@ void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
   switch (def.leave) {
     case Leave::keep_value: {
       const QString t = tag(control);
-      keep_text_tag("value", def.input_number, unit_1(t), unit_2(t), control_text(control).trimmed(), row);
+      if (const std::optional<UnitKind> kind = unit_kind_of_tag(t))
+        keep_text_tag(KeepMode::value, def.input_number, *kind, unit_2(t), control_text(control).trimmed(),
+                      row);
       break;
     }
     case Leave::station:
@@ -123,7 +127,8 @@ void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
       for (int n : {9, 3, 4}) {
         QWidget* input = numbered_input(n, 0);
         const QString t = tag(input);
-        keep_text_tag("value", n, unit_1(t), unit_2(t), control_text(input).trimmed(), 0);
+        if (const std::optional<UnitKind> kind = unit_kind_of_tag(t))
+          keep_text_tag(KeepMode::value, n, *kind, unit_2(t), control_text(input).trimmed(), 0);
       }
       break;
     case Leave::keep_index: {

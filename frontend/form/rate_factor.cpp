@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "units/number_format.h"
+#include "units/unit_factors.h"
 
 std::optional<double> multiply_rate(const RateFactorInputs& in) {
   const double d = in.density;
@@ -16,26 +17,26 @@ std::optional<double> multiply_rate(const RateFactorInputs& in) {
   switch (in.basis) {
     case 0:
       // Per person: the area system plays no part.
-      return v_ip ? 1.0 : (v_si ? 0.4719 : 0.0);
+      return v_ip ? 1.0 : (v_si ? l_s_per_cfm : 0.0);
     case 1:
       if (v_ip && a_ip) return d / 1000;
-      if (v_ip && a_si) return d / 92.9;
-      if (v_si && a_si) return d * 0.4719 / 92.9;
-      if (v_si && a_ip) return d * 0.4719 / 1000;
+      if (v_ip && a_si) return d / m2_per_1000_ft2;
+      if (v_si && a_si) return d * l_s_per_cfm / m2_per_1000_ft2;
+      if (v_si && a_ip) return d * l_s_per_cfm / 1000;
       return 0.0;
     case 2:
       // A height of 0 (or no number) cannot be divided by: no air changes.
       if (h == 0) return 0.0;
-      if (v_ip && a_ip) return d * 60 / (h * 1000);
-      if (v_ip && a_si) return d * 60 * 0.3048 / (h * 1000);
-      if (v_si && a_si) return d * 6 * 6 * 0.4719 / (h * 10000 * 0.0929);
-      if (v_si && a_ip) return d * 3600 * 0.4719 * 35.31467 / (h * 1000 * 1000);
+      if (v_ip && a_ip) return d * minutes_per_hour / (h * 1000);
+      if (v_ip && a_si) return d * minutes_per_hour * m_per_ft / (h * 1000);
+      if (v_si && a_si) return d * 6 * 6 * l_s_per_cfm / (h * 10000 * m2_per_ft2);
+      if (v_si && a_ip) return d * 3600 * l_s_per_cfm * ft3_per_m3 / (h * 1000 * 1000);
       return 0.0;
     case 3:
       if (v_ip && a_ip) return d * a / 1000;
-      if (v_ip && a_si) return d * a / 92.9;
-      if (v_si && a_si) return d * a * 0.4719 / 92.9;
-      if (v_si && a_ip) return d * a * 0.4719 / 1000;
+      if (v_ip && a_si) return d * a / m2_per_1000_ft2;
+      if (v_si && a_si) return d * a * l_s_per_cfm / m2_per_1000_ft2;
+      if (v_si && a_ip) return d * a * l_s_per_cfm / 1000;
       return 0.0;
     default:
       return std::nullopt;
@@ -54,43 +55,49 @@ QStringList fields_of(const QString& tag) {
 }
 }  // namespace
 
-RateTags kept_rate_tags(const QString& keep_value, const QString& type2, const QString& type5,
-                        int idx, const QString& my_text2, std::optional<double> factor,
-                        const RateTags& current) {
+RateTags kept_rate_tags(RateKeep keep_value, const QString& type2, const QString& type5, int idx,
+                        const QString& my_text2, std::optional<double> factor, const RateTags& current) {
   QStringList basis = fields_of(current.basis_tag);
   QStringList rate = fields_of(current.rate_tag);
   const QString idx_text = single_text(static_cast<float>(idx));
   float base = 0;
-  if (keep_value == "value1") {
+  if (keep_value == RateKeep::value1) {
     const double f = factor.value_or(0);
     base = f != 0 ? static_cast<float>(shown_number(my_text2) / f) : 0.0f;
-  } else if (keep_value == "value2") {
+  } else if (keep_value == RateKeep::value2) {
     base = my_text2.trimmed().toFloat();
-  } else if (keep_value == "both") {
+  } else if (keep_value == RateKeep::both) {
     base = static_cast<float>(shown_number(my_text2));
   }
   // A rate beyond single precision is never kept.
   if (!std::isfinite(base)) return current;
   RateTags out = current;
-  if (keep_value == "value1" || keep_value == "value2") {
-    basis[4] = idx_text;
-    rate[4] = single_text(base);
-    out = {basis.join(','), rate.join(',')};
-  } else if (keep_value == "value3") {
-    basis[4] = idx_text;
-    out.basis_tag = basis.join(',');
-  } else if (keep_value == "both") {
-    basis[3] = type2;
-    basis[4] = idx_text;
-    rate[3] = type5;
-    rate[4] = single_text(base);
-    out = {basis.join(','), rate.join(',')};
-  } else if (keep_value == "type1") {
-    basis[3] = type2;
-    out.basis_tag = basis.join(',');
-  } else if (keep_value == "type2") {
-    rate[3] = type5;
-    out.rate_tag = rate.join(',');
+  switch (keep_value) {
+    case RateKeep::value1:
+    case RateKeep::value2:
+      basis[4] = idx_text;
+      rate[4] = single_text(base);
+      out = {basis.join(','), rate.join(',')};
+      break;
+    case RateKeep::value3:
+      basis[4] = idx_text;
+      out.basis_tag = basis.join(',');
+      break;
+    case RateKeep::both:
+      basis[3] = type2;
+      basis[4] = idx_text;
+      rate[3] = type5;
+      rate[4] = single_text(base);
+      out = {basis.join(','), rate.join(',')};
+      break;
+    case RateKeep::type1:
+      basis[3] = type2;
+      out.basis_tag = basis.join(',');
+      break;
+    case RateKeep::type2:
+      rate[3] = type5;
+      out.rate_tag = rate.join(',');
+      break;
   }
   return out;
 }

@@ -28,9 +28,17 @@ struct RateTags {
   QString rate_tag;   // value_tag of Combo38
 };
 
-// The value_tags keep_tag_rate writes for a mode ("value1", "value2", "value3",
-// "both", "type1", "type2"; another mode leaves both as they were).
+// The modes of keep_tag_rate: which fields of the two value_tags it writes.
+enum class RateKeep {
+  value1,  // the basis position; the base rate: the shown rate / the rate factor
+  value2,  // the basis position; the base rate: the rate text read whole
+  value3,  // the basis position only
+  both,    // both unit systems, the basis position and the rate text's leading number
+  type1,   // the unit system of Combo53
+  type2,   // the unit system of Combo38
+};
+
+// The value_tags keep_tag_rate writes in a mode.
 // idx: the position of Combo53; factor: multiply_rate's result.
-RateTags kept_rate_tags(const QString& keep_value, const QString& type2, const QString& type5,
-                        int idx, const QString& my_text2, std::optional<double> factor,
-                        const RateTags& current);
+RateTags kept_rate_tags(RateKeep keep_value, const QString& type2, const QString& type5, int idx,
+                        const QString& my_text2, std::optional<double> factor, const RateTags& current);

@@ -4,12 +4,8 @@
 #include <cmath>
 
 #include "units/number_format.h"
+#include "units/unit_factors.h"
 #include "units/value_tag.h"
-
-namespace {
-constexpr double sqm_per_sqft = 0.0929;
-constexpr double watt_per_btuh = 0.2931;
-}  // namespace
 
 bool is_catalogue_position(int index, int count) { return index >= 0 && index <= count - 2; }
 
@@ -22,7 +18,7 @@ QString find_number_people(const QString& key, const QString& area_text, const Q
   const double density = shown_number(key);
   if (density == 0) return current;
   double area = shown_number(area_text);
-  if (unit_2(area_tag) == "IP") area *= sqm_per_sqft;
+  if (unit_2(area_tag) == "IP") area *= m2_per_ft2;
   // Int rounds down; the one person is added even to a whole quotient.
   return QString::number(std::floor(density * area / 100) + 1, 'f', 0);
 }
@@ -38,7 +34,7 @@ std::optional<LightingShown> lighting_shown(const QString& watts_per_sqft, const
                                             bool user_input) {
   const double d = shown_number(watts_per_sqft);
   LightingShown shown;
-  if (area_unit == "SI") shown = {format_number(d / sqm_per_sqft, "##0.00"), " Watt/sq.m."};
+  if (area_unit == "SI") shown = {format_number(d / m2_per_ft2, "##0.00"), " Watt/sq.m."};
   else if (area_unit == "IP") shown = {format_number(d, "##0.00"), " Watt/sq.ft."};
   else return std::nullopt;
   // With "User Input" the typed number is the zone's whole lighting power.
@@ -54,14 +50,14 @@ QString fan_motor_caption(bool catalogue_item, const QString& unit_settings) {
 }
 
 QString fan_motor_shown(double heat_btuh, const QString& fan_motor_unit) {
-  return format_number(fan_motor_unit == "SI" ? heat_btuh * watt_per_btuh : heat_btuh, "#,##0.00");
+  return format_number(fan_motor_unit == "SI" ? heat_btuh * w_per_btuh : heat_btuh, "#,##0.00");
 }
 
 std::optional<double> fan_motor_stored(const QString& text, const QString& fan_motor_unit) {
   QString digits = text;
   digits.remove(',');
   const double value = shown_number(digits);
-  if (fan_motor_unit == "SI") return value / watt_per_btuh;
+  if (fan_motor_unit == "SI") return value / w_per_btuh;
   if (fan_motor_unit == "IP") return value;
   return std::nullopt;
 }

@@ -20,7 +20,8 @@ void write_area(Form1& form, int input_number, const QString& text) {
   if (auto* c = qobject_cast<ComboBox*>(input)) c->set_text(text);
   else if (auto* t = qobject_cast<TextBox*>(input)) t->set_text(text);
   else return;
-  form.keep_text_tag("value", input_number, unit_1(tag(input)), unit_2(tag(input)), text.trimmed(), 0);
+  if (const std::optional<UnitKind> kind = unit_kind_of_tag(tag(input)))
+    form.keep_text_tag(KeepMode::value, input_number, *kind, unit_2(tag(input)), text.trimmed(), 0);
 }
 }  // namespace
 

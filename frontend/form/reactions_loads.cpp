@@ -10,6 +10,7 @@
 #include "form/row_procedures.h"
 #include "units/number_format.h"
 #include "units/shared_state.h"
+#include "units/unit_factors.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
@@ -19,8 +20,6 @@
 // equipment rows.
 
 namespace {
-constexpr double watt_per_btuh = 0.2931;
-
 bool has_focus(const QWidget* control) {
   const QWidget* f = QApplication::focusWidget();
   return f && (f == control || f->parentWidget() == control);
@@ -51,10 +50,11 @@ void activity_lookup(Form1& form) {
   const int k = activity->list_index();
   ComboBox* people = form.ui().Combo30;
   people->set_text(find_number_people(form, tag_field(tag(people), 5 + k)));
-  for (const auto& [n, kind] : {std::pair{31, "sh"}, std::pair{32, "lh"}}) {
+  for (const auto& [n, kind] :
+       {std::pair{31, UnitKind::sensible_heat}, std::pair{32, UnitKind::latent_heat}}) {
     QWidget* heat = form.numbered_input(n, 0);
-    const double watts = shown_number(tag_field(tag(heat), 5 + k)) * watt_per_btuh;
-    form.keep_text_tag("value", n, kind, "SI", QString::number(watts, 'g', 17), 0);
+    const double watts = shown_number(tag_field(tag(heat), 5 + k)) * w_per_btuh;
+    form.keep_text_tag(KeepMode::value, n, kind, "SI", QString::number(watts, 'g', 17), 0);
     form.display_unit(n, tag(heat), 0);
   }
   if (k == activity->count() - 1 && !main_window_state(form).form_loading)
@@ -64,11 +64,12 @@ void activity_lookup(Form1& form) {
 void equipment_lookup(Form1& form, int row) {
   ComboBox* appliance = form.ui().Combo57->at(row);
   const int k = appliance->list_index();
-  for (const auto& [n, kind] : {std::pair{34, "sh"}, std::pair{35, "lh"}}) {
+  for (const auto& [n, kind] :
+       {std::pair{34, UnitKind::sensible_heat}, std::pair{35, UnitKind::latent_heat}}) {
     QWidget* heat = form.numbered_input(n, row);
     if (!heat) continue;
     // Catalogue heats are Btu/h: stored as I-P, they reach the value_tag in watts.
-    form.keep_text_tag("value", n, kind, "IP", tag_field(tag(heat), 5 + k).trimmed(), row);
+    form.keep_text_tag(KeepMode::value, n, kind, "IP", tag_field(tag(heat), 5 + k).trimmed(), row);
     form.display_unit(n, tag(heat), row);
   }
   if (main_window_state(form).form_loading) return;

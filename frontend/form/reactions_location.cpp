@@ -33,7 +33,8 @@ void station_lookup(Form1& form) {
   for (int n : {9, 3, 4}) {
     QWidget* input = form.numbered_input(n, 0);
     const QString value = tag_field(tag(input), 5 + k).trimmed();
-    form.keep_text_tag("value", n, unit_1(tag(input)), "SI", value, 0);
+    if (const std::optional<UnitKind> kind = unit_kind_of_tag(tag(input)))
+      form.keep_text_tag(KeepMode::value, n, *kind, "SI", value, 0);
     form.display_unit(n, tag(input), 0);
   }
 }

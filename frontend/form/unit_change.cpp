@@ -61,7 +61,7 @@ int rows_of(const Form1& form, const UnitChangeStep& step) {
 void convert_input(Form1& form, const UnitChangeStep& step, const QString& system) {
   const int n = rows_of(form, step);
   for (int r = 0; r < n; ++r) {
-    if (is_system(system)) form.keep_text_tag("type", step.control, step.kind, system, " ", r);
+    if (is_system(system)) form.keep_text_tag(KeepMode::type, step.control, step.kind, system, " ", r);
     form.display_unit(step.control, tag(form.numbered_input(step.control, r)), r);
   }
 }
@@ -137,7 +137,8 @@ void change_caption_from_change_unit_event(Form1& form, const QString& type1, co
         break;
       case UnitChangeStep::What::rate_basis_tag:
         // Field 3 of Combo53's record becomes the ventilation system.
-        if (is_system(type3)) keep_tag_rate(form, "type1", "rate", type7, " ", "area", type3, " ");
+        if (is_system(type3))
+          keep_tag_rate(form, RateKeep::type1, UnitKind::rate_basis, type7, " ", UnitKind::area, type3, " ");
         break;
     }
   }

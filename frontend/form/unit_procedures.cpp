@@ -20,13 +20,15 @@ QWidget* Form1::numbered_input(int my_control, int my_index) const {
 
 void Form1::display_unit(int my_control, const QString& my_tag, int my_index) {
   QWidget* w = numbered_input(my_control, my_index);
-  const QString text = display_text(my_control, my_tag);
-  if (auto* c = qobject_cast<ComboBox*>(w)) c->set_text(text);
-  else if (auto* t = qobject_cast<TextBox*>(w)) t->set_text(text);
+  // A record naming no known kind shows nothing new.
+  const std::optional<QString> text = display_text(my_control, my_tag);
+  if (!text) return;
+  if (auto* c = qobject_cast<ComboBox*>(w)) c->set_text(*text);
+  else if (auto* t = qobject_cast<TextBox*>(w)) t->set_text(*text);
 }
 
-void Form1::keep_text_tag(const QString& keep_value, int my_control, const QString& my_type,
-                          const QString& unit_type, const QString& my_text, int my_index) {
+void Form1::keep_text_tag(KeepMode keep_value, int my_control, UnitKind my_type, const QString& unit_type,
+                          const QString& my_text, int my_index) {
   // Unknown numbers (53, the rate basis, included) change no record.
   QWidget* w = numbered_input(my_control, my_index);
   if (!w) return;

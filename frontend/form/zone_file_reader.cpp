@@ -11,6 +11,7 @@
 #include "units/number_format.h"
 #include "units/shared_state.h"
 #include "units/unit_caption_texts.h"
+#include "units/unit_factors.h"
 #include "form/unit_captions.h"
 #include "units/value_tag.h"
 #include "widgets/tag.h"
@@ -120,13 +121,15 @@ class Reader {
 
   // Value triples into control numbers: all values kept first, then all shown.
   void restore(const QList<QPair<int, QStringList>>& triples, int row) {
+    // The file's kinds were checked before the form was touched.
     for (const auto& [number, t] : triples) {
       QWidget* w = control(f_, numbered_control(number, row));
-      set_tag(w, kept_tag("both", number, t[0], t[1], t[2], tag(w)));
+      if (const std::optional<UnitKind> kind = parse_unit_kind(t[0]))
+        set_tag(w, kept_tag(KeepMode::both, number, *kind, t[1], t[2], tag(w)));
     }
     for (const auto& [number, t] : triples) {
       const QString name = numbered_control(number, row);
-      set(name, display_text(number, control_tag(f_, name)));
+      if (const std::optional<QString> text = display_text(number, control_tag(f_, name))) set(name, *text);
     }
   }
 
@@ -264,7 +267,7 @@ class Reader {
       return;
     }
     h_.fan_motor_heat() = shown_number(field);
-    const double shown = h_.fan_motor_unit() == "SI" ? h_.fan_motor_heat() * 0.2931 : h_.fan_motor_heat();
+    const double shown = h_.fan_motor_unit() == "SI" ? h_.fan_motor_heat() * w_per_btuh : h_.fan_motor_heat();
     set("Combo37", format_number(shown, "##,##0.00"));
     select_item(f_, "Combo37", items.size() - 1);
   }

@@ -55,7 +55,7 @@ class LibraryEditor : public QWidget {
  protected:
   // What differs between the editors.
   virtual int header_line_count() const = 0;
-  virtual QString caller_name() const = 0;
+  virtual DialogCaller caller_name() const = 0;
   virtual QString hand_back_question() const = 0;
   virtual int hand_back_kind() const = 0;
   virtual QString caption_after_load() const = 0;

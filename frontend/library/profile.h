@@ -19,7 +19,7 @@ class profile : public LibraryEditor {
 
  protected:
   int header_line_count() const override { return 1; }
-  QString caller_name() const override { return "profile"; }
+  DialogCaller caller_name() const override { return DialogCaller::profile; }
   QString hand_back_question() const override { return "Do you want also to use this profile file?"; }
   int hand_back_kind() const override;
   QString caption_after_load() const override;

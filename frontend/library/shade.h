@@ -38,7 +38,7 @@ class shade : public LibraryEditor {
 
  protected:
   int header_line_count() const override { return 1; }
-  QString caller_name() const override { return "shade"; }
+  DialogCaller caller_name() const override { return DialogCaller::shade; }
   QString hand_back_question() const override { return "Do you want also to use this shading file?"; }
   int hand_back_kind() const override { return 2; }
   QString caption_after_load() const override;

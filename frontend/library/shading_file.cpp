@@ -3,6 +3,7 @@
 #include "library/library_kinds.h"
 #include "units/input_helpers.h"
 #include "units/number_format.h"
+#include "units/unit_factors.h"
 
 namespace library {
 
@@ -91,11 +92,11 @@ QStringList shading_body_lines(int type, const std::array<QString, 15>& boxes, d
 }
 
 float shading_writer_factor(const QString& length_setting) {
-  return length_setting == "IP" ? 0.3048f : 1.0f;
+  return length_setting == "IP" ? static_cast<float>(m_per_ft) : 1.0f;
 }
 
 float shading_reader_factor(const QString& length_setting) {
-  return length_setting == "IP" ? static_cast<float>(1 / 0.3048) : 1.0f;
+  return length_setting == "IP" ? static_cast<float>(1 / m_per_ft) : 1.0f;
 }
 
 }  // namespace library

@@ -22,8 +22,6 @@ QStringList wall_group_list();
 // Group preset of a wall construction (0-based position in the wall group list).
 int wall_group_preset(int construction);
 
-inline constexpr double u_si_factor = 5.6783;
-
 // The user message after a pick of the user item.
 QString u_user_item_message();
 

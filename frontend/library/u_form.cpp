@@ -11,6 +11,7 @@
 #include "units/input_helpers.h"
 #include "units/number_format.h"
 #include "units/shared_state.h"
+#include "units/unit_factors.h"
 #include "units/value_tag.h"
 #include "widgets/control_events.h"
 #include "widgets/tag.h"
@@ -198,8 +199,8 @@ void u_form::attach_box(int row, TextBox* box, bool si) {
 }
 
 void u_form::other_box_from(int row, bool from_si) {
-  if (from_si) Text3[row]->setText(three_decimals(shown_number(Text2[row]->text()) / u_si_factor));
-  else Text2[row]->setText(three_decimals(shown_number(Text3[row]->text()) * u_si_factor));
+  if (from_si) Text3[row]->setText(three_decimals(shown_number(Text2[row]->text()) / u_si_per_u_ip));
+  else Text2[row]->setText(three_decimals(shown_number(Text3[row]->text()) * u_si_per_u_ip));
 }
 
 QComboBox* u_form::construction_list(int row) const {
@@ -236,7 +237,7 @@ void u_form::set_catalogue_state(int row, bool catalogue) {
 
 void u_form::set_values_from_ip(int row, double ip) {
   Text3[row]->setText(three_decimals(ip));
-  Text2[row]->setText(three_decimals(shown_number(Text3[row]->text()) * u_si_factor));
+  Text2[row]->setText(three_decimals(shown_number(Text3[row]->text()) * u_si_per_u_ip));
 }
 
 void u_form::display_value(int row) {
@@ -291,7 +292,7 @@ bool u_form::load_data(const QStringList& lines) {
     QComboBox* list = construction_list(row);
     if (e.construction == list->count() - 1) {
       Text3[row]->setText(e.u);
-      Text2[row]->setText(three_decimals(shown_number(e.u) * u_si_factor));
+      Text2[row]->setText(three_decimals(shown_number(e.u) * u_si_per_u_ip));
     }
   }
   editor_loading = false;

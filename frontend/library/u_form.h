@@ -32,7 +32,7 @@ class u_form : public LibraryEditor {
 
  protected:
   int header_line_count() const override { return 2; }
-  QString caller_name() const override { return "u_form"; }
+  DialogCaller caller_name() const override { return DialogCaller::u_form; }
   QString hand_back_question() const override { return "Do you want also to use this U-Value file?"; }
   int hand_back_kind() const override { return 1; }
   QString caption_after_load() const override;

@@ -5,6 +5,7 @@
 
 #include "library/u_catalogue.h"
 #include "units/number_format.h"
+#include "units/unit_factors.h"
 
 namespace {
 enum class Kind { roof, wall, glass, partition, ceiling, floor, none };
@@ -81,7 +82,7 @@ std::optional<UValueLines> u_value_lines(const QStringList& fields, const QStrin
   if (!u || !construction) return std::nullopt;
 
   QString u_text;
-  if (u_system == "SI") u_text = format_number(*u * 5.6783, "###0.000") + " (Watt/(sq.m.K))";
+  if (u_system == "SI") u_text = format_number(*u * u_si_per_u_ip, "###0.000") + " (Watt/(sq.m.K))";
   else if (u_system == "IP") u_text = format_number(*u, "###0.000") + " (Btu/(h.sq.ft.F)) ";
   UValueLines out;
   out.first = " " + key + " = " + u_text;

@@ -2,6 +2,7 @@
 
 #include "units/conversions.h"
 #include "units/number_format.h"
+#include "units/unit_factors.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::optional<double> summary_line(const QStringList& viewtxt, int n) {
 
 std::optional<double> heat(double x, const QStringList& units) {
   const QString e = unit_entry(units, 8);
-  if (is_si(e)) return x * 0.2931;
+  if (is_si(e)) return x * w_per_btuh;
   if (is_ip(e)) return x;
   return std::nullopt;
 }
@@ -44,20 +45,20 @@ std::optional<double> heat(double x, const QStringList& units) {
 std::optional<double> heat_per_area(double x, const QStringList& units) {
   const QString load = unit_entry(units, 8), area = unit_entry(units, 12);
   if (!known(load) || !known(area)) return std::nullopt;
-  if (is_si(load)) return is_si(area) ? x * 0.2931 : x * 0.2931 * 0.0929;
-  return is_si(area) ? x : x * 0.0929;
+  if (is_si(load)) return is_si(area) ? x * w_per_btuh : x * w_per_btuh * m2_per_ft2;
+  return is_si(area) ? x : x * m2_per_ft2;
 }
 
 std::optional<double> supply_air(double x, const QStringList& units) {
   const QString e = unit_entry(units, 9);
-  if (is_si(e)) return x * 0.4719;
+  if (is_si(e)) return x * l_s_per_cfm;
   if (is_ip(e)) return x;
   return std::nullopt;
 }
 
 std::optional<double> supply_per_capacity(double x, const QStringList& units) {
   const QString e = unit_entry(units, 9);
-  if (is_si(e)) return x * 0.4719 / 3.517;
+  if (is_si(e)) return x * l_s_per_cfm / kw_per_ton;
   if (is_ip(e)) return x;
   return std::nullopt;
 }
@@ -91,11 +92,11 @@ std::optional<QString> length_or_area(const QString& shown, const QStringList& u
 }  // namespace
 
 std::optional<QString> floor_area_text(const QString& shown, const QStringList& units) {
-  return length_or_area(shown, units, 0.0929);
+  return length_or_area(shown, units, m2_per_ft2);
 }
 
 std::optional<QString> height_text(const QString& shown, const QStringList& units) {
-  return length_or_area(shown, units, 0.3048);
+  return length_or_area(shown, units, m_per_ft);
 }
 
 std::optional<double> output_floor_area(const QString& shown, const QStringList& units) {
@@ -103,7 +104,7 @@ std::optional<double> output_floor_area(const QString& shown, const QStringList&
   const double x = shown_number(shown);
   if (!known(out)) return std::nullopt;
   if (out == in) return x;
-  return is_si(out) ? x * 0.0929 : x / 0.0929;
+  return is_si(out) ? x * m2_per_ft2 : x / m2_per_ft2;
 }
 
 double ventilation_total(const SummaryInputs& in) {
@@ -119,16 +120,17 @@ double ventilation_total(const SummaryInputs& in) {
     const double volume_per_hour = rate * shown_number(in.floor_area) * shown_number(in.height);
     const bool metric = is_si(unit_entry(in.units, 2));
     const bool litres = is_si(unit_entry(in.units, 6));
-    if (metric) return litres ? volume_per_hour / 3.6 : volume_per_hour * 0.5886;
-    return litres ? volume_per_hour / 60 * 0.4719 : volume_per_hour / 60;
+    if (metric) return litres ? volume_per_hour / m3_h_per_l_s : volume_per_hour * cfm_per_m3_h;
+    const double cfm = volume_per_hour / minutes_per_hour;
+    return litres ? cfm * l_s_per_cfm : cfm;
   }
   return 0;
 }
 
 std::optional<double> ventilation_output(double t, const QStringList& units) {
   const QString out = unit_entry(units, 13), in = unit_entry(units, 6);
-  if (is_si(out)) return is_si(in) ? t : t * 0.4719;
-  if (is_ip(out)) return is_ip(in) ? t : t / 0.4719;
+  if (is_si(out)) return is_si(in) ? t : t * l_s_per_cfm;
+  if (is_ip(out)) return is_ip(in) ? t : t / l_s_per_cfm;
   return std::nullopt;
 }
 

@@ -43,15 +43,16 @@ void keep_dropped_value(Form1& form, const QString& name, QWidget* input, const 
     const QString basis_tag = tag(form.ui().Combo53);
     const QString rate_tag = tag(input);
     const auto* basis = form.ui().Combo53;
-    keep_tag_rate(form, "value1", unit_1(basis_tag), unit_2(basis_tag),
-                  QString::number(basis ? basis->list_index() : -1), unit_1(rate_tag),
-                  unit_2(rate_tag), text);
+    keep_tag_rate(form, RateKeep::value1, UnitKind::rate_basis, unit_2(basis_tag),
+                  QString::number(basis ? basis->list_index() : -1), UnitKind::area, unit_2(rate_tag),
+                  text);
     return;
   }
   const ControlDef* def = find_control_def(name);
   if (!def || def->leave != Leave::keep_value) return;
   const QString t = tag(input);
-  form.keep_text_tag("value", def->input_number, unit_1(t), unit_2(t), text.trimmed(), row);
+  if (const std::optional<UnitKind> kind = unit_kind_of_tag(t))
+    form.keep_text_tag(KeepMode::value, def->input_number, *kind, unit_2(t), text.trimmed(), row);
 }
 
 // The target under a drag event: the input (a combo for its edit field), its
@@ -136,8 +137,11 @@ bool drop_calculator_value(Form1& form, const QString& name, int row) {
   // As on leaving a typed number: one beyond single precision is refused.
   const QString t = tag(input);
   const ControlDef* def = find_control_def(name);
-  if (!number_fits_units(shown_number(outcome.text), unit_1(t), unit_2(t), def ? def->input_number : 0)) {
-    services().message_box(number_refusal(input_place(name, row)), MsgIcon::Exclamation);
+  const std::optional<UnitKind> kind = unit_kind_of_tag(t);
+  const int input_number = def ? def->input_number : 0;
+  if (!kind || !number_fits_units(shown_number(outcome.text), *kind, unit_2(t), input_number)) {
+    const QString place = input_place(name, row);
+    services().message_box(kind ? number_refusal(place) : unit_kind_refusal(place), MsgIcon::Exclamation);
     return false;
   }
   set_shown_text(input, outcome.text);

@@ -16,9 +16,9 @@ class QPushButton;
 struct OpenSaveAsRequest {
   QString program_folder;
   bool open_mode = true;
-  QString caller;             // save-as mode: "form1", "u_form", "profile" or "shade"
-  QString profile_kind;       // "e", "l", "o" or "v" for the caller "profile"
-  QString zone_file_name;     // first name offered to "form1"
+  std::optional<DialogCaller> caller;  // save-as mode: who asks
+  QString profile_kind;       // "e", "l", "o" or "v" for the profile editor
+  QString zone_file_name;     // first name offered to the zone input form
   QString library_file_path;  // its last element is the first name offered to an editor
 };
 

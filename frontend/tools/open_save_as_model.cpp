@@ -20,12 +20,11 @@ QString cannot_delete(const QString& name) { return "The file '" + name + "' cou
 
 }  // namespace
 
-OpenSaveAsModel::OpenSaveAsModel(QString folder, bool open_mode, QString caller,
-                                 QString profile_kind, QString first_name)
+OpenSaveAsModel::OpenSaveAsModel(QString folder, bool open_mode, std::optional<DialogCaller> caller,
+                                 const QString& profile_kind, QString first_name)
     : folder_(std::move(folder)),
       open_mode_(open_mode),
-      caller_(std::move(caller)),
-      kind_(dialog_file_kind(open_mode, caller_, profile_kind)) {
+      kind_(dialog_file_kind(open_mode, caller, profile_kind)) {
   refresh();
   if (!open_mode_) name_box_ = first_name;
 }

@@ -12,8 +12,8 @@ class OpenSaveAsModel {
  public:
   enum class Outcome { stay, close };
 
-  OpenSaveAsModel(QString folder, bool open_mode, QString caller, QString profile_kind,
-                  QString first_name);
+  OpenSaveAsModel(QString folder, bool open_mode, std::optional<DialogCaller> caller,
+                  const QString& profile_kind, QString first_name);
 
   bool open_mode() const { return open_mode_; }
   const QString& folder() const { return folder_; }
@@ -47,7 +47,6 @@ class OpenSaveAsModel {
 
   QString folder_;
   bool open_mode_;
-  QString caller_;
   DialogFileKind kind_;
   QStringList files_;
   QString selected_;

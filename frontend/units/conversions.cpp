@@ -1,6 +1,11 @@
 #include "units/conversions.h"
 
-double c_to_f(float t) { return static_cast<double>(t) * 9 / 5 + 32; }
-double f_to_c(float t) { return (static_cast<double>(t) - 32) * 5 / 9; }
-double delta_c_to_f(float d) { return static_cast<double>(d) * 9 / 5; }
-double delta_f_to_c(float d) { return static_cast<double>(d) * 5 / 9; }
+double celsius_to_fahrenheit(double t) { return t * 9 / 5 + 32; }
+double fahrenheit_to_celsius(double t) { return (t - 32) * 5 / 9; }
+double celsius_difference_to_fahrenheit(double d) { return d * 9 / 5; }
+double fahrenheit_difference_to_celsius(double d) { return d * 5 / 9; }
+
+double c_to_f(float t) { return celsius_to_fahrenheit(t); }
+double f_to_c(float t) { return fahrenheit_to_celsius(t); }
+double delta_c_to_f(float d) { return celsius_difference_to_fahrenheit(d); }
+double delta_f_to_c(float d) { return fahrenheit_difference_to_celsius(d); }

@@ -12,28 +12,29 @@ QString trimmed_blanks(const QString& s) {
 
 }  // namespace
 
-DialogFileKind dialog_file_kind(bool open_mode, const QString& caller, const QString& profile_kind) {
+DialogFileKind dialog_file_kind(bool open_mode, std::optional<DialogCaller> caller,
+                                const QString& profile_kind) {
   if (open_mode) return {"*.zon", ""};
-  const QString word = caller.trimmed().toLower();
+  if (!caller) return {};
   QString ext;
-  if (word == "form1") ext = ".zon";
-  else if (word == "u_form") ext = ".uta";
-  else if (word == "shade") ext = ".win";
-  else if (word == "profile") {
-    if (profile_kind == "e") ext = ".eqp";
-    else if (profile_kind == "l") ext = ".lig";
-    else if (profile_kind == "o") ext = ".occ";
-    else if (profile_kind == "v") ext = ".ven";
+  switch (*caller) {
+    case DialogCaller::form1: ext = ".zon"; break;
+    case DialogCaller::u_form: ext = ".uta"; break;
+    case DialogCaller::shade: ext = ".win"; break;
+    case DialogCaller::profile:
+      if (profile_kind == "e") ext = ".eqp";
+      else if (profile_kind == "l") ext = ".lig";
+      else if (profile_kind == "o") ext = ".occ";
+      else if (profile_kind == "v") ext = ".ven";
+      break;
   }
   if (ext.isEmpty()) return {};
   return {"*" + ext, ext};
 }
 
-bool is_zone_caller(const QString& caller) { return caller.trimmed().toLower() == "form1"; }
-
-QString first_offered_name(const QString& caller, const QString& zone_file_name,
+QString first_offered_name(std::optional<DialogCaller> caller, const QString& zone_file_name,
                            const QString& library_file_path) {
-  if (is_zone_caller(caller)) return zone_file_name;
+  if (caller == DialogCaller::form1) return zone_file_name;
   return library_file_path.section('/', -1);
 }
 

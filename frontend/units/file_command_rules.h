@@ -2,26 +2,27 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "units/dialog_caller.h"
 
 // Pure rules of the zone file commands and of the open / save-as dialog:
 // names, extensions, question texts and the snapshot comparison.
 
 // File pattern and forced extension of one use of the dialog.
 struct DialogFileKind {
-  QString pattern;    // "*.zon", "*.uta", ...; empty for an unknown caller
-  QString extension;  // ".zon", ".uta", ...; empty in open mode and for an unknown caller
+  QString pattern;    // "*.zon", "*.uta", ...; empty for no caller
+  QString extension;  // ".zon", ".uta", ...; empty in open mode and for no caller
 };
 
 // Open mode lists zone files and forces no extension; save-as mode picks the kind by
-// the caller word (trimmed, case-blind) and, for "profile", by the profile kind (exact).
-DialogFileKind dialog_file_kind(bool open_mode, const QString& caller, const QString& profile_kind);
-
-// True when the trimmed, lower-cased caller word is "form1".
-bool is_zone_caller(const QString& caller);
+// the caller and, for the profile editor, by the profile kind (exact).
+DialogFileKind dialog_file_kind(bool open_mode, std::optional<DialogCaller> caller,
+                                const QString& profile_kind);
 
 // The name the save-as box first offers: the zone file name for the zone, else the last
 // element of the library file's path.
-QString first_offered_name(const QString& caller, const QString& zone_file_name,
+QString first_offered_name(std::optional<DialogCaller> caller, const QString& zone_file_name,
                            const QString& library_file_path);
 
 // Trim; an empty text stays empty; else drop the last "." and what follows, then append

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "units/number_format.h"
+#include "units/unit_factors.h"
 
 float transfer_to_cfm(const OutdoorAirBasis& b) {
   const double a = b.floor_area;
@@ -12,12 +13,12 @@ float transfer_to_cfm(const OutdoorAirBasis& b) {
   double factor = 0;
   if ((cfm || litres) && (b.area_system == "SI" || b.area_system == "IP")) {
     switch (b.rate_basis) {
-      case 1: factor = cfm ? a : a * 2.1191; break;
-      case 2: factor = b.area_system == "SI" ? a * 0.5886 * h : h * a / 60; break;
-      case 3: factor = cfm ? 1 : 2.1191; break;
+      case 1: factor = cfm ? a : a * cfm_per_l_s; break;
+      case 2: factor = b.area_system == "SI" ? a * cfm_per_m3_h * h : h * a / minutes_per_hour; break;
+      case 3: factor = cfm ? 1 : cfm_per_l_s; break;
       default: break;
     }
   }
-  if (b.rate_basis == 0) factor = cfm ? 1 : (litres ? 1 / 0.4719 : 0);
+  if (b.rate_basis == 0) factor = cfm ? 1 : (litres ? 1 / l_s_per_cfm : 0);
   return static_cast<float>(factor);
 }

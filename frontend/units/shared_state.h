@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <array>
+#include <optional>
+
+#include "units/dialog_caller.h"
 
 // The front end's shared state: one instance for the program, reached by
 // shared_state(). Each field is written by the window its comment names.
@@ -14,7 +17,7 @@ struct SharedState {
   QString library_folder;        // folder shown in the chooser at OK
   QString library_selector;      // chooser request: "kind,row"
   QString profile_kind;          // "e", "l", "o", "v" or empty
-  QString file_dialog_caller;    // "form1", "u_form", "profile", "shade"
+  std::optional<DialogCaller> file_dialog_caller;  // who last asked for a name
   bool file_dialog_open_mode = false;  // true: open; false: save as
   QString chosen_file_path;      // set by the file dialog on OK
   QString chosen_file_name;

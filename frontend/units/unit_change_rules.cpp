@@ -1,6 +1,7 @@
 #include "units/unit_change_rules.h"
 
 #include "units/number_format.h"
+#include "units/unit_factors.h"
 #include "units/value_tag.h"
 
 namespace units {
@@ -8,7 +9,7 @@ namespace units {
 namespace {
 using What = UnitChangeStep::What;
 
-UnitChangeStep convert(const char* name, int control, const char* kind, int argument,
+UnitChangeStep convert(const char* name, int control, UnitKind kind, int argument,
                        const char* count_combo = "") {
   return {What::convert, name, control, kind, argument, count_combo};
 }
@@ -19,27 +20,27 @@ enum { temperature = 0, length = 1, area = 2, sensible = 3, latent = 4 };
 
 const std::vector<UnitChangeStep>& unit_change_steps() {
   static const std::vector<UnitChangeStep> steps = {
-      convert("Text9", 9, "temperature", temperature),
-      convert("Text3", 3, "temperature", temperature),
-      convert("Text4", 4, "temperature", temperature),
-      convert("Text10", 10, "temperature", temperature),
-      convert("Combo13", 13, "temperature", temperature, "Combo48"),
-      convert("Combo16", 16, "temperature", temperature, "Combo49"),
-      convert("Combo19", 19, "temperature", temperature, "Combo50"),
-      convert("Text2", 2, "length", length),
-      convert("Text1", 1, "area", area),
-      convert("Combo6", 6, "area", area, "Combo10"),
-      convert("Combo8", 8, "area", area, "Combo9"),
-      convert("Combo12", 12, "area", area, "Combo48"),
-      {What::lighting_density, "Combo27_0", 0, "", area, ""},
-      convert("Combo15", 15, "area", area, "Combo49"),
-      convert("Combo18", 18, "area", area, "Combo50"),
-      convert("Combo22", 22, "area", area, "Combo51"),
-      {What::rate_basis_tag, "Combo53", 0, "", area, ""},
-      convert("Combo31", 31, "sh", sensible),
-      convert("Combo34", 34, "sh", sensible, "Combo58"),
-      convert("Combo32", 32, "lh", latent),
-      convert("Combo35", 35, "lh", latent, "Combo58"),
+      convert("Text9", 9, UnitKind::temperature, temperature),
+      convert("Text3", 3, UnitKind::temperature, temperature),
+      convert("Text4", 4, UnitKind::temperature, temperature),
+      convert("Text10", 10, UnitKind::temperature, temperature),
+      convert("Combo13", 13, UnitKind::temperature, temperature, "Combo48"),
+      convert("Combo16", 16, UnitKind::temperature, temperature, "Combo49"),
+      convert("Combo19", 19, UnitKind::temperature, temperature, "Combo50"),
+      convert("Text2", 2, UnitKind::length, length),
+      convert("Text1", 1, UnitKind::area, area),
+      convert("Combo6", 6, UnitKind::area, area, "Combo10"),
+      convert("Combo8", 8, UnitKind::area, area, "Combo9"),
+      convert("Combo12", 12, UnitKind::area, area, "Combo48"),
+      {What::lighting_density, "Combo27_0", 0, UnitKind::none, area, ""},
+      convert("Combo15", 15, UnitKind::area, area, "Combo49"),
+      convert("Combo18", 18, UnitKind::area, area, "Combo50"),
+      convert("Combo22", 22, UnitKind::area, area, "Combo51"),
+      {What::rate_basis_tag, "Combo53", 0, UnitKind::none, area, ""},
+      convert("Combo31", 31, UnitKind::sensible_heat, sensible),
+      convert("Combo34", 34, UnitKind::sensible_heat, sensible, "Combo58"),
+      convert("Combo32", 32, UnitKind::latent_heat, latent),
+      convert("Combo35", 35, UnitKind::latent_heat, latent, "Combo58"),
   };
   return steps;
 }
@@ -64,7 +65,7 @@ std::optional<QString> converted_lighting_density(const QString& text, const QSt
   if (area_before == area_now || (area_now != "SI" && area_now != "IP")) return std::nullopt;
   const std::optional<double> v = whole_number(text);
   if (!v) return std::nullopt;
-  return format_number(area_now == "SI" ? *v / 0.0929 : *v * 0.0929, "##0.00");
+  return format_number(area_now == "SI" ? *v / m2_per_ft2 : *v * m2_per_ft2, "##0.00");
 }
 
 std::optional<QString> converted_outdoor_air(const QString& text, double factor_before,

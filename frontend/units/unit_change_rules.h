@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "units/unit_kind.h"
+
 // What a unit change of the input form does, as data and plain functions.
 namespace units {
 
@@ -19,7 +21,7 @@ struct UnitChangeStep {
   What what;
   QString name;         // control (array) name of a converted input
   int control = 0;      // its control number
-  QString kind;         // the kind handed to keep_text_tag
+  UnitKind kind = UnitKind::none;  // the kind handed to keep_text_tag
   int argument = 0;     // which new system governs it: 0 to 6 (type1 to type7)
   QString count_combo;  // rows 0 .. shown count - 1 of this selector; empty: a single input
 };

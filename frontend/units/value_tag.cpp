@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "units/conversions.h"
 #include "units/number_format.h"
+#include "units/unit_factors.h"
 
 QString unit_setting(const QString& unit_settings, int entry) {
   return tag_field(unit_settings, entry);
@@ -23,6 +25,7 @@ QString tag_field(const QString& tag, int field) {
 QString unit_1(const QString& tag) { return tag_field(tag, 2); }
 QString unit_2(const QString& tag) { return tag_field(tag, 3); }
 QString unit_3(const QString& tag) { return tag_field(tag, 4); }
+std::optional<UnitKind> unit_kind_of_tag(const QString& tag) { return parse_unit_kind(unit_1(tag)); }
 
 QString keep_tag_unit(const QString& selector_tag, const QString& my_string) {
   QStringList head;
@@ -34,66 +37,99 @@ bool is_temperature_difference(int input_number) {
   return input_number == 9 || input_number == 13 || input_number == 16 || input_number == 19;
 }
 
-double shown_to_si(double shown, const QString& kind, int input_number) {
-  double si = 0;
-  if (kind == "length") si = shown * 0.3048;
-  if (kind == "area") si = shown * 0.0929;
-  if (kind == "temperature") si = (shown - 32) * 5 / 9;
-  if (kind == "temperature" && is_temperature_difference(input_number)) si = shown * 5 / 9;
-  if (kind == "sh" || kind == "lh") si = shown * 0.2931;
-  return si;
+bool converts_between_systems(UnitKind kind) {
+  switch (kind) {
+    case UnitKind::temperature: case UnitKind::length: case UnitKind::area:
+    case UnitKind::sensible_heat: case UnitKind::latent_heat:
+      return true;
+    case UnitKind::none: case UnitKind::fan_heat: case UnitKind::rate_basis:
+      return false;
+  }
+  return false;
 }
 
-double si_to_shown(double si, const QString& kind, int input_number) {
-  double shown = 0;
-  if (kind == "length") shown = si / 0.3048;
-  if (kind == "area") shown = si / 0.0929;
-  if (kind == "temperature") shown = si * 9 / 5 + 32;
-  if (kind == "temperature" && is_temperature_difference(input_number)) shown = si * 9 / 5;
-  if (kind == "sh" || kind == "lh") shown = si / 0.2931;
-  return shown;
+std::optional<double> shown_to_si(double shown, UnitKind kind, int input_number) {
+  switch (kind) {
+    case UnitKind::length: return shown * m_per_ft;
+    case UnitKind::area: return shown * m2_per_ft2;
+    case UnitKind::temperature:
+      return is_temperature_difference(input_number) ? fahrenheit_difference_to_celsius(shown)
+                                                     : fahrenheit_to_celsius(shown);
+    case UnitKind::sensible_heat: case UnitKind::latent_heat: return shown * w_per_btuh;
+    case UnitKind::none: case UnitKind::fan_heat: case UnitKind::rate_basis: break;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> si_to_shown(double si, UnitKind kind, int input_number) {
+  switch (kind) {
+    case UnitKind::length: return si / m_per_ft;
+    case UnitKind::area: return si / m2_per_ft2;
+    case UnitKind::temperature:
+      return is_temperature_difference(input_number) ? celsius_difference_to_fahrenheit(si)
+                                                     : celsius_to_fahrenheit(si);
+    case UnitKind::sensible_heat: case UnitKind::latent_heat: return si / w_per_btuh;
+    case UnitKind::none: case UnitKind::fan_heat: case UnitKind::rate_basis: break;
+  }
+  return std::nullopt;
 }
 
 bool fits_single(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
 
-bool number_fits_units(double shown, const QString& kind, const QString& system, int input_number) {
+bool number_fits_units(double shown, UnitKind kind, const QString& system, int input_number) {
   if (!fits_single(shown)) return false;
   // The fan motor's heat gain is kept in Btu/h whichever unit shows it.
-  if (kind == "heat") return fits_single(shown / 0.2931);
-  const bool converted = kind == "length" || kind == "area" || kind == "temperature" || kind == "sh" || kind == "lh";
-  if (!converted) return true;
-  const double si = system == "SI" ? shown : shown_to_si(shown, kind, input_number);
-  return fits_single(si) && fits_single(si_to_shown(si, kind, input_number));
+  if (kind == UnitKind::fan_heat) return fits_single(shown / w_per_btuh);
+  if (!converts_between_systems(kind)) return true;
+  const std::optional<double> si = system == "SI" ? shown : shown_to_si(shown, kind, input_number);
+  if (!si || !fits_single(*si)) return false;
+  const std::optional<double> in_ip = si_to_shown(*si, kind, input_number);
+  return in_ip && fits_single(*in_ip);
 }
 
 QString number_refusal(const QString& place) {
   return "The number entered in " + place + " is too large." + QChar(13) + "The previous value is kept.";
 }
 
-QString display_text(int input_number, const QString& tag) {
+QString unit_kind_refusal(const QString& place) {
+  return "The number entered in " + place + " can not be kept: its unit is unknown." + QChar(13) +
+         "The previous value is kept.";
+}
+
+std::optional<QString> display_text(int input_number, const QString& tag) {
+  const std::optional<UnitKind> kind = unit_kind_of_tag(tag);
+  if (!kind) return std::nullopt;
   const float si = static_cast<float>(shown_number(unit_3(tag)));
   float v = si;
-  if (unit_2(tag) != "SI") v = static_cast<float>(si_to_shown(si, unit_1(tag), input_number));
+  if (unit_2(tag) != "SI") {
+    const std::optional<double> shown = si_to_shown(si, *kind, input_number);
+    if (!shown) return std::nullopt;
+    v = static_cast<float>(*shown);
+  }
   return two_decimals(v);
 }
 
-QString kept_tag(const QString& keep_value, int input_number, const QString& my_type,
-                 const QString& unit_type, const QString& my_text, const QString& current_tag) {
+QString kept_tag(KeepMode keep_value, int input_number, UnitKind my_type, const QString& unit_type,
+                 const QString& my_text, const QString& current_tag) {
   const double number = shown_number(my_text);
   QStringList f = current_tag.split(',');
   while (f.size() < 5) f << QString();
-  if (keep_value == "value") {
-    const double v = unit_type == "SI" ? number : shown_to_si(number, my_type, input_number);
-    if (!fits_single(v)) return current_tag;
-    f[4] = single_text(static_cast<float>(v));
-  } else if (keep_value == "type") {
-    f[3] = unit_type;
-  } else if (keep_value == "both") {
-    if (!fits_single(number)) return current_tag;
-    f[3] = unit_type;
-    f[4] = single_text(static_cast<float>(number));
-  } else {
-    return current_tag;
+  switch (keep_value) {
+    case KeepMode::value: {
+      const std::optional<double> v =
+          unit_type == "SI" ? number : shown_to_si(number, my_type, input_number);
+      if (!v || !fits_single(*v)) return current_tag;
+      f[4] = single_text(static_cast<float>(*v));
+      break;
+    }
+    case KeepMode::type:
+      f[3] = unit_type;
+      break;
+    case KeepMode::both:
+      if (!fits_single(number)) return current_tag;
+      f[3] = unit_type;
+      f[4] = single_text(static_cast<float>(number));
+      break;
   }
   return f.join(',');
 }

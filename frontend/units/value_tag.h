@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "units/unit_kind.h"
 
 // The value_tag record of a unit-bearing input and the unit_settings list.
 // value_tag fields: 0 numeric flag, 1 minus flag, 2 quantity kind,
@@ -27,29 +30,45 @@ QString tag_field(const QString& tag, int field);
 QString unit_1(const QString& tag);  // quantity kind
 QString unit_2(const QString& tag);  // unit system of the shown text
 QString unit_3(const QString& tag);  // value in SI
+// The kind that field 2 names; nothing when it names none.
+std::optional<UnitKind> unit_kind_of_tag(const QString& tag);
 // The unit selector's record: fields 0 to 4 of its tag, then my_string.
 QString keep_tag_unit(const QString& selector_tag, const QString& my_string);
 
 // Inputs 9, 13, 16 and 19 carry "temperature" but are differences.
 bool is_temperature_difference(int input_number);
 
-// SI value of a shown number and the reverse; an unknown kind gives 0.
-double shown_to_si(double shown, const QString& kind, int input_number);
-double si_to_shown(double si, const QString& kind, int input_number);
+// The kinds display_unit and keep_text_tag convert between SI and I-P: temperature,
+// length, area, sensible and latent heat.
+bool converts_between_systems(UnitKind kind);
+
+// SI value of a shown I-P number and the reverse; nothing for a kind not converted.
+std::optional<double> shown_to_si(double shown, UnitKind kind, int input_number);
+std::optional<double> si_to_shown(double si, UnitKind kind, int input_number);
 
 // A value the form keeps as a single-precision number: finite and within its range.
 bool fits_single(double value);
 // A shown number an input can keep: it, and for a converted kind its value in SI and
 // in I-P, fit single precision, so no later unit switch yields an infinite value.
-bool number_fits_units(double shown, const QString& kind, const QString& system, int input_number);
+bool number_fits_units(double shown, UnitKind kind, const QString& system, int input_number);
 
 // The message refusing a number too large for the input named by `place`.
 QString number_refusal(const QString& place);
+// The message refusing a number for an input whose value_tag names no known kind.
+QString unit_kind_refusal(const QString& place);
 
-// The text display_unit writes for an input from its record.
-QString display_text(int input_number, const QString& tag);
+// The text display_unit writes for an input from its record; nothing when the record
+// names no known kind, or shows I-P for a kind that is not converted.
+std::optional<QString> display_text(int input_number, const QString& tag);
 
-// The record keep_text_tag writes: mode "value", "type" or "both".
-// An unknown mode, or a value that does not fit single precision, leaves the record unchanged.
-QString kept_tag(const QString& keep_value, int input_number, const QString& my_type,
-                 const QString& unit_type, const QString& my_text, const QString& current_tag);
+// The modes of keep_text_tag.
+enum class KeepMode {
+  value,  // the shown text, converted to SI by the kind and unit system given, into field 4
+  type,   // the unit system into field 3; the SI value stays
+  both,   // unit system and SI value together (a zone file's value triple)
+};
+
+// The record keep_text_tag writes. A value that does not fit single precision, or an
+// I-P value of a kind that is not converted, leaves the record unchanged.
+QString kept_tag(KeepMode keep_value, int input_number, UnitKind my_type, const QString& unit_type,
+                 const QString& my_text, const QString& current_tag);

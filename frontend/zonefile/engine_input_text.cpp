@@ -8,14 +8,13 @@
 #include "units/conversions.h"
 #include "units/outdoor_air_rate.h"
 #include "units/number_format.h"
+#include "units/unit_factors.h"
 #include "zonefile/engine_input_fields.h"
 
 using engine_input::kLongReal;
 using engine_input::kShortReal;
 
 namespace {
-
-constexpr double kWattsPerBtuh = 0.2931;
 
 // Collects lines; the first field that cannot be written stops the writing.
 class Writer {
@@ -102,7 +101,7 @@ void write_design_conditions(Writer& w) {
   w.line("[DESIGN COND = STATION,LAT, DBF RANGE, OUTSIDE DBF-WBF, INSIDE DBF-RHF]");
   const QStringList fields = {
       w.real(w.number("Combo46"), kShortReal, "latitude", "Combo46"),
-      w.real(w.si("Text9") * 9 / 5, kShortReal, "daily dry-bulb range", "Text9"),
+      w.real(celsius_difference_to_fahrenheit(w.si("Text9")), kShortReal, "daily dry-bulb range", "Text9"),
       w.real(c_to_f(static_cast<float>(w.si("Text3"))), kShortReal, "outside dry bulb", "Text3"),
       w.real(c_to_f(static_cast<float>(w.si("Text4"))), kShortReal, "outside wet bulb", "Text4"),
       w.real(c_to_f(static_cast<float>(w.si("Text10"))), kShortReal, "inside dry bulb", "Text10"),
@@ -179,17 +178,17 @@ void write_internal_loads(Writer& w) {
 
   w.line("[[PEOPLE = MAX NUMBER OF PEOPLE.BTUH/PERSON-SENSIBLE,LATENT.PATTERN FILE]");
   w.line(w.whole(w.number("Combo30"), "number of people", "Combo30") + "," +
-         w.real(w.si("Combo31") / kWattsPerBtuh, kShortReal, "sensible heat per person", "Combo31") + "," +
-         w.real(w.si("Combo32") / kWattsPerBtuh, kShortReal, "latent heat per person", "Combo32") + "," +
+         w.real(w.si("Combo31") / w_per_btuh, kShortReal, "sensible heat per person", "Combo31") + "," +
+         w.real(w.si("Combo32") / w_per_btuh, kShortReal, "latent heat per person", "Combo32") + "," +
          w.library("Combo33"));
 
   w.line("[[EQUIPMENTS/MISC. = BTUH MAXIMUM-SENSIBLE,LATENT.PATTERN FILE]");
   for (int i = 0, n = w.rows("Combo58"); i < n && !w.failed(); ++i) {
     auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
     const double units = w.number(c("Text5"));
-    w.line(w.real(w.si(c("Combo34")) * units / kWattsPerBtuh, kShortReal,
+    w.line(w.real(w.si(c("Combo34")) * units / w_per_btuh, kShortReal,
                   row_label("equipment sensible heat", i), c("Combo34")) + "," +
-           w.real(w.si(c("Combo35")) * units / kWattsPerBtuh, kShortReal,
+           w.real(w.si(c("Combo35")) * units / w_per_btuh, kShortReal,
                   row_label("equipment latent heat", i), c("Combo35")) + "," +
            w.library(c("Combo36")));
   }
@@ -218,7 +217,7 @@ void write_fan_motor(Writer& w, const QStringList& unit_settings) {
     QString typed = fan.text;
     typed.remove(',');
     heat = shown_number(typed);
-    if (unit_settings.value(3) == "SI") heat /= kWattsPerBtuh;
+    if (unit_settings.value(3) == "SI") heat /= w_per_btuh;
   }
   w.line(w.real(heat, kLongReal, "fan motor heat gain", "Combo37"));
 }

@@ -111,11 +111,13 @@ QString line_problem(int section, const QStringList& f) {
   for (int n : rules.numbers)
     if (!is_number(f[n - 1])) return bad(n);
   for (int t : rules.triples) {
+    const std::optional<UnitKind> kind = parse_unit_kind(f[t - 1]);
+    if (!kind) return bad(t);
     const QString system = f[t];
     if (system != "SI" && system != "IP") return bad(t + 1);
     bool ok = false;
     const double si = f[t + 1].trimmed().toDouble(&ok);
-    if (!ok || !number_fits_units(si, f[t - 1], "SI", 0)) return bad(t + 2);
+    if (!ok || !number_fits_units(si, *kind, "SI", 0)) return bad(t + 2);
   }
   if (section == kProject)
     for (int k = 6; k <= 19; ++k)
@@ -143,7 +145,7 @@ QStringList split_fields(const QString& line) {
 double shown_floor_area(const QStringList& dimension_line) {
   if (dimension_line.size() < 3) return 0.0;
   const QString tag = "1,0,area," + dimension_line[1] + "," + dimension_line[2];
-  return shown_number(display_text(1, tag));
+  return shown_number(display_text(1, tag).value_or(QString()));
 }
 
 QByteArray zone_file_text(const ZoneFileRecord& record) {

@@ -16,24 +16,30 @@ TEST(ExtensionRule, TrimsDropsLastDotPartAndAppends) {
 }
 
 TEST(DialogFileKind, ByModeCallerAndProfileKind) {
-  struct Case { bool open; const char* caller; const char* kind; const char* pattern; const char* ext; };
+  using C = DialogCaller;
+  struct Case {
+    bool open; std::optional<DialogCaller> caller; const char* kind; const char* pattern; const char* ext;
+  };
   const Case cases[] = {
-      {true, "shade", "", "*.zon", ""},       {false, " Form1 ", "", "*.zon", ".zon"},
-      {false, "u_form", "", "*.uta", ".uta"}, {false, "SHADE", "", "*.win", ".win"},
-      {false, "profile", "e", "*.eqp", ".eqp"}, {false, "profile", "l", "*.lig", ".lig"},
-      {false, "profile", "o", "*.occ", ".occ"}, {false, "profile", "v", "*.ven", ".ven"},
-      {false, "profile", "V", "", ""},          {false, "nobody", "", "", ""},
+      {true, C::shade, "", "*.zon", ""},       {false, C::form1, "", "*.zon", ".zon"},
+      {false, C::u_form, "", "*.uta", ".uta"}, {false, C::shade, "", "*.win", ".win"},
+      {false, C::profile, "e", "*.eqp", ".eqp"}, {false, C::profile, "l", "*.lig", ".lig"},
+      {false, C::profile, "o", "*.occ", ".occ"}, {false, C::profile, "v", "*.ven", ".ven"},
+      {false, C::profile, "V", "", ""},          {false, std::nullopt, "", "", ""},
+      {true, std::nullopt, "", "*.zon", ""},
   };
   for (const auto& c : cases) {
     const DialogFileKind k = dialog_file_kind(c.open, c.caller, c.kind);
-    EXPECT_EQ(k.pattern, QString(c.pattern)) << c.caller << c.kind;
-    EXPECT_EQ(k.extension, QString(c.ext)) << c.caller << c.kind;
+    const int caller = c.caller ? static_cast<int>(*c.caller) : -1;
+    EXPECT_EQ(k.pattern, QString(c.pattern)) << caller << c.kind;
+    EXPECT_EQ(k.extension, QString(c.ext)) << caller << c.kind;
   }
 }
 
 TEST(FirstOfferedName, ZoneNameOrLastPathElement) {
-  EXPECT_EQ(first_offered_name("form1", "Room3.zon", "/p/x.uta"), QString("Room3.zon"));
-  EXPECT_EQ(first_offered_name("u_form", "Room3.zon", "/p/project/my.uta"), QString("my.uta"));
+  EXPECT_EQ(first_offered_name(DialogCaller::form1, "Room3.zon", "/p/x.uta"), QString("Room3.zon"));
+  EXPECT_EQ(first_offered_name(DialogCaller::u_form, "Room3.zon", "/p/project/my.uta"), QString("my.uta"));
+  EXPECT_EQ(first_offered_name(std::nullopt, "Room3.zon", "/p/project/my.uta"), QString("my.uta"));
 }
 
 TEST(BareName, RefusesPathsCommasAndControls) {

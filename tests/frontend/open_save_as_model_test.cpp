@@ -33,7 +33,8 @@ struct DialogFixture : ::testing::Test {
     for (const auto& m : fake.messages) out << m.text;
     return out;
   }
-  OpenSaveAsModel model(bool open_mode, const QString& caller = "form1", const QString& first = "Room9.zon") {
+  OpenSaveAsModel model(bool open_mode, DialogCaller caller = DialogCaller::form1,
+                        const QString& first = "Room9.zon") {
     return OpenSaveAsModel(dir.path(), open_mode, caller, "", first);
   }
 };
@@ -64,7 +65,7 @@ TEST_F(DialogFixture, SaveAsOffersNameAndForcesExtension) {
   EXPECT_EQ(m.chosen_file_name, QString("a.b.zon"));
   EXPECT_EQ(m.chosen_file_path, dir.path() + "/a.b.zon");
 
-  OpenSaveAsModel lib = model(false, "u_form", "my.uta");
+  OpenSaveAsModel lib = model(false, DialogCaller::u_form, "my.uta");
   EXPECT_EQ(lib.files(), QStringList{"my.uta"});
   lib.set_name_box("   ");
   EXPECT_EQ(lib.ok(), OpenSaveAsModel::Outcome::stay);

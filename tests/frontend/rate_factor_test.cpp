@@ -46,25 +46,25 @@ TEST(MultiplyRate, NoChoiceNoHeightAndUnknownUnits) {
 TEST(KeptRateTags, ModesWriteTheirFields) {
   const RateTags design{"1,0,rate,SI,0", "1,0,area,SI,0,15,20,20,20,10,20,20,25,25,50,20,"};
   const QString table = ",15,20,20,20,10,20,20,25,25,50,20,";
+  using M = RateKeep;
   struct Case {
-    const char* mode; int idx; const char* text; std::optional<double> factor;
+    RateKeep mode; int idx; const char* text; std::optional<double> factor;
     const char* basis; QString rate;
   };
   const Case cases[] = {
       // 10 L/s per person is 21.19093 cfm per person.
-      {"value1", 0, "10", 0.4719, "1,0,rate,SI,0", "1,0,area,SI,21.19093" + table},
-      {"value1", 1, "10", 0.0, "1,0,rate,SI,1", "1,0,area,SI,0" + table},
-      {"value1", 2, "10", std::nullopt, "1,0,rate,SI,2", "1,0,area,SI,0" + table},
-      {"value2", 3, "12.5", std::nullopt, "1,0,rate,SI,3", "1,0,area,SI,12.5" + table},
-      {"value3", 2, "9", std::nullopt, "1,0,rate,SI,2", design.rate_tag},
-      {"both", 1, "7.5 cfm", std::nullopt, "1,0,rate,IP,1", "1,0,area,IP,7.5" + table},
-      {"type1", 3, "", std::nullopt, "1,0,rate,IP,0", design.rate_tag},
-      {"type2", 3, "", std::nullopt, "1,0,rate,SI,0", "1,0,area,IP,0" + table},
-      {"other", 3, "5", 1.0, "1,0,rate,SI,0", design.rate_tag},
+      {M::value1, 0, "10", 0.4719, "1,0,rate,SI,0", "1,0,area,SI,21.19093" + table},
+      {M::value1, 1, "10", 0.0, "1,0,rate,SI,1", "1,0,area,SI,0" + table},
+      {M::value1, 2, "10", std::nullopt, "1,0,rate,SI,2", "1,0,area,SI,0" + table},
+      {M::value2, 3, "12.5", std::nullopt, "1,0,rate,SI,3", "1,0,area,SI,12.5" + table},
+      {M::value3, 2, "9", std::nullopt, "1,0,rate,SI,2", design.rate_tag},
+      {M::both, 1, "7.5 cfm", std::nullopt, "1,0,rate,IP,1", "1,0,area,IP,7.5" + table},
+      {M::type1, 3, "", std::nullopt, "1,0,rate,IP,0", design.rate_tag},
+      {M::type2, 3, "", std::nullopt, "1,0,rate,SI,0", "1,0,area,IP,0" + table},
   };
   for (const auto& c : cases) {
     const RateTags t = kept_rate_tags(c.mode, "IP", "IP", c.idx, c.text, c.factor, design);
-    EXPECT_EQ(t.basis_tag.toStdString(), c.basis) << c.mode;
-    EXPECT_EQ(t.rate_tag.toStdString(), c.rate.toStdString()) << c.mode;
+    EXPECT_EQ(t.basis_tag.toStdString(), c.basis) << static_cast<int>(c.mode);
+    EXPECT_EQ(t.rate_tag.toStdString(), c.rate.toStdString()) << static_cast<int>(c.mode);
   }
 }

@@ -23,7 +23,7 @@ TEST(UnitChangeRules, StepsConvertEveryUnitInputInOrder) {
     ASSERT_NE(it, steps.end()) << c.name;
     EXPECT_EQ(it->what, UnitChangeStep::What::convert) << c.name;
     EXPECT_EQ(it->control, c.control) << c.name;
-    EXPECT_EQ(it->kind, c.kind) << c.name;
+    EXPECT_EQ(unit_kind_text(it->kind), c.kind) << c.name;
     EXPECT_EQ(it->argument, c.argument) << c.name;
     EXPECT_EQ(it->count_combo, c.rows) << c.name;
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "units/value_tag.h"
 
@@ -26,34 +27,41 @@ TEST(ValueTag, UnitSettings) {
 }
 
 TEST(ValueTag, DisplayText) {
-  struct Case { int input; const char* tag; const char* shown; };
+  struct Case { int input; const char* tag; std::optional<QString> shown; };
   const Case cases[] = {
       {1, "1,0,area,IP,32", "344.46"},          {1, "1,0,area,SI,32", "32.00"},
       {10, "1,0,temperature,IP,23.8", "74.84"}, {9, "1,0,temperature,IP,7.1", "12.78"},
       {2, "1,0,length,IP,2.7", "8.86"},         {31, "1,0,sh,IP,74.7405", "255.00"},
-      {6, "1,0,unknown,IP,5", "0.00"},          {3, "1,0,temperature,IP,37.7", "99.86"},
+      {3, "1,0,temperature,IP,37.7", "99.86"},
+      // A record naming no known kind, or an I-P record of a kind not converted, shows nothing.
+      {6, "1,0,unknown,IP,5", std::nullopt},    {6, "1,0,unknown,SI,5", std::nullopt},
+      {53, "1,0,rate,IP,2", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(display_text(c.input, c.tag), c.shown) << c.tag;
 }
 
 TEST(ValueTag, KeepTextTag) {
-  struct Case { const char* mode; int input; const char* kind; const char* unit;
+  using K = UnitKind;
+  using M = KeepMode;
+  struct Case { KeepMode mode; int input; UnitKind kind; const char* unit;
                 const char* text; const char* tag; const char* result; };
   const Case cases[] = {
-      {"value", 2, "length", "IP", "10", "1,0,length,IP,2.7", "1,0,length,IP,3.048"},
-      {"value", 3, "temperature", "IP", "95", "1,0,temperature,IP,0", "1,0,temperature,IP,35"},
-      {"value", 9, "temperature", "IP", "27", "1,0,temperature,IP,0", "1,0,temperature,IP,15"},
-      {"value", 3, "temperature", "IP", "100", "1,0,temperature,IP,0,1,2",
+      {M::value, 2, K::length, "IP", "10", "1,0,length,IP,2.7", "1,0,length,IP,3.048"},
+      {M::value, 3, K::temperature, "IP", "95", "1,0,temperature,IP,0", "1,0,temperature,IP,35"},
+      {M::value, 9, K::temperature, "IP", "27", "1,0,temperature,IP,0", "1,0,temperature,IP,15"},
+      {M::value, 3, K::temperature, "IP", "100", "1,0,temperature,IP,0,1,2",
        "1,0,temperature,IP,37.77778,1,2"},
-      {"value", 8, "area", "IP", "100", "1,0,area,IP,10.0", "1,0,area,IP,9.29"},
-      {"value", 8, "area", "SI", "100", "1,0,area,SI,10.0", "1,0,area,SI,100"},
-      {"value", 1, "area", "IP", "344.46", "1,0,area,IP,32", "1,0,area,IP,32.00034"},
-      {"value", 1, "area", "SI", "", "1,0,area,SI,32", "1,0,area,SI,0"},
-      {"value", 13, "temperature", "SI", "User Input", "1,0,temperature,SI,15", "1,0,temperature,SI,0"},
-      {"value", 34, "sh", "IP", "3390", "1,0,sh,IP,0,2300,", "1,0,sh,IP,993.609,2300,"},
-      {"type", 1, "area", "IP", " ", "1,0,area,SI,32", "1,0,area,IP,32"},
-      {"both", 1, "area", "IP", "32.00", "1,0,area,SI,5,7", "1,0,area,IP,32,7"},
-      {"other", 1, "area", "IP", "32.00", "1,0,area,SI,5", "1,0,area,SI,5"},
+      {M::value, 8, K::area, "IP", "100", "1,0,area,IP,10.0", "1,0,area,IP,9.29"},
+      {M::value, 8, K::area, "SI", "100", "1,0,area,SI,10.0", "1,0,area,SI,100"},
+      {M::value, 1, K::area, "IP", "344.46", "1,0,area,IP,32", "1,0,area,IP,32.00034"},
+      {M::value, 1, K::area, "SI", "", "1,0,area,SI,32", "1,0,area,SI,0"},
+      {M::value, 13, K::temperature, "SI", "User Input", "1,0,temperature,SI,15", "1,0,temperature,SI,0"},
+      {M::value, 34, K::sensible_heat, "IP", "3390", "1,0,sh,IP,0,2300,", "1,0,sh,IP,993.609,2300,"},
+      // A kind that is not converted keeps no I-P value; in SI the number is kept as it is.
+      {M::value, 53, K::rate_basis, "IP", "3", "1,0,rate,IP,1", "1,0,rate,IP,1"},
+      {M::value, 0, K::none, "SI", "3", "1,0,0,SI,1", "1,0,0,SI,3"},
+      {M::type, 1, K::area, "IP", " ", "1,0,area,SI,32", "1,0,area,IP,32"},
+      {M::both, 1, K::area, "IP", "32.00", "1,0,area,SI,5,7", "1,0,area,IP,32,7"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(kept_tag(c.mode, c.input, c.kind, c.unit, c.text, c.tag), c.result) << c.text;
@@ -64,36 +72,38 @@ TEST(ValueTag, KeepTextTag) {
 TEST(ValueTag, NumbersBeyondSingleAreNotKept) {
   const QString huge = "400000000000000000000000000000000000000";  // 4E+38
   const QString fits_si_only = "330000000000000000000000000000000000000";  // 3.3E+38 sq.m.
-  struct Case { double shown; const char* kind; const char* unit; int input; bool fits; };
+  using K = UnitKind;
+  struct Case { double shown; UnitKind kind; const char* unit; int input; bool fits; };
   const Case cases[] = {
-      {huge.toDouble(), "area", "SI", 8, false},
-      {huge.toDouble(), "0", "0", 0, false},
-      {fits_si_only.toDouble(), "area", "SI", 8, false},   // 3.6E+39 sq.ft
-      {fits_si_only.toDouble(), "area", "IP", 8, true},    // 3.1E+37 sq.m.
-      {fits_si_only.toDouble(), "0", "0", 0, true},
-      {3e38, "temperature", "SI", 3, false},
-      {3e38, "heat", "SI", 37, false},                      // kept in Btu/h
-      {1e38, "sh", "IP", 34, true},
-      {1e30, "length", "SI", 2, true},
+      {huge.toDouble(), K::area, "SI", 8, false},
+      {huge.toDouble(), K::none, "0", 0, false},
+      {fits_si_only.toDouble(), K::area, "SI", 8, false},   // 3.6E+39 sq.ft
+      {fits_si_only.toDouble(), K::area, "IP", 8, true},    // 3.1E+37 sq.m.
+      {fits_si_only.toDouble(), K::none, "0", 0, true},
+      {3e38, K::temperature, "SI", 3, false},
+      {3e38, K::fan_heat, "SI", 37, false},                 // kept in Btu/h
+      {1e38, K::sensible_heat, "IP", 34, true},
+      {1e30, K::length, "SI", 2, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(number_fits_units(c.shown, c.kind, c.unit, c.input), c.fits) << c.shown << c.kind << c.unit;
+    EXPECT_EQ(number_fits_units(c.shown, c.kind, c.unit, c.input), c.fits)
+        << c.shown << unit_kind_text(c.kind).toStdString() << c.unit;
   EXPECT_FALSE(fits_single(std::numeric_limits<double>::quiet_NaN()));
-  EXPECT_EQ(kept_tag("value", 8, "area", "SI", huge, "1,0,area,SI,10"), "1,0,area,SI,10");
-  EXPECT_EQ(kept_tag("both", 1, "area", "SI", huge, "1,0,area,SI,32"), "1,0,area,SI,32");
+  EXPECT_EQ(kept_tag(KeepMode::value, 8, K::area, "SI", huge, "1,0,area,SI,10"), "1,0,area,SI,10");
+  EXPECT_EQ(kept_tag(KeepMode::both, 1, K::area, "SI", huge, "1,0,area,SI,32"), "1,0,area,SI,32");
 }
 
 // Keeping a shown value and showing it again gives the same text both ways.
 TEST(ValueTag, KeepDisplayRoundTrip) {
-  struct Case { int input; const char* kind; const char* shown; };
-  const Case cases[] = {{1, "area", "344.46"}, {2, "length", "8.86"},
-                        {3, "temperature", "96.26"}, {13, "temperature", "12.06"},
-                        {31, "sh", "255.00"}, {35, "lh", "1365.00"}};
+  struct Case { int input; UnitKind kind; const char* shown; };
+  const Case cases[] = {{1, UnitKind::area, "344.46"}, {2, UnitKind::length, "8.86"},
+                        {3, UnitKind::temperature, "96.26"}, {13, UnitKind::temperature, "12.06"},
+                        {31, UnitKind::sensible_heat, "255.00"}, {35, UnitKind::latent_heat, "1365.00"}};
   for (const char* unit : {"SI", "IP"}) {
     for (const auto& c : cases) {
-      const QString tag = QString("1,0,%1,%2,0,9").arg(c.kind, unit);
-      const QString kept = kept_tag("value", c.input, c.kind, unit, c.shown, tag);
-      EXPECT_EQ(display_text(c.input, kept), c.shown) << c.kind << unit;
+      const QString tag = QString("1,0,%1,%2,0,9").arg(unit_kind_text(c.kind), unit);
+      const QString kept = kept_tag(KeepMode::value, c.input, c.kind, unit, c.shown, tag);
+      EXPECT_EQ(display_text(c.input, kept), c.shown) << unit_kind_text(c.kind).toStdString() << unit;
       EXPECT_TRUE(kept.endsWith(",9"));
     }
   }

@@ -143,6 +143,7 @@ TEST(ZoneFileText, ShiftedFieldsAndNumbersBeyondSingleAreRefused) {
       {"floor area beyond single", edit_line(good, "area,SI,32.0", "area,SI,1E+39,length,SI,2.7")},
       {"an SI area beyond single in I-P", edit_line(good, "1.00,n,U-Wall1", "1.00,n,U-Wall1,area,SI,3.3E+38")},
       {"a unit system that is none", edit_line(good, "1.00,n,U-Wall1", "1.00,n,U-Wall1,area,XX,10.0")},
+      {"a quantity kind that is none", edit_line(good, "1.00,n,U-Wall1", "1.00,n,U-Wall1,Area,SI,10.0")},
       {"a colour factor that is no number", edit_line(good, "1.00,n,U-Wall1", "dark,n,U-Wall1,area,SI,10.0")},
       {"people count no number", edit_line(good, "Seated at Rest", "Seated at Rest / Theater movie,x,sh,SI,61.551,"
                                                                    "lh,SI,41.034,default.occ")},
@@ -159,6 +160,10 @@ TEST(ZoneFileText, ShiftedFieldsAndNumbersBeyondSingleAreRefused) {
   EXPECT_TRUE(parse_zone_file(edit_line(good, "1.00,n,U-Wall1", "1.00,n,U-Wall1,area,SI,1E+20")).record);
   EXPECT_TRUE(parse_zone_file(edit_line(good, "Automatic", "0.50 hp/0.37 kW")).record);
   EXPECT_TRUE(parse_zone_file(edit_line(good, "Automatic", "2558.85")).record);
+  // The refusal names the kind's field; a known kind other than the input's still reads.
+  EXPECT_TRUE(parse_zone_file(edit_line(good, "1.00,n,U-Wall1", "1.00,n,U-Wall1,tmp,SI,10.0"))
+                  .problem.contains("field 4"));
+  EXPECT_TRUE(parse_zone_file(edit_line(good, "area,SI,32.0", "length,SI,32.0,length,SI,2.7")).record);
 }
 
 TEST(ZoneFileText, RowBudgetDecidesOnTheFinalCounts) {

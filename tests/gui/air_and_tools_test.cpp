@@ -145,7 +145,7 @@ class AirAndToolsTest : public QObject {
   }
 
   void keepTagRateTypeModeAndApplicationRestore() {
-    keep_tag_rate(*form, "type1", "rate", "IP", " ", "area", "IP", " ");
+    keep_tag_rate(*form, RateKeep::type1, UnitKind::rate_basis, "IP", " ", UnitKind::area, "IP", " ");
     QCOMPARE(tag(combo("Combo53")), QString("1,0,rate,IP,0"));
     QCOMPARE(tag(combo("Combo38")).section(',', 0, 4), QString("1,0,area,SI,0"));
 
@@ -280,7 +280,7 @@ class AirAndToolsTest : public QObject {
     auto* calc = form->findChild<CalculatorWindow*>("Calculator");
     shared_state().program_folder = dir->path();
     shared_state().file_dialog_open_mode = false;
-    shared_state().file_dialog_caller = "form1";
+    shared_state().file_dialog_caller = DialogCaller::form1;
     QPointer<open_save_as> dialog = show_open_save_as(form.get(), [] {});
     QVERIFY(!form->isEnabled());
     QVERIFY(calc->isEnabled());

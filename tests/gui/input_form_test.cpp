@@ -341,6 +341,35 @@ class InputFormTest : public QObject {
     QCOMPARE(tag(form->control("Combo8_0")), tag_before);
   }
 
+  // A value_tag whose kind names no unit the form knows keeps no number: the leave and
+  // a calculator drop refuse it with a message naming the input; text and tag stay.
+  void aRecordOfUnknownKindKeepsNoNumber() {
+    show_form();
+    FakeServices fake;
+    ScopedServices scoped(fake);
+    QWidget* input = form->control("Combo8_0");
+    set_tag(input, "1,0,Area,IP,10.0");
+    const QString text_before = form->combo("Combo8_0")->text();
+    focus("Combo8_0");
+    QLineEdit* edit = form->combo("Combo8_0")->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, "100");
+    const size_t messages = fake.messages.size();
+    focus("Text23");
+    QCOMPARE(fake.messages.size(), messages + 1);
+    QVERIFY2(fake.last_message().contains("Conduction Wall, A, row 1"), qPrintable(fake.last_message()));
+    QVERIFY2(fake.last_message().contains("unit is unknown"), qPrintable(fake.last_message()));
+    QCOMPARE(edit->text(), text_before);
+    QCOMPARE(tag(input), QString("1,0,Area,IP,10.0"));
+    shared_state().calc_drag_value = "12";
+    QVERIFY(!drop_calculator_value(*form, "Combo8", 0));
+    QVERIFY(fake.last_message().contains("unit is unknown"));
+    QCOMPARE(tag(input), QString("1,0,Area,IP,10.0"));
+    // display_unit shows nothing new from such a record.
+    form->display_unit(8, tag(input), 0);
+    QCOMPARE(edit->text(), text_before);
+  }
+
   // Reached with Tab, a file-name field shows its whole name selected (the common focus
   // rule), except the lighting profile field, whose focus selects nothing; no key
   // changes any of them.
@@ -493,9 +522,9 @@ class InputFormTest : public QObject {
   }
 
   void keepTextTagLeavesRateBasisAlone() {
-    form->keep_text_tag("value", 53, "rate", "IP", "3", 0);
+    form->keep_text_tag(KeepMode::value, 53, UnitKind::rate_basis, "IP", "3", 0);
     QCOMPARE(tag(form->combo("Combo53")), QString("1,0,rate,SI,0"));
-    form->keep_text_tag("type", 1, "area", "IP", " ", 0);
+    form->keep_text_tag(KeepMode::type, 1, UnitKind::area, "IP", " ", 0);
     QCOMPARE(tag(form->text_box("Text1")), QString("1,0,area,IP,32.0"));
     form->display_unit(1, tag(form->text_box("Text1")), 0);
     QCOMPARE(form->text_box("Text1")->text(), QString("344.46"));

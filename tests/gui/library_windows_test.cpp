@@ -415,7 +415,7 @@ class LibraryWindowsTest : public QObject {
     editor->Command2->click();
     auto* dialog = top_level<QWidget>("open_save_as");
     QVERIFY(dialog);
-    QCOMPARE(shared_state().file_dialog_caller, QString("profile"));
+    QVERIFY(shared_state().file_dialog_caller == DialogCaller::profile);
     auto* name = dialog->findChild<QLineEdit*>("Text1");
     QCOMPARE(name->text(), QString("default.eqp"));
     name->setText("plant");

@@ -30,7 +30,7 @@ class OpenSaveAsTest : public QObject {
     OpenSaveAsRequest r;
     r.program_folder = dir.path();
     r.open_mode = open_mode;
-    r.caller = "form1";
+    r.caller = DialogCaller::form1;
     r.zone_file_name = "Room7.zon";
     return r;
   }
@@ -261,7 +261,7 @@ class OpenSaveAsTest : public QObject {
     reset_shared_state();
     shared_state().program_folder = dir.path();
     shared_state().file_dialog_open_mode = false;
-    shared_state().file_dialog_caller = "shade";
+    shared_state().file_dialog_caller = DialogCaller::shade;
     shared_state().library_file_path = dir.path() + "/project/old.win";
     open_save_as* d = show_open_save_as(&form, [this] { ++call_backs; });
     QCOMPARE(show_open_save_as(&form, [] {}), d);  // a second Save As brings the same one forward

@@ -47,7 +47,7 @@ void show_all_in_si(Form1& form) {
     if (s.what != units::UnitChangeStep::What::convert) continue;
     const int rows = s.count_combo.isEmpty() ? 1 : form.combo_array(s.name)->count();
     for (int r = 0; r < rows; ++r) {
-      form.keep_text_tag("type", s.control, s.kind, "SI", " ", r);
+      form.keep_text_tag(KeepMode::type, s.control, s.kind, "SI", " ", r);
       form.display_unit(s.control, tag(form.numbered_input(s.control, r)), r);
     }
   }
@@ -76,7 +76,7 @@ class UnitChangeTest : public QObject {
     form.combo("Combo30")->set_text("7");      // a typed number of people
     main_window_state(form).fan_motor_heat = 1000;
     form.combo("Combo37")->set_text("293.10");  // a typed fan-motor heat gain in W
-    form.keep_text_tag("value", 8, "area", "SI", "12.5", 1);
+    form.keep_text_tag(KeepMode::value, 8, UnitKind::area, "SI", "12.5", 1);
     show_all_in_si(form);
     const QStringList before = snapshot(form);
     const QString people_text = form.combo("Combo30")->text();
