@@ -137,7 +137,7 @@ std::optional<TextRoom> text_room(QWidget* w) {
     return std::nullopt;
   }
   if (trimmed_end(t.text).isEmpty()) return std::nullopt;
-  // A caption with room for several lines wraps in it (as the original's did).
+  // A caption with room for several lines wraps in it, as the form style draws it.
   if ((qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w)) && t.room.height() >= 2 * QFontMetrics(t.font).height())
     t.wrap = true;
   return t;
