@@ -10,9 +10,9 @@
 
 #include "engine_test_support.h"
 
-using namespace kvz_test;
+namespace engine_output_files_test {
 
-namespace {
+using namespace kvz_test;
 
 // Field of hour h (1-24) of an hourly report line, as a number.
 double hour_value(const std::string& line, int h) {
@@ -246,4 +246,4 @@ INSTANTIATE_TEST_SUITE_P(
         HugeLoad{"no_finite_number", "9.9E+37,3.00", "1200.00,1.25,default.lig", "*************"}),
     [](const ::testing::TestParamInfo<HugeLoad>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace engine_output_files_test

@@ -44,7 +44,7 @@
 // room its control draws it in (the style's own margins taken off), and no
 // control may lie over another's text. A picture of each window goes to
 // build/tests/screenshots/ for people to look at.
-namespace {
+namespace form_screenshots_test {
 
 QString shown_caption(QString t) {
   // "&&" shows as "&", a single "&" marks the mnemonic.
@@ -328,8 +328,6 @@ W* top_level(const QString& name) {
 
 void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-}  // namespace
-
 class FormScreenshotsTest : public QObject {
   Q_OBJECT
 
@@ -500,4 +498,7 @@ class FormScreenshotsTest : public QObject {
 };
 
 KVZ_GUI_TEST(FormScreenshotsTest)
+
+}  // namespace form_screenshots_test
+
 #include "form_screenshots_test.moc"

@@ -26,7 +26,7 @@
 #include "widgets/text_box.h"
 
 // The chooser buttons, the chooser and the three editors on the real main window.
-namespace {
+namespace library_windows_test {
 
 const QString kShipped = QStringLiteral(KVZ_SOURCE_DIR) + "/data/default";
 
@@ -53,8 +53,6 @@ QString text_of(QWidget* w) {
   if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
   return "<none>";
 }
-
-}  // namespace
 
 class LibraryWindowsTest : public QObject {
   Q_OBJECT
@@ -799,4 +797,7 @@ class LibraryWindowsTest : public QObject {
 };
 
 KVZ_GUI_TEST(LibraryWindowsTest)
+
+}  // namespace library_windows_test
+
 #include "library_windows_test.moc"
