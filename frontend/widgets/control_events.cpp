@@ -142,13 +142,13 @@ class Dispatcher : public QObject {
     }
     if (!press) return key_cancelled;
 
-    const int original = char_code(e);
-    int ascii = original;
+    const int typed = char_code(e);
+    int ascii = typed;
     if (ascii != 0) {
       if (preview_copy.key_press) preview_copy.key_press(ascii);
       if (ascii != 0 && own_copy.key_press && control) own_copy.key_press(ascii);
     }
-    if (!key_cancelled && ascii == original) return false;
+    if (!key_cancelled && ascii == typed) return false;
     if (ascii != 0 && control) reinject(receiver, ascii);
     return true;
   }
