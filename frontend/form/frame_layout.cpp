@@ -9,6 +9,7 @@
 #include "units/number_format.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
+#include "widgets/key_codes.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
 
@@ -52,9 +53,9 @@ void Form1::move_frame_update() {
 }
 
 void Form1::move_main_area(int mykey) {
-  if (mykey == 36) {
+  if (mykey == key_home) {
     if (QWidget* w = ui_.Text23) w->setFocus(Qt::OtherFocusReason);
-  } else if (mykey == 35) {
+  } else if (mykey == key_end) {
     if (QWidget* w = ui_.Combo45) w->setFocus(Qt::OtherFocusReason);
   } else {
     set_scroll_value(scroll_value_after_key(vscroll_->value(), vscroll_->maximum(), mykey));

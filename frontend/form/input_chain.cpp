@@ -10,6 +10,7 @@
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
 #include "widgets/control_text.h"
+#include "widgets/key_codes.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
@@ -46,7 +47,7 @@ void Form1::on_focus(const ControlDef& def, QWidget* control) {
 void Form1::on_key_down(const ControlDef& def, int& key_code, int shift, int row) {
   move_main_area(key_code);
   if (def.key_down == KeyDown::discard_all) key_code = 0;
-  if (def.key_down == KeyDown::discard_up_down && (key_code == 38 || key_code == 40)) key_code = 0;
+  if (def.key_down == KeyDown::discard_up_down && (key_code == key_arrow_up || key_code == key_arrow_down)) key_code = 0;
   if (key_code != 0)
     if (auto& h = hooks(def.name).key_down) h(key_code, shift, row);
 }
@@ -61,21 +62,15 @@ void Form1::on_key_press(const ControlDef& def, QWidget* control, int& key_ascii
       general_key_press(control, key_ascii);
       break;
     case KeyPress::file_name:
-      if (key_ascii == 13 || key_ascii == 9 || key_ascii == 8) return;
-      if (key_ascii == 27) restore_focus_text(control);
+      if (is_enter_tab_or_backspace(key_ascii)) return;
+      if (key_ascii == key_escape) restore_focus_text(control);
       key_ascii = 0;
       break;
   }
 }
 
 void Form1::general_key_press(QWidget* control, int& key_ascii) {
-  if (key_ascii == 13 || key_ascii == 9 || key_ascii == 8) return;
-  if (key_ascii == 27) {
-    restore_focus_text(control);
-    key_ascii = 0;
-    return;
-  }
-  if (tag_field(tag(control), 0) == "1") numeric_key_filter(key_ascii);
+  value_box_key_press(control, key_ascii, [control] { restore_focus_text(control); });
 }
 
 void Form1::list_check(QWidget* control) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "widgets/key_codes.h"
+
 namespace {
 int round_half_even(double v) { return static_cast<int>(std::nearbyint(v)); }
 }
@@ -49,10 +51,10 @@ int scroll_max(float main_area_height, float scroll_bar_height) {
 int scroll_value_after_key(int value, int max, int key_code) {
   int step = 0;
   switch (key_code) {
-    case 38: step = -scroll_small_change; break;
-    case 40: step = scroll_small_change; break;
-    case 33: step = -scroll_large_change; break;
-    case 34: step = scroll_large_change; break;
+    case key_arrow_up: step = -scroll_small_change; break;
+    case key_arrow_down: step = scroll_small_change; break;
+    case key_page_up: step = -scroll_large_change; break;
+    case key_page_down: step = scroll_large_change; break;
     default: return value;
   }
   const int next = value + step;

@@ -6,11 +6,12 @@
 #include "units/number_format.h"
 #include "units/unit_factors.h"
 #include "units/value_tag.h"
+#include "widgets/key_codes.h"
 
 bool is_catalogue_position(int index, int count) { return index >= 0 && index <= count - 2; }
 
 int locked_key(int key_ascii) {
-  return (key_ascii == 13 || key_ascii == 9 || key_ascii == 8) ? key_ascii : 0;
+  return is_enter_tab_or_backspace(key_ascii) ? key_ascii : 0;
 }
 
 QString find_number_people(const QString& key, const QString& area_text, const QString& area_tag,

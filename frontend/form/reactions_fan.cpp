@@ -9,6 +9,7 @@
 #include "units/shared_state.h"
 #include "units/unit_caption_texts.h"
 #include "widgets/combo_box.h"
+#include "widgets/key_codes.h"
 #include "widgets/tag.h"
 
 // The fan motor combo in its two modes: a catalogue item (locked against keys)
@@ -32,12 +33,12 @@ struct FanMotor {
   }
 
   void key_press(int& key) const {
-    if (key == 9 || key == 8 || key == 13) return;
+    if (is_enter_tab_or_backspace(key)) return;
     if (catalogue_selected()) {
       key = 0;
       return;
     }
-    if (key == 27) {
+    if (key == key_escape) {
       if (combo()->text() != shared_state().saved_focus_text) combo()->set_text(shared_state().saved_focus_text);
       select_all_on_focus(combo());
       key = 0;

@@ -95,7 +95,7 @@ bool LibraryEditor::save_data() { return write_file(file_path_); }
 
 void LibraryEditor::save_click() {
   if (!contents_changed) return;
-  if (caller_name() == DialogCaller::shade) QApplication::processEvents();
+  before_save();
   if (!save_data()) return;
   file_saved = true;
   contents_changed = false;

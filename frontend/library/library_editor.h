@@ -62,6 +62,8 @@ class LibraryEditor : public QWidget {
   virtual QString caption_after_save_as() const = 0;
   virtual bool focus_form_after_close() const { return true; }
   virtual void before_load() {}
+  // Runs when Save (Command3) has changes to write, before the inputs are read.
+  virtual void before_save() {}
   // Fills the inputs from the file's lines; false, with nothing shown, when the file
   // does not hold what the editor reads.
   virtual bool load_data(const QStringList& lines) = 0;

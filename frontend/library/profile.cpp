@@ -8,7 +8,6 @@
 #include "units/input_helpers.h"
 #include "units/number_format.h"
 #include "units/shared_state.h"
-#include "units/value_tag.h"
 #include "widgets/control_events.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
@@ -88,15 +87,12 @@ void profile::attach_box(int i) {
   ControlEvents e;
   e.got_focus = [box] { select_all_on_focus(box); };
   e.key_press = [box](int& key) {
-    if (key == 13 || key == 9 || key == 8) return;
-    if (key == 27) {
+    const auto restore = [box] {
       box->setText(shared_state().saved_focus_text);
       select_all_on_focus(box);
-      key = 0;
-      return;
-    }
-    if (tag_field(tag(box), 0) == "1") numeric_key_filter(key);
-    if (shown_number(box->text()) > 100) {
+    };
+    // A percentage: a box already above 100 is capped and the key dropped.
+    if (value_box_key_press(box, key, restore) && shown_number(box->text()) > 100) {
       box->setText("100");
       key = 0;
     }

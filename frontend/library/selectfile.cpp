@@ -111,7 +111,7 @@ void selectfile::attach_keys() {
 }
 
 void selectfile::esc_close(int& key_ascii) {
-  if (key_ascii != 27) return;
+  if (key_ascii != key_escape) return;
   key_ascii = 0;
   cancel_action();
 }

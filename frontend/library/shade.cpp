@@ -56,7 +56,7 @@ void shade::build_controls() {
     connect(option, &QRadioButton::clicked, this, [this, i] { choose_type(i); });
     ControlEvents keys;
     keys.key_press = [this](int& key) {
-      if (key == 27) {
+      if (key == key_escape) {
         key = 0;
         close();
       }
@@ -122,15 +122,7 @@ void shade::attach_box(int i) {
   connect(box, &TextBox::changed, this, [this] { mark_changed(); });
   ControlEvents e;
   e.got_focus = [box] { select_all_on_focus(box); };
-  e.key_press = [this, box](int& key) {
-    if (key == 13 || key == 8 || key == 9) return;
-    if (key == 27) {
-      key = 0;
-      close();
-      return;
-    }
-    if (tag_field(tag(box), 0) == "1") numeric_key_filter(key);
-  };
+  e.key_press = [this, box](int& key) { value_box_key_press(box, key, [this] { close(); }); };
   e.lost_focus = [box] {
     QString t = restore_blank_input(box->text(), tag(box));
     if (t.isEmpty()) {

@@ -45,6 +45,8 @@ class shade : public LibraryEditor {
   QString caption_after_save_as() const override;
   bool focus_form_after_close() const override { return false; }
   void before_load() override;
+  // Brings the window up to date (the events still queued run once) before it writes.
+  void before_save() override { QApplication::processEvents(); }
   bool load_data(const QStringList& lines) override;
   QStringList body_lines() override;
   bool can_save() override;

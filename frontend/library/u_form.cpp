@@ -91,7 +91,7 @@ u_form::u_form(const LibraryHost& host) : LibraryEditor(host) {
   // Keys that reach the window itself close it on Esc only, as its lists and boxes do.
   ControlEvents window;
   window.key_press = [this](int& key) {
-    if (key != 27) return;
+    if (key != key_escape) return;
     key = 0;
     close();
   };
@@ -161,7 +161,7 @@ void u_form::attach_list(int row, QComboBox* list) {
   });
   ControlEvents keys;
   keys.key_press = [this](int& key) {
-    if (key != 27) return;
+    if (key != key_escape) return;
     key = 0;
     close();
   };
@@ -172,15 +172,7 @@ void u_form::attach_box(int row, TextBox* box, bool si) {
   connect(box, &TextBox::changed, this, [this] { mark_changed(); });
   ControlEvents e;
   e.got_focus = [box] { select_all_on_focus(box); };
-  e.key_press = [this, box](int& key) {
-    if (key == 13 || key == 9 || key == 8) return;
-    if (key == 27) {
-      key = 0;
-      close();
-      return;
-    }
-    if (tag_field(tag(box), 0) == "1") numeric_key_filter(key);
-  };
+  e.key_press = [this, box](int& key) { value_box_key_press(box, key, [this] { close(); }); };
   e.key_up = [this, row, box, si](int&, int) {
     if (!box->isReadOnly()) other_box_from(row, si);
   };

@@ -75,7 +75,7 @@ GuidelineWindow::GuidelineWindow(Guideline kind)
       if (place.multi_line) {
         auto* t = new QPlainTextEdit(this);
         t->setReadOnly(true);
-        // A multi-line box with the original's small margins and no scroll bars.
+        // Small margins and no scroll bars, so the box's design size holds its lines.
         t->document()->setDocumentMargin(1);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -7,6 +7,7 @@
 #include "platform/text_files.h"
 #include "units/shared_state.h"
 #include "widgets/form_style.h"
+#include "widgets/key_codes.h"
 #include "widgets/screen_place.h"
 #include "widgets/twips.h"
 
@@ -38,7 +39,7 @@ void ResultWindow::ignore_escape(QWidget* w) {
 bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Escape || key->text() == QString(QChar(27))) {
+    if (key->key() == Qt::Key_Escape || key->text() == QString(QChar(key_escape))) {
       if (!escape_ignored_.contains(watched)) close();
       return true;
     }

@@ -93,7 +93,7 @@ void open_save_as::attach_handlers() {
   ControlEvents preview;
   // The window sees keys before its controls: Esc closes it from any of them.
   preview.key_press = [this](int& key_ascii) {
-    if (key_ascii != 27) return;
+    if (key_ascii != key_escape) return;
     key_ascii = 0;
     cancel_action();
   };
@@ -102,7 +102,7 @@ void open_save_as::attach_handlers() {
   ControlEvents list;
   // The Del key deletes in both modes, also while the Delete button is greyed.
   list.key_down = [this](int& key_code, int) {
-    if (key_code != 46) return;
+    if (key_code != key_delete) return;
     key_code = 0;
     delete_click();
   };

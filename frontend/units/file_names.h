@@ -12,9 +12,9 @@ QString next_room_file_name(const QString& folder);
 // The path without the trailing name and the separator before it.
 QString parent_folder(const QString& path, const QString& name);
 
-// There are no 8.3 names here: the file's own name as the disk spells it (found
-// case-blind, the exact spelling first). Refused when the file does not exist or the
-// engine input cannot carry the name.
+// The file's own name as the disk spells it, never shortened (found case-blind,
+// the exact spelling first). Refused when the file does not exist or the engine
+// input cannot carry the name.
 PathResult short_name(const QString& path);
 // The path the engine, run in the system folder, opens the file by (engine_path
 // with shared_state().system_folder()).

@@ -7,7 +7,9 @@
 
 #include "platform/services.h"
 #include "units/shared_state.h"
+#include "units/value_tag.h"
 #include "widgets/control_text.h"
+#include "widgets/key_codes.h"
 #include "widgets/tag.h"
 
 namespace {
@@ -58,11 +60,22 @@ void select_all_on_focus(QWidget* control) {
 void select_all_on_focus() { select_all_on_focus(focused_control()); }
 
 void numeric_key_filter(int& key) {
-  if (key == 13 || key == 10 || key == 9 || key == 8) return;
+  if (is_enter_tab_or_backspace(key) || key == key_line_feed) return;
   if (key >= '0' && key <= '9') return;
   if (key == '-') return check_minus_sign(key);
   if (key == '.') return check_decimal_point(key);
   key = 0;
+}
+
+bool value_box_key_press(QWidget* box, int& key, const std::function<void()>& on_escape) {
+  if (is_enter_tab_or_backspace(key)) return false;
+  if (key == key_escape) {
+    key = 0;
+    on_escape();
+    return false;
+  }
+  if (tag_field(tag(box), 0) == "1") numeric_key_filter(key);
+  return true;
 }
 
 void check_decimal_point(int& key) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -16,6 +17,12 @@ void select_all_on_focus(QWidget* control);   // the same for a given control
 // Digits, Enter, LF, Tab and Backspace pass; "." and "-" go to the two checks;
 // anything else is swallowed without a sound.
 void numeric_key_filter(int& key);
+// The key-press rule of a value box, shared by the form's inputs and the library
+// editors' boxes: Enter, Tab and Backspace pass untouched; Esc is swallowed and runs
+// `on_escape`; any other key goes through numeric_key_filter when the box's
+// value_tag marks a number (field 0 "1"). True for such another key, after which a
+// caller may add a check of its own.
+bool value_box_key_press(QWidget* box, int& key, const std::function<void()>& on_escape);
 // "." passes when the whole text is selected or no "." is in it; else swallowed with a beep.
 void check_decimal_point(int& key);
 // "-" is swallowed with a beep when value_tag field 1 is "0", or the text is not one character.

@@ -24,9 +24,9 @@ QWidget* control_of(QObject* obj) {
 
 int char_code(const QKeyEvent* e) {
   switch (e->key()) {
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return: case Qt::Key_Enter: return key_enter;
+    case Qt::Key_Escape: return key_escape;
+    case Qt::Key_Backspace: return key_backspace;
     default: break;
   }
   if (e->modifiers() & Qt::ControlModifier) {
@@ -142,13 +142,13 @@ class Dispatcher : public QObject {
     }
     if (!press) return key_cancelled;
 
-    const int original = char_code(e);
-    int ascii = original;
+    const int typed = char_code(e);
+    int ascii = typed;
     if (ascii != 0) {
       if (preview_copy.key_press) preview_copy.key_press(ascii);
       if (ascii != 0 && own_copy.key_press && control) own_copy.key_press(ascii);
     }
-    if (!key_cancelled && ascii == original) return false;
+    if (!key_cancelled && ascii == typed) return false;
     if (ascii != 0 && control) reinject(receiver, ascii);
     return true;
   }
@@ -156,9 +156,9 @@ class Dispatcher : public QObject {
   // Delivers a character alone (its key cancelled or the character replaced).
   void reinject(QWidget* receiver, int ascii) {
     int key = Qt::Key_unknown;
-    if (ascii == 13) key = Qt::Key_Return;
-    else if (ascii == 27) key = Qt::Key_Escape;
-    else if (ascii == 8) key = Qt::Key_Backspace;
+    if (ascii == key_enter) key = Qt::Key_Return;
+    else if (ascii == key_escape) key = Qt::Key_Escape;
+    else if (ascii == key_backspace) key = Qt::Key_Backspace;
     QKeyEvent ev(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(ascii)));
     reinjecting_ = true;
     QApplication::sendEvent(receiver, &ev);
@@ -205,31 +205,32 @@ void detach_events(QWidget* control) {
   dispatcher().previews.remove(control);
 }
 
+// Keys that no handler compares with keep their plain numbers here.
 int key_code_of(int k) {
-  if (k >= Qt::Key_A && k <= Qt::Key_Z) return 65 + (k - Qt::Key_A);
-  if (k >= Qt::Key_0 && k <= Qt::Key_9) return 48 + (k - Qt::Key_0);
-  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return key_f1 + (k - Qt::Key_F1);
   switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return key_backspace;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return key_tab;
+    case Qt::Key_Return: case Qt::Key_Enter: return key_enter;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;
     case Qt::Key_Pause: return 19;
     case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Escape: return key_escape;
     case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
+    case Qt::Key_PageUp: return key_page_up;
+    case Qt::Key_PageDown: return key_page_down;
+    case Qt::Key_End: return key_end;
+    case Qt::Key_Home: return key_home;
+    case Qt::Key_Left: return key_arrow_left;
+    case Qt::Key_Up: return key_arrow_up;
+    case Qt::Key_Right: return key_arrow_right;
+    case Qt::Key_Down: return key_arrow_down;
     case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
+    case Qt::Key_Delete: return key_delete;
     case Qt::Key_Asterisk: return 106;
     case Qt::Key_Plus: return 107;
     case Qt::Key_Minus: return 189;

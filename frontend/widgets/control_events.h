@@ -3,6 +3,8 @@
 #include <functional>
 #include <qnamespace.h>
 
+#include "widgets/key_codes.h"
+
 class QWidget;
 
 // Event handlers of one control, in the order they run:
@@ -11,10 +13,8 @@ class QWidget;
 // focused when a window shows gets its got_focus); key_down with a key
 // code and the shift mask (1 Shift, 2 Ctrl, 4 Alt), 0 cancels the key; then
 // key_press with the character code, 0 cancels the character, another code
-// replaces it; key_up. Key codes are the classic virtual-key numbers
-// (Enter 13, Esc 27, PgUp 33, PgDn 34, End 35, Home 36, Left 37, Up 38, Right 39,
-// Down 40, Delete 46, "0"-"9" 48-57, "A"-"Z" 65-90, F1 112). Tab and Shift+Tab
-// move the focus and raise no key events.
+// replaces it; key_up. The codes are named in widgets/key_codes.h. Tab and
+// Shift+Tab move the focus and raise no key events.
 struct ControlEvents {
   std::function<void()> got_focus = {};
   std::function<void()> lost_focus = {};

@@ -14,8 +14,9 @@
 
 namespace {
 
-// Original metrics at 96 dpi: a 2-pixel sunken border, a list button as wide as a
-// scroll bar, an edit field one pixel inside the border.
+// Metrics at 96 dpi that leave a design width its room for text: a 2-pixel sunken
+// border, a list button as wide as a scroll bar, an edit field one pixel inside the
+// border.
 constexpr int combo_border = 2;
 constexpr int list_button = 17;
 
@@ -66,7 +67,7 @@ QRect FormStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     }
   }
   if (control == CC_GroupBox) {
-    // The caption sits on the top line, as on the original frames.
+    // The caption sits on the top line, so the rows below keep the frame's design height.
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     const QFontMetrics fm = option->fontMetrics;
     const int line = fm.height() / 2;
@@ -127,8 +128,8 @@ void FormStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, co
     const int mnemonic = flags & Qt::TextShowMnemonic ? Qt::TextShowMnemonic : 0;
     const QString shown = without_trailing_blanks(text);
     if (fm.horizontalAdvance(mnemonic ? without_mnemonic(shown) : shown) > rect.width()) {
-      // As on the original: a caption wraps where its control is several lines high,
-      // else it is cut at its end.
+      // A caption wraps where its control was made several lines high for it, else
+      // it is cut at its end.
       if (rect.height() >= 2 * fm.height()) {
         QProxyStyle::drawItemText(painter, rect, flags | Qt::TextWordWrap, palette, enabled, shown, role);
         return;

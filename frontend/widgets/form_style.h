@@ -3,11 +3,11 @@
 #include <QFont>
 #include <QProxyStyle>
 
-// The look the form designs were made for: the main form's font and the inner
-// metrics of the original controls (thin borders, small text margins, a narrow
-// list button, a frame's caption on its outline), so that a design width in twips
-// holds the text it held there. A single-line text that still does not fit is
-// drawn cut with an ellipsis at its end, and its whole text shows as a tooltip.
+// The look the form designs were made for: the main form's font and thin inner
+// metrics (2-pixel borders, small text margins, a narrow list button, a frame's
+// caption on its outline), so that a design width in twips holds the text it was
+// made to hold. A single-line text that still does not fit is drawn cut with an
+// ellipsis at its end, and its whole text shows as a tooltip.
 class FormStyle : public QProxyStyle {
   Q_OBJECT
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace comparison_files_test {
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -147,4 +147,4 @@ TEST(ComparisonFiles, AveragesOfAGroupAreWorkedByHand) {
   EXPECT_EQ(ai3[27], " 9000");
 }
 
-}  // namespace
+}  // namespace comparison_files_test

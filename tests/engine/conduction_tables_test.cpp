@@ -5,6 +5,8 @@
 #include "conduction_tables.h"
 #include "engine_errors.h"
 
+namespace conduction_tables_test {
+
 using namespace kvz;
 
 // The printed rows and full tables must be what the routines read.
@@ -143,3 +145,5 @@ TEST(ConductionTables, LmRoundsEachStepInSinglePrecision) {
     ASSERT_EQ(CLTDC(latitude, 12, "s "), expected) << latitude;
   }
 }
+
+}  // namespace conduction_tables_test

@@ -12,9 +12,9 @@
 
 #include "engine_test_support.h"
 
-using namespace kvz_test;
+namespace engine_output_files_test {
 
-namespace {
+using namespace kvz_test;
 
 // Field of hour h (1-24) of an hourly report line, as a number.
 double hour_value(const std::string& line, int h) {
@@ -291,4 +291,4 @@ INSTANTIATE_TEST_SUITE_P(
                        {"200.00,y,default.ven", "0.00,y,default.ven"}}}),
     [](const ::testing::TestParamInfo<NonFiniteCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace engine_output_files_test

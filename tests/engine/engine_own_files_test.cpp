@@ -12,9 +12,9 @@
 
 #include "engine_test_support.h"
 
-using namespace kvz_test;
+namespace engine_own_files_test {
 
-namespace {
+using namespace kvz_test;
 
 const char* const kDesign = "13.75,12.78,96.26,79.52,75.20,50.00";
 const char* const kLatitude30 = "30.00,12.78,96.26,79.52,75.20,50.00";  // status 101 on pass 1
@@ -219,4 +219,4 @@ TEST(EngineOnAFullDisk, AFailedWriteEndsTheRunAsAFaultWithoutResults) {
   EXPECT_EQ(read_file(f.dir() / "out" / std::to_string(free_pages - 1) / "rc"), "0\n");
 }
 
-}  // namespace
+}  // namespace engine_own_files_test

@@ -6,6 +6,8 @@
 
 #include "engine_test_support.h"
 
+namespace engine_run_test {
+
 using namespace kvz_test;
 
 TEST(EngineRun, CompleteRunWritesStatus100Last) {
@@ -280,3 +282,5 @@ TEST(EngineRun, AFileThatPassOneReplacedIsReadAgain) {
     EXPECT_NE(o.diagnostic.find("library file"), std::string::npos) << c.name << ": " << o.diagnostic;
   }
 }
+
+}  // namespace engine_run_test

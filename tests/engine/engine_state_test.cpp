@@ -2,6 +2,8 @@
 
 #include "engine_state.h"
 
+namespace engine_state_test {
+
 using namespace kvz;
 
 TEST(EngineState, LoadTableIsOneBasedAndBoundsChecked) {
@@ -45,3 +47,5 @@ TEST(EngineState, PassArraysHold82Entries) {
   EXPECT_THROW(s.category_load(83), EngineFault);
   EXPECT_THROW(s.oa_cfm_hour(0), EngineFault);
 }
+
+}  // namespace engine_state_test

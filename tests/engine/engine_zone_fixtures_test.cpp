@@ -14,9 +14,9 @@
 
 #include "engine_test_support.h"
 
-using namespace kvz_test;
+namespace engine_zone_fixtures_test {
 
-namespace {
+using namespace kvz_test;
 
 constexpr double kFt2PerM2 = 10.76;
 
@@ -228,4 +228,4 @@ TEST(EngineZones, ShadingCoefficientFailingOnlyOnTheZonePass) {
   }
 }
 
-}  // namespace
+}  // namespace engine_zone_fixtures_test

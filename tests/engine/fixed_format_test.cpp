@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace fixed_format_test {
 
 struct WholeCase {
   float value;
@@ -73,4 +73,4 @@ TEST(FixedFormat, FreeFormatReadsBackExactly) {
   }
 }
 
-}  // namespace
+}  // namespace fixed_format_test

@@ -5,10 +5,10 @@
 #include "hourly_loads.h"
 #include "input_reader.h"
 
+namespace hourly_loads_test {
+
 using namespace kvz;
 using namespace kvz_test;
-
-namespace {
 
 // Input lines that keep only the sections 1-5 of the fixture and the given
 // entry lines, each list section empty unless named.
@@ -43,8 +43,6 @@ struct Pass {
   }
   float at(int hour, int item, int month = 7) const { return state.hourly_loads(hour, item, month); }
 };
-
-}  // namespace
 
 TEST(HourlyLoads, ConstantConductionAtEveryHourAndMonth) {
   EngineState s;
@@ -191,3 +189,5 @@ TEST(Benchmark, CategoryTableRowsAsPublished) {
   }
   EXPECT_STREQ(space_category(47).group, "Miscellaneous Spaces");
 }
+
+}  // namespace hourly_loads_test

@@ -5,6 +5,8 @@
 #include "engine_errors.h"
 #include "input_fields.h"
 
+namespace input_fields_test {
+
 using namespace kvz;
 
 TEST(FieldReader, SevenCharacterReals) {
@@ -95,3 +97,5 @@ TEST(Extract, FieldCountFaults) {
   EXPECT_THROW(EXTRACT(make_line_buffer("no comma"), c), EngineFault);
   EXPECT_THROW(EXTRACT(make_line_buffer(""), c), EngineFault);
 }
+
+}  // namespace input_fields_test

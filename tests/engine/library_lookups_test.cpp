@@ -6,14 +6,12 @@
 #include "engine_test_support.h"
 #include "library_lookups.h"
 
+namespace library_lookups_test {
+
 using namespace kvz;
 using namespace kvz_test;
 
-namespace {
-
 const std::string kCodeRoof1 = "U-Roof1        ";  // a 15-character code text
-
-}  // namespace
 
 TEST(UTable, FirstLineWhoseColumnsMatchTheCodeWins) {
   EngineFolder f;
@@ -149,3 +147,5 @@ TEST(Shading, FourteenValuesInFileOrder) {
   write_file("short.win", join_lines(lines));
   EXPECT_THROW(read_shading_file("short.win", v), EngineFault);
 }
+
+}  // namespace library_lookups_test

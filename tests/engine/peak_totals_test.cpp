@@ -7,7 +7,7 @@
 #include <limits>
 #include <memory>
 
-namespace {
+namespace peak_totals_test {
 
 // A coil whose results are fixed, so the duct and leakage terms can be worked by hand.
 struct FixedCoil {
@@ -211,10 +211,6 @@ TEST(PeakTotals, StandardSizeIsTheFirstNotBelowTheLoad) {
   EXPECT_EQ(s.category_size(40), 24000);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(PeakTotals, WithTheEngineCoilItem39IsZeroWithoutAllowances) {
   auto s = office_zone();
   s->indoor_db = 75.0f;
@@ -238,10 +234,6 @@ TEST(PeakTotals, WithTheEngineCoilItem39IsZeroWithoutAllowances) {
   EXPECT_EQ(s->category_cfm(82), std::lround(item(*s, 34)));
 }
 
-}  // namespace
-
-namespace {
-
 TEST(PeakTotals, WholeNumbersKeepLoadsOfAnySize) {
   const float inf = std::numeric_limits<float>::infinity();
   EXPECT_EQ(kvz::whole_number(-2.5f), -3);
@@ -257,4 +249,4 @@ TEST(PeakTotals, WholeNumbersKeepLoadsOfAnySize) {
   EXPECT_EQ(kvz::standard_size(-inf), 6000);
 }
 
-}  // namespace
+}  // namespace peak_totals_test

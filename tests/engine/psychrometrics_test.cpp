@@ -5,9 +5,9 @@
 #include "engine_errors.h"
 #include "psychrometrics.h"
 
-using namespace kvz;
+namespace psychrometrics_test {
 
-namespace {
+using namespace kvz;
 
 int status_of(void (*call)()) {
   try {
@@ -17,8 +17,6 @@ int status_of(void (*call)()) {
   }
   return 0;
 }
-
-}  // namespace
 
 TEST(Psychrometrics, SaturationPressureAtFreezingAndBoiling) {
   EXPECT_NEAR(saturation_pressure(273.15f), 0.6103f, 0.0005f);
@@ -129,3 +127,5 @@ TEST(Psychrometrics, SweepOfDesignStatesConvergesAndRoundTrips) {
   }
   EXPECT_LT(worst, 0.2f) << "at " << worst_db << " F " << worst_rh << " %";
 }
+
+}  // namespace psychrometrics_test

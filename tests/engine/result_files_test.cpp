@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace result_files_test {
 
 namespace fs = std::filesystem;
 
@@ -190,4 +190,4 @@ TEST_F(ResultFilesOnDisk, AReportFileThatCannotBeWrittenIsAFault) {
   EXPECT_THROW(kvz::write_result_files(*s), kvz::EngineFault);
 }
 
-}  // namespace
+}  // namespace result_files_test

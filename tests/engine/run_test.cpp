@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+namespace run_test {
+
 namespace fs = std::filesystem;
 
 TEST(EngineProgram, WritesStatusFileInItsWorkingDirectory) {
@@ -20,3 +22,5 @@ TEST(EngineProgram, WritesStatusFileInItsWorkingDirectory) {
   EXPECT_EQ(line.size(), 4u);
   fs::remove_all(dir);
 }
+
+}  // namespace run_test

@@ -5,9 +5,9 @@
 #include "engine_errors.h"
 #include "shading.h"
 
-using namespace kvz;
+namespace shading_test {
 
-namespace {
+using namespace kvz;
 
 constexpr float kDeg = 3.1415927f / 180.0f;
 
@@ -34,8 +34,6 @@ WindowGeometry finned_window(float left_fin, float right_fin) {
   g.r2 = right_fin;
   return g;
 }
-
-}  // namespace
 
 TEST(Shading, SunPosition) {
   float beta = -1, phi = -1;
@@ -166,3 +164,5 @@ TEST(Shading, DeclinationOfEachMonth) {
     EXPECT_EQ(phi, d < 0.0f ? 0.0f : 3.1416f) << month;
   }
 }
+
+}  // namespace shading_test

@@ -2,9 +2,9 @@
 
 #include "engine_test_support.h"
 
-using namespace kvz_test;
+namespace shipped_defaults_test {
 
-namespace {
+using namespace kvz_test;
 
 // The engine input file that the front end writes for the shipped default zone,
 // naming the shipped library files.
@@ -51,8 +51,6 @@ const std::vector<std::string> kDefaultZoneInput = {
     "5.00",
 };
 
-}  // namespace
-
 TEST(ShippedDefaults, DefaultZoneRunsWithTheShippedLibraryFiles) {
   EngineFolder folder;
   const fs::path shipped = fs::path(KVZ_TEST_DATA) / ".." / ".." / "data" / "default";
@@ -76,3 +74,5 @@ TEST(ShippedDefaults, DefaultZoneRunsWithTheShippedLibraryFiles) {
   EngineOutcome full = folder.run();
   EXPECT_EQ(full.status.substr(0, 4), " 100") << full.diagnostic;
 }
+
+}  // namespace shipped_defaults_test

@@ -5,6 +5,8 @@
 #include "engine_errors.h"
 #include "solar_tables.h"
 
+namespace solar_tables_test {
+
 using namespace kvz;
 
 TEST(SolarTables, ClfTellingRows) {
@@ -110,3 +112,5 @@ TEST(SolarTables, UnknownCodesAndSubscriptsAreFaults) {
   EXPECT_THROW(CLF2("n  ", 0), EngineFault);
   EXPECT_THROW(CLF2("h  ", 1), EngineFault);
 }
+
+}  // namespace solar_tables_test

@@ -7,9 +7,9 @@
 #include "psychrometrics.h"
 #include "supply_air.h"
 
-using namespace kvz;
+namespace supply_air_test {
 
-namespace {
+using namespace kvz;
 
 struct AhuIn {
   float ti = 75.0f, ti_wb = 62.7f;
@@ -49,8 +49,6 @@ float humidity_ratio(float db, float wb) {
   FRHW(db, wb, rh, w, 1);
   return w;
 }
-
-}  // namespace
 
 // Reference values worked out independently in double precision from the
 // same steps; tolerances cover single precision and the 0.001 F bisection.
@@ -193,3 +191,5 @@ TEST(SupplyAir, AirHandlerUsesTheHoursOutdoorAirAndKeepsReturnLeakage) {
   EXPECT_NEAR(r.supply_leak_cfm, 20.8125f, 0.01f);
   EXPECT_NEAR(r.leaving_db, 53.7715f, 0.01f);
 }
+
+}  // namespace supply_air_test

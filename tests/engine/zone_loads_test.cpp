@@ -15,10 +15,10 @@
 #include "hourly_loads.h"
 #include "input_reader.h"
 
+namespace zone_loads_test {
+
 using namespace kvz;
 using namespace kvz_test;
-
-namespace {
 
 constexpr int kJuly = 7;
 
@@ -88,4 +88,4 @@ TEST(ZoneLoads, EveryLoadItemOfTheEnvelopeFixtureWorkedByHand) {
   EXPECT_EQ(o.exit_code, 0);
 }
 
-}  // namespace
+}  // namespace zone_loads_test

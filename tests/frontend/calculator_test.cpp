@@ -5,7 +5,8 @@
 #include "tools/calculator.h"
 #include "tools/calculator_drop.h"
 
-namespace {
+namespace calculator_test {
+
 // Presses keys written with commas between them ("2,+,3,="); "C", "CE", ".",
 // "%" and the operators by their captions. Division-by-zero refusals are counted.
 QString run(Calculator& calc, const QString& keys, int* refused = nullptr) {
@@ -21,7 +22,6 @@ QString run(Calculator& calc, const QString& keys, int* refused = nullptr) {
   }
   return calc.readout();
 }
-}  // namespace
 
 TEST(Calculator, KeySequences) {
   struct Case { const char* keys; const char* readout; };
@@ -100,3 +100,5 @@ TEST(CalculatorDrop, TextWrittenPerTarget) {
   EXPECT_EQ(calculator_drop("Text2", "0.").message,
             " !!  Zone Height can not be zero !! \r     Please re-enter Zone Height.");
 }
+
+}  // namespace calculator_test

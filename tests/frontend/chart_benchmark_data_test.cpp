@@ -4,7 +4,7 @@
 #include "results/benchmark_data.h"
 #include "results/chart_data.h"
 
-namespace {
+namespace chart_benchmark_data_test {
 
 const QString data = QString(KVZ_TEST_DATA) + "/results/";
 
@@ -13,8 +13,6 @@ QString item_line(const QString& label, const std::array<double, 24>& v) {
   for (double x : v) line += QString::number(static_cast<long long>(x)).rightJustified(8);
   return line;
 }
-
-}  // namespace
 
 TEST(ChartData, FindValueReadsTheHourFields) {
   std::array<double, 24> v{};
@@ -102,3 +100,5 @@ TEST(BenchmarkData, GroupMembersInFileOrder) {
   EXPECT_EQ(category_names()[45], "Freezer and refrigerated spaces (<50?F)");
   EXPECT_EQ(category_names()[80], "Stages/studios");
 }
+
+}  // namespace chart_benchmark_data_test

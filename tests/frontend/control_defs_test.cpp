@@ -4,7 +4,8 @@
 
 #include "form/control_defs.h"
 
-namespace {
+namespace control_defs_test {
+
 QString tag_of(const char* name) {
   const ControlDef* c = find_control_def(name);
   return c ? c->tag : QString("missing");
@@ -13,7 +14,6 @@ int items_of(const char* name) {
   const ControlDef* c = find_control_def(name);
   return c ? static_cast<int>(c->items.size()) : -1;
 }
-}  // namespace
 
 TEST(ControlDefs, NamesAreUniqueAndFramesExist) {
   QSet<QString> names;
@@ -93,3 +93,5 @@ TEST(ControlDefs, FileNameInputsAreReadOnly) {
   for (const char* name : {"Text12", "Combo26", "Combo29_0", "Combo33", "Combo36", "Combo40"})
     EXPECT_TRUE(read_only.contains(name)) << name;
 }
+
+}  // namespace control_defs_test

@@ -2,6 +2,8 @@
 
 #include "units/conversions.h"
 
+namespace conversions_test {
+
 TEST(TemperatureConversions, KnownPoints) {
   struct Case { double (*fn)(float); float in; double out; };
   const Case cases[] = {
@@ -10,3 +12,5 @@ TEST(TemperatureConversions, KnownPoints) {
   };
   for (const auto& c : cases) EXPECT_NEAR(c.fn(c.in), c.out, 0.005) << c.in;
 }
+
+}  // namespace conversions_test

@@ -7,7 +7,7 @@
 #include "zonefile/engine_input_fields.h"
 #include "zonefile/engine_input_text.h"
 
-namespace {
+namespace engine_input_text_test {
 
 const QStringList kFanItems = {"Automatic",       "0.05 hp/0.04 kW", "0.08 hp/0.06 kW", "0.125 hp/0.09 kW",
                                "0.16 hp/0.12 kW", "0.25 hp/0.19 kW", "0.33 hp/0.25 kW", "0.50 hp/0.37 kW",
@@ -118,8 +118,6 @@ QString line_after(const QString& text, const QString& header) {
 
 const char* kFanHeader = "[[HEAT GAIN FROM AHU FAN MOTOR IN BTUH<550 TO 1100 BTUH/TON>(minus for auto)]";
 const char* kOutdoorHeader = "[[OUTDOOR AIR = MAXIMUM CFM.DAILY VARIATION<Y/N>.PATTERN FILE]";
-
-}  // namespace
 
 TEST(EngineInputText, SmallZoneIsWrittenByteExact) {
   const EngineInputText out = build(small_zone());
@@ -365,3 +363,5 @@ TEST(EngineInputText, EmptyAndCommaNamesAreWrittenAsTheyAre) {
     EXPECT_EQ(line_after(out.text, "[ZONE = ROOM NAME]").toStdString(), c.zone_line);
   }
 }
+
+}  // namespace engine_input_text_test

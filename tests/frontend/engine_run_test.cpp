@@ -11,7 +11,7 @@
 #include "units/fan_coil_power.h"
 #include "platform/fake_services.h"
 
-namespace {
+namespace engine_run_test {
 
 void write(const QString& path, const QByteArray& bytes) {
   QFile f(path);
@@ -68,8 +68,6 @@ class EngineRun : public ::testing::Test {
   ScopedServices scoped{fake};
   RecordingWindow window;
 };
-
-}  // namespace
 
 TEST_F(EngineRun, SuccessAfterTheFirstWait) {
   engine_writes(" 100\n");
@@ -213,3 +211,5 @@ TEST(FanCoilPower, NothingCatalogueFieldOrScaledHeat) {
   // A tag shorter than the list gives an empty text, not a crash.
   EXPECT_EQ(fcu_power("0.08 hp/0.06 kW", items, "1,0,heat,SI,0", heat), QVariant(QString()));
 }
+
+}  // namespace engine_run_test

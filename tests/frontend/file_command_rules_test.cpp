@@ -2,6 +2,8 @@
 
 #include "units/file_command_rules.h"
 
+namespace file_command_rules_test {
+
 TEST(ExtensionRule, TrimsDropsLastDotPartAndAppends) {
   struct Case { const char* typed; const char* ext; const char* out; };
   const Case cases[] = {
@@ -99,3 +101,5 @@ TEST(Texts, QuestionsAndMessages) {
   EXPECT_EQ(copy_library_question("/p/default.uta"),
             QString("File  \" /p/default.uta \" already exist! \nDo you still want to overwrite it?"));
 }
+
+}  // namespace file_command_rules_test

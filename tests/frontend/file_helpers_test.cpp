@@ -11,7 +11,7 @@
 #include "units/input_helpers.h"
 #include "units/shared_state.h"
 
-namespace {
+namespace file_helpers_test {
 
 void touch(const QString& path, const QByteArray& bytes = "x") {
   QDir().mkpath(QFileInfo(path).path());
@@ -25,8 +25,6 @@ QByteArray bytes_of(const QString& path) {
   if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll();
 }
-
-}  // namespace
 
 TEST(SplitComma, KeepsEmptyAndUntrimmedEntries) {
   EXPECT_EQ(split_comma("1,0,area,SI,32.00"), QStringList({"1", "0", "area", "SI", "32.00"}));
@@ -199,3 +197,5 @@ TEST(EnginePath, NonAsciiRefusedExactCaseFirst) {
   EXPECT_EQ(short_path(program + "/project/office.uta").path, "../../project/office.uta");
   reset_shared_state();
 }
+
+}  // namespace file_helpers_test

@@ -2,6 +2,8 @@
 
 #include "form/layout.h"
 
+namespace layout_test {
+
 TEST(FrameLayout, DesignTopsWithOneRowEach) {
   const FrameStack f = stack_frames(RowCounts{}, 1.0f);
   EXPECT_FLOAT_EQ(f.wall_top, 8040);
@@ -79,3 +81,5 @@ TEST(Scrolling, BringControlIntoView) {
   for (const auto& c : cases)
     EXPECT_EQ(scroll_value_for_control(c.a, c.h, c.v, c.p), c.result) << c.a;
 }
+
+}  // namespace layout_test

@@ -11,9 +11,9 @@
 #include "library/u_value_file.h"
 #include "platform/text_files.h"
 
-using namespace library;
+namespace library_files_test {
 
-namespace {
+using namespace library;
 
 QStringList shipped(const QString& name) {
   bool ok = false;
@@ -28,8 +28,6 @@ std::array<QString, 15> boxes_from(std::initializer_list<std::pair<int, QString>
   for (const auto& [i, t] : set) b[i] = t;
   return b;
 }
-
-}  // namespace
 
 TEST(LibraryHeader, CheckComparesFieldsExactly) {
   const std::vector<std::pair<QString, QString>> cases = {
@@ -222,3 +220,5 @@ TEST(UValueFile, ReadsShippedFileAndRejectsMalformedOnes) {
   EXPECT_FALSE(with(8, "U-Glass1,inf,void,0,0,0"));
   EXPECT_FALSE(with(14, "U-Floor1,0.57,void,2,0,0"));
 }
+
+}  // namespace library_files_test

@@ -2,6 +2,8 @@
 
 #include "units/number_format.h"
 
+namespace number_format_test {
+
 TEST(ShownNumber, ReadsTheNumberAtTheStart) {
   struct Case { const char* text; double value; };
   const Case cases[] = {
@@ -56,3 +58,5 @@ TEST(SingleText, ReadsBackAsTheSameSingle) {
   for (float v : {0.1f, 2.675f, 35.7f, 1e-6f, 98765.43f})
     EXPECT_EQ(static_cast<float>(shown_number(single_text(v))), v) << v;
 }
+
+}  // namespace number_format_test

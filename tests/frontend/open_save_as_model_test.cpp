@@ -7,7 +7,7 @@
 #include "tools/open_save_as_model.h"
 #include "platform/fake_services.h"
 
-namespace {
+namespace open_save_as_model_test {
 
 // A project folder with a few files; questions answered by scripted services.
 struct DialogFixture : ::testing::Test {
@@ -38,8 +38,6 @@ struct DialogFixture : ::testing::Test {
     return OpenSaveAsModel(dir.path(), open_mode, caller, "", first);
   }
 };
-
-}  // namespace
 
 TEST_F(DialogFixture, OpenModeListsZoneFilesAndNeedsASelection) {
   OpenSaveAsModel m = model(true);
@@ -174,3 +172,5 @@ TEST_F(DialogFixture, RenameRefusesPathsAndNeedsSelection) {
   EXPECT_TRUE(QFile::exists(dir.path() + "/Room1.zon"));
   EXPECT_FALSE(QFile::exists(dir.path() + "/../x.zon"));
 }
+
+}  // namespace open_save_as_model_test

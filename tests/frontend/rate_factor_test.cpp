@@ -2,12 +2,12 @@
 
 #include "form/rate_factor.h"
 
-namespace {
+namespace rate_factor_test {
+
 // "Office": base rate 20 cfm per person, density 7 persons per 1000 sq.ft.
 RateFactorInputs office(int basis, const char* v, const char* a, double area, double height) {
   return {basis, v, a, 7, area, height};
 }
-}  // namespace
 
 TEST(MultiplyRate, ShownRatesOfTheOfficeApplication) {
   struct Case { RateFactorInputs in; const char* shown; };
@@ -68,3 +68,5 @@ TEST(KeptRateTags, ModesWriteTheirFields) {
     EXPECT_EQ(t.rate_tag.toStdString(), c.rate.toStdString()) << static_cast<int>(c.mode);
   }
 }
+
+}  // namespace rate_factor_test

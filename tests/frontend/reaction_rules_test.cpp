@@ -2,6 +2,8 @@
 
 #include "form/reaction_rules.h"
 
+namespace reaction_rules_test {
+
 TEST(ReactionRules, CataloguePositionExcludesUserInputAndNone) {
   struct Case { int index, count; bool listed; };
   const Case cases[] = {{0, 59, true}, {57, 59, true}, {58, 59, false}, {-1, 59, false},
@@ -81,3 +83,5 @@ TEST(ReactionRules, FanMotorTypedValueRoundTrip) {
   EXPECT_DOUBLE_EQ(*fan_motor_stored(".", "IP"), 0);
   EXPECT_FALSE(fan_motor_stored("1500", ""));
 }
+
+}  // namespace reaction_rules_test

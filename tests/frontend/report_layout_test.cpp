@@ -3,13 +3,11 @@
 #include "results/page_geometry.h"
 #include "results/report_table.h"
 
-namespace {
+namespace report_layout_test {
 
 // A font of 0.2 cm per character, 0.35 cm high.
 double width_of(const QString& t) { return 0.2 * t.size(); }
 double height_of(const QString&) { return 0.35; }
-
-}  // namespace
 
 TEST(PageGeometry, ColumnsRowsAndOffsets) {
   const double left[] = {2.5, 6.25, 8.25, 11.45, 13.15, 17.0};
@@ -87,8 +85,6 @@ TEST(TextFitting, PlacesInTheCell) {
   EXPECT_LT(p.x, 0);   // a wide value runs out of the cell on the left
 }
 
-namespace {
-
 QStringList complete_file() {
   QStringList f;
   for (int n = 1; n <= 46; ++n) {
@@ -98,8 +94,6 @@ QStringList complete_file() {
   }
   return f;
 }
-
-}  // namespace
 
 TEST(ReportTable, EveryLineGoesToItsCell) {
   const ReportTable t = report_table(complete_file());
@@ -148,3 +142,5 @@ TEST(ReportTable, SlashesAndFailures) {
   f[4] = "no slash";
   EXPECT_FALSE(report_table(f).ok());
 }
+
+}  // namespace report_layout_test

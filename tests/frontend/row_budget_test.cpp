@@ -3,11 +3,13 @@
 #include "zonefile/row_budget.h"
 #include "form/row_groups.h"
 
+namespace row_budget_test {
+
 using namespace rows;
 
 TEST(RowBudget, WeightsAndLimit) {
   struct Case {
-    RowCounts counts;
+    rows::RowCounts counts;  // form/layout.h has a RowCounts of its own
     int budget;
     bool allowed;
   };
@@ -55,3 +57,5 @@ TEST(RowGroups, EachGroupIsConsistent) {
   EXPECT_EQ(row_group(RowGroupId::equipment).tab_order[1], "Text5");
   EXPECT_EQ(element_name("Combo6", 1), "Combo6_1");
 }
+
+}  // namespace row_budget_test

@@ -8,7 +8,7 @@
 
 #include "zonefile/run_checks.h"
 
-namespace {
+namespace run_checks_test {
 
 FormSnapshot library_fields() {
   FormSnapshot f;
@@ -35,8 +35,6 @@ FileExists present(QSet<QString> names) {
 
 const QSet<QString> kAll = {"/P/default.uta", "/P/a.win", "/P/b.win", "/P/c.win", "/P/default.lig",
                             "/P/default.occ", "/P/default.eqp", "/P/e2.eqp", "/P/default.ven"};
-
-}  // namespace
 
 TEST(ListMissingLibraryFiles, MessageLines) {
   EXPECT_EQ(list_missing_library_files(library_fields(), "/P", present(kAll)), QString());
@@ -92,3 +90,5 @@ TEST(EngineStatusFile, CodeAndCompleteness) {
   EXPECT_TRUE(status_file_complete(path));
   EXPECT_EQ(read_engine_error_code(path), 100);
 }
+
+}  // namespace run_checks_test

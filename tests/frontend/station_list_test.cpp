@@ -2,6 +2,8 @@
 
 #include "form/station_list.h"
 
+namespace station_list_test {
+
 TEST(StationCatalogue, FileLinesFollowBangkok) {
   const auto c = station_catalogue({"Chiang Mai,18.78,13.1,37.7,22.4", "Phuket,7.88, 6.6,34.2,25.6,x,y"});
   ASSERT_TRUE(c.has_value());
@@ -17,3 +19,5 @@ TEST(StationCatalogue, EmptyFileOrShortLineIsRefused) {
   EXPECT_FALSE(station_catalogue({"Chiang Mai,18.78,13.1,37.7,22.4", "Phuket,7.88,6.6,34.2"}).has_value());
   EXPECT_FALSE(station_catalogue({""}).has_value());
 }
+
+}  // namespace station_list_test

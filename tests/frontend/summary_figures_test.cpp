@@ -3,7 +3,7 @@
 #include "results/printable_file.h"
 #include "results/summary_values.h"
 
-namespace {
+namespace summary_figures_test {
 
 // Viewtxt.out with every line 0 but the ones given.
 QStringList viewtxt(std::initializer_list<std::pair<int, QString>> lines) {
@@ -39,8 +39,6 @@ SummaryInputs inputs(QStringList v, QStringList u) {
   in.zone_name = "room3.zon";
   return in;
 }
-
-}  // namespace
 
 TEST(SummaryFigures, RowsFollowTheOutputUnits) {
   struct Case {
@@ -181,3 +179,5 @@ TEST(PrintableFile, ShortSummaryFileIsRefused) {
   ASSERT_TRUE(p.ok());
   EXPECT_EQ(p.lines[35], "Latitude (Degree-N)\\");
 }
+
+}  // namespace summary_figures_test

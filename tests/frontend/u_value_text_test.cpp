@@ -2,11 +2,11 @@
 
 #include "library/u_value_text.h"
 
-namespace {
+namespace u_value_text_test {
+
 std::optional<UValueLines> lines(const char* line, const char* system) {
   return u_value_lines(QString(line).split(','), system);
 }
-}  // namespace
 
 TEST(UValueLines, EntriesOfEveryKind) {
   struct Case { const char* line; const char* system; const char* first; const char* second; };
@@ -90,3 +90,5 @@ TEST(PlaceUPopup, BelowTheComboPulledInsideTheViewport) {
   p = place_u_popup(in);
   EXPECT_EQ(p.panel_top, 1680 + 6780 - 3 * 495);
 }
+
+}  // namespace u_value_text_test

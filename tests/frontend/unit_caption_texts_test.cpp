@@ -2,15 +2,15 @@
 
 #include "units/unit_caption_texts.h"
 
+namespace unit_caption_texts_test {
+
 using namespace units;
 
-namespace {
 QString caption(const CaptionList& list, const QString& label) {
   for (const auto& [name, text] : list)
     if (name == label) return text;
   return "<none>";
 }
-}  // namespace
 
 TEST(UnitCaptionTexts, DisplayEventCaptionsBySystem) {
   const QStringList si(7, "SI"), ip(7, "IP");
@@ -71,3 +71,5 @@ TEST(UnitCaptionTexts, CatalogueItemIgnoresTheLastItem) {
   EXPECT_EQ(catalogue_item_index("User Input ", items), -1);
   EXPECT_EQ(catalogue_item_index("automatic", items), -1);
 }
+
+}  // namespace unit_caption_texts_test

@@ -2,6 +2,8 @@
 
 #include "units/unit_change_rules.h"
 
+namespace unit_change_rules_test {
+
 using namespace units;
 
 TEST(UnitChangeRules, StepsConvertEveryUnitInputInOrder) {
@@ -102,3 +104,5 @@ TEST(UnitChangeRules, BuffersCopyTheLinkedEntries) {
   partial.input[6] = std::nullopt;
   EXPECT_EQ(kept_buffers(partial, before).input[6], "SI");
 }
+
+}  // namespace unit_change_rules_test

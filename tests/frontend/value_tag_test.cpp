@@ -5,6 +5,8 @@
 
 #include "units/value_tag.h"
 
+namespace value_tag_test {
+
 TEST(ValueTag, Accessors) {
   EXPECT_EQ(unit_1("1,0,area,SI,32.00"), "area");
   EXPECT_EQ(unit_2("1,0,area,SI,32.00"), "SI");
@@ -108,3 +110,5 @@ TEST(ValueTag, KeepDisplayRoundTrip) {
     }
   }
 }
+
+}  // namespace value_tag_test

@@ -2,6 +2,8 @@
 
 #include "zonefile/zone_file_fields.h"
 
+namespace zone_file_fields_test {
+
 using namespace zonefile;
 
 TEST(ZoneFileFields, ShownTextsBecomeFields) {
@@ -45,3 +47,5 @@ TEST(ZoneFileFields, SnapshotsGetTheLaterProgressValues) {
   EXPECT_EQ(writer_progress_values("/p/CHECK_2"), QList<int>({55, 60, 65, 70, 75, 80, 85}));
   EXPECT_EQ(writer_progress_values("/check/zone.zon").last(), 45);
 }
+
+}  // namespace zone_file_fields_test

@@ -4,9 +4,9 @@
 
 #include "zonefile/zone_file_text.h"
 
-using namespace zonefile;
+namespace zone_file_text_test {
 
-namespace {
+using namespace zonefile;
 
 QByteArray default_zone() {
   QFile f(QStringLiteral(KVZ_SOURCE_DIR) + "/data/default/default.zon");
@@ -31,8 +31,6 @@ QByteArray repeat_line(QByteArray text, const QByteArray& start, int extra) {
   for (int i = 0; i < extra; ++i) text.insert(end, line);
   return text;
 }
-
-}  // namespace
 
 TEST(ZoneFileText, SmallRecordIsWrittenByteExact) {
   ZoneFileRecord r;
@@ -183,3 +181,5 @@ TEST(ZoneFileText, RowBudgetDecidesOnTheFinalCounts) {
   EXPECT_FALSE(parsed.record);
   EXPECT_TRUE(parsed.problem.contains("84")) << parsed.problem.toStdString();
 }
+
+}  // namespace zone_file_text_test

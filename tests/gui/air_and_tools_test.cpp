@@ -26,13 +26,13 @@
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
 
-namespace {
+namespace air_and_tools_test {
+
 QStringList items_of(const ComboBox* c) {
   QStringList items;
   for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
   return items;
 }
-}  // namespace
 
 class AirAndToolsTest : public QObject {
   Q_OBJECT
@@ -403,4 +403,7 @@ class AirAndToolsTest : public QObject {
 };
 
 KVZ_GUI_TEST(AirAndToolsTest)
+
+}  // namespace air_and_tools_test
+
 #include "air_and_tools_test.moc"

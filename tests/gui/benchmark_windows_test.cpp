@@ -11,6 +11,8 @@
 #include "results/view_ai.h"
 #include "results/view_cat.h"
 
+namespace benchmark_windows_test {
+
 class BenchmarkWindowsTest : public QObject {
   Q_OBJECT
   ResultFixture fx;
@@ -204,4 +206,7 @@ class BenchmarkWindowsTest : public QObject {
 };
 
 KVZ_GUI_TEST(BenchmarkWindowsTest)
+
+}  // namespace benchmark_windows_test
+
 #include "benchmark_windows_test.moc"

@@ -14,6 +14,8 @@
 #include "results/about_box.h"
 #include "results/view_graph.h"
 
+namespace chart_about_windows_test {
+
 class ChartAboutWindowsTest : public QObject {
   Q_OBJECT
   ResultFixture fx;
@@ -92,4 +94,7 @@ class ChartAboutWindowsTest : public QObject {
 };
 
 KVZ_GUI_TEST(ChartAboutWindowsTest)
+
+}  // namespace chart_about_windows_test
+
 #include "chart_about_windows_test.moc"

@@ -22,6 +22,8 @@
 #include "widgets/combo_box.h"
 #include "widgets/text_box.h"
 
+namespace engine_run_test {
+
 // The Run command on the main window's zone with the real engine,
 // started by the scripted services and run to its end before the first wait.
 class EngineRunTest : public QObject {
@@ -272,4 +274,7 @@ class EngineRunTest : public QObject {
 };
 
 KVZ_GUI_TEST(EngineRunTest)
+
+}  // namespace engine_run_test
+
 #include "engine_run_test.moc"

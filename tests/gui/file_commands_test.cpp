@@ -16,6 +16,8 @@
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 
+namespace file_commands_test {
+
 // The file commands on a stand-in main window: its only input is the project name
 // Text23, which the stand-in writer puts into a copy of the shipped default zone.
 class FileCommandsTest : public QObject {
@@ -435,4 +437,7 @@ class FileCommandsTest : public QObject {
 };
 
 KVZ_GUI_TEST(FileCommandsTest)
+
+}  // namespace file_commands_test
+
 #include "file_commands_test.moc"

@@ -5,6 +5,8 @@
 #include "form/form1_host.h"
 #include "widgets/combo_box.h"
 
+namespace form1_test {
+
 class Form1Test : public QObject {
   Q_OBJECT
  private slots:
@@ -27,4 +29,7 @@ class Form1Test : public QObject {
 };
 
 KVZ_GUI_TEST(Form1Test)
+
+}  // namespace form1_test
+
 #include "form1_test.moc"

@@ -51,7 +51,7 @@
 // room its control draws it in (the style's own margins taken off), and no
 // control may lie over another's text. A picture of each window goes to
 // build/tests/screenshots/ for people to look at.
-namespace {
+namespace form_screenshots_test {
 
 QString shown_caption(QString t) {
   // "&&" shows as "&", a single "&" marks the mnemonic.
@@ -144,7 +144,7 @@ std::optional<TextRoom> text_room(QWidget* w) {
     return std::nullopt;
   }
   if (trimmed_end(t.text).isEmpty()) return std::nullopt;
-  // A caption with room for several lines wraps in it (as the original's did).
+  // A caption with room for several lines wraps in it, as the form style draws it.
   if ((qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w)) && t.room.height() >= 2 * QFontMetrics(t.font).height())
     t.wrap = true;
   return t;
@@ -349,11 +349,8 @@ W* top_level(const QString& name) {
 
 void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-}  // namespace
-
 // Windows on small screens: cut texts carry their mark, every window lies on a
 // screen, editors open over the main window.
-namespace {
 
 // A paint device that keeps the texts painted on it, in painting order.
 class TextRecorder : public QPaintDevice {
@@ -480,8 +477,6 @@ std::map<int, int> group_sizes(const QString& ai6) {
     if (line.size() >= 8) ++sizes[line.left(3).trimmed().toInt()];
   return sizes;
 }
-
-}  // namespace
 
 class FormScreenshotsTest : public QObject {
   Q_OBJECT
@@ -794,4 +789,7 @@ class FormScreenshotsTest : public QObject {
 };
 
 KVZ_GUI_TEST(FormScreenshotsTest)
+
+}  // namespace form_screenshots_test
+
 #include "form_screenshots_test.moc"

@@ -13,12 +13,12 @@
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
 
+namespace frame_reactions_test {
+
 // The frames' own reactions through the window: station lock and look-up, zero
 // checks, people count, base-area link, catalogue look-ups and the fan motor.
 
-namespace {
 QString field4(const QObject* o) { return tag(o).split(',').value(4); }
-}  // namespace
 
 class FrameReactionsTest : public QObject {
   Q_OBJECT
@@ -444,4 +444,7 @@ class FrameReactionsTest : public QObject {
 };
 
 KVZ_GUI_TEST(FrameReactionsTest)
+
+}  // namespace frame_reactions_test
+
 #include "frame_reactions_test.moc"

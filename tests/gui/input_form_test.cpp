@@ -19,7 +19,8 @@
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
 
-namespace {
+namespace input_form_test {
+
 // Design tops of the frames with one row in each row frame, in twips.
 const std::vector<std::pair<QString, double>>& design_tops() {
   static const std::vector<std::pair<QString, double>> tops = {
@@ -35,7 +36,6 @@ QStringList items_of(const ComboBox* c) {
   for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
   return items;
 }
-}  // namespace
 
 class InputFormTest : public QObject {
   Q_OBJECT
@@ -599,4 +599,7 @@ class InputFormTest : public QObject {
 };
 
 KVZ_GUI_TEST(InputFormTest)
+
+}  // namespace input_form_test
+
 #include "input_form_test.moc"

@@ -9,6 +9,8 @@
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
 
+namespace input_helpers_test {
+
 // The key rules of numeric inputs, typed through the key pipeline into focused controls.
 class InputHelpersTest : public QObject {
   Q_OBJECT
@@ -89,4 +91,7 @@ class InputHelpersTest : public QObject {
 };
 
 KVZ_GUI_TEST(InputHelpersTest)
+
+}  // namespace input_helpers_test
+
 #include "input_helpers_test.moc"

@@ -26,7 +26,7 @@
 #include "widgets/text_box.h"
 
 // The chooser buttons, the chooser and the three editors on the real main window.
-namespace {
+namespace library_windows_test {
 
 const QString kShipped = QStringLiteral(KVZ_SOURCE_DIR) + "/data/default";
 
@@ -53,8 +53,6 @@ QString text_of(QWidget* w) {
   if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
   return "<none>";
 }
-
-}  // namespace
 
 class LibraryWindowsTest : public QObject {
   Q_OBJECT
@@ -571,6 +569,43 @@ class LibraryWindowsTest : public QObject {
     QCOMPARE(box->text(), QString("7"));
   }
 
+  // Enter, Tab and Backspace pass before any other rule; Esc is the editor's own:
+  // the U-value editor closes, a profile box gets back its text from the focus.
+  void editorBoxesPassEditingKeysFirstAndAnswerEsc() {
+    view_edit(press("callfilename3"), "default.lig");
+    flush();
+    QPointer<profile> hours = top_level<profile>("profile");
+    QVERIFY(hours);
+    QVERIFY(activate(hours));
+    TextBox* box = hours->Text1[5];
+    box->setText("150");  // as a hand-edited file may hold it
+    box->setFocus();
+    box->setCursorPosition(3);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), QString("15"));
+    hours->Text1[6]->setFocus();
+    box->setFocus();
+    QTest::keyClicks(box, "7");
+    QCOMPARE(box->text(), QString("7"));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(box->text(), QString("15"));
+    QVERIFY(hours->isVisible());
+    hours->contents_changed = false;
+    hours->close();
+    flush();
+
+    view_edit(press("callfilename1"), "default.uta");
+    flush();
+    QPointer<u_form> u = top_level<u_form>("u_form");
+    QVERIFY(u);
+    QVERIFY(activate(u));
+    u->Text2[1]->setFocus();
+    QTest::keyClick(u->Text2[1], Qt::Key_Escape);
+    flush();
+    QVERIFY(!u);
+    QVERIFY(form->isEnabled());
+  }
+
   void shadeReadsAndWritesInFeet() {
     set_tag(form->control("main_area"), "SI,IP,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI");
     write_all(project + "/deep.win",
@@ -762,4 +797,7 @@ class LibraryWindowsTest : public QObject {
 };
 
 KVZ_GUI_TEST(LibraryWindowsTest)
+
+}  // namespace library_windows_test
+
 #include "library_windows_test.moc"

@@ -13,6 +13,8 @@
 #include "zonefile/zone_file_text.h"
 #include "form/zone_file_writer.h"
 
+namespace lifecycle_test {
+
 using namespace test_files;
 
 class LifecycleTest : public QObject, ProgramFolderFixture {
@@ -88,4 +90,7 @@ class LifecycleTest : public QObject, ProgramFolderFixture {
 };
 
 KVZ_GUI_TEST(LifecycleTest)
+
+}  // namespace lifecycle_test
+
 #include "lifecycle_test.moc"

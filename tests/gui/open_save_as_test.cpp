@@ -12,6 +12,8 @@
 #include "platform/fake_services.h"
 #include "units/shared_state.h"
 
+namespace open_save_as_test {
+
 // The dialog as a window: layout, Esc, the main window's enabled state and the order of
 // closing and calling back. Its rules are tested through its model elsewhere.
 class OpenSaveAsTest : public QObject {
@@ -294,4 +296,7 @@ class OpenSaveAsTest : public QObject {
 };
 
 KVZ_GUI_TEST(OpenSaveAsTest)
+
+}  // namespace open_save_as_test
+
 #include "open_save_as_test.moc"

@@ -12,7 +12,7 @@
 #include "results/print_report.h"
 #include "results/printable_file.h"
 
-namespace {
+namespace print_report_test {
 
 int pdf_pages(const QString& path) {
   QFile f(path);
@@ -25,8 +25,6 @@ int pdf_pages(const QString& path) {
 bool drawn(const std::vector<DrawnText>& log, const QString& text) {
   return std::any_of(log.begin(), log.end(), [&](const DrawnText& d) { return d.text == text; });
 }
-
-}  // namespace
 
 class PrintReportTest : public QObject {
   Q_OBJECT
@@ -225,4 +223,7 @@ class PrintReportTest : public QObject {
 };
 
 KVZ_GUI_TEST(PrintReportTest)
+
+}  // namespace print_report_test
+
 #include "print_report_test.moc"

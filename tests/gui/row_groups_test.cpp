@@ -13,9 +13,9 @@
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
 
-using namespace rows;
+namespace row_groups_test {
 
-namespace {
+using namespace rows;
 
 // The seven row groups with one row each, as the form's design has them.
 class TestHost : public RowHost {
@@ -86,8 +86,6 @@ class TestHost : public RowHost {
 };
 
 int rows_of(TestHost& h, RowGroupId id) { return h.row_array(row_group(id).reference_array).count(); }
-
-}  // namespace
 
 class RowGroupsTest : public QObject {
   Q_OBJECT
@@ -213,4 +211,7 @@ class RowGroupsTest : public QObject {
 };
 
 KVZ_GUI_TEST(RowGroupsTest)
+
+}  // namespace row_groups_test
+
 #include "row_groups_test.moc"

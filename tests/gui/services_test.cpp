@@ -9,6 +9,8 @@
 #include "platform/fake_services.h"
 #include "platform/services.h"
 
+namespace services_test {
+
 class ServicesTest : public QObject {
   Q_OBJECT
  private slots:
@@ -80,4 +82,7 @@ class ServicesTest : public QObject {
 };
 
 KVZ_GUI_TEST(ServicesTest)
+
+}  // namespace services_test
+
 #include "services_test.moc"

@@ -12,6 +12,8 @@
 #include "results/view_ai.h"
 #include "results/view_graph.h"
 
+namespace summary_window_test {
+
 class SummaryWindowTest : public QObject {
   Q_OBJECT
   ResultFixture fx;
@@ -183,4 +185,7 @@ class SummaryWindowTest : public QObject {
 };
 
 KVZ_GUI_TEST(SummaryWindowTest)
+
+}  // namespace summary_window_test
+
 #include "summary_window_test.moc"

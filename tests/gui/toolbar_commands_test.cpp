@@ -20,14 +20,12 @@
 #include "widgets/text_box.h"
 #include "form/zone_file_writer.h"
 
-namespace {
+namespace toolbar_commands_test {
 
 void touch(const QString& path, const QByteArray& bytes = "x\r\n") {
   QFile f(path);
   if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
-
-}  // namespace
 
 class ToolbarCommandsTest : public QObject {
   Q_OBJECT
@@ -310,4 +308,7 @@ class ToolbarCommandsTest : public QObject {
 };
 
 KVZ_GUI_TEST(ToolbarCommandsTest)
+
+}  // namespace toolbar_commands_test
+
 #include "toolbar_commands_test.moc"

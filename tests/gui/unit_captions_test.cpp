@@ -8,6 +8,8 @@
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
 
+namespace unit_captions_test {
+
 class UnitCaptionsTest : public QObject {
   Q_OBJECT
  private slots:
@@ -41,4 +43,7 @@ class UnitCaptionsTest : public QObject {
 };
 
 KVZ_GUI_TEST(UnitCaptionsTest)
+
+}  // namespace unit_captions_test
+
 #include "unit_captions_test.moc"

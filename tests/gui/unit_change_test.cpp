@@ -18,7 +18,7 @@
 #include "zonefile/engine_input_text.h"
 #include "form/zone_file_writer.h"
 
-namespace {
+namespace unit_change_test {
 
 QString text_of(QWidget* w) {
   if (auto* c = qobject_cast<ComboBox*>(w)) return c->text();
@@ -56,8 +56,6 @@ void show_all_in_si(Form1& form) {
 QString settings(Form1& form) { return tag(form.control("main_area")); }
 
 void flush_deleted() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-}  // namespace
 
 class UnitChangeTest : public QObject {
   Q_OBJECT
@@ -345,4 +343,7 @@ class UnitChangeTest : public QObject {
 };
 
 KVZ_GUI_TEST(UnitChangeTest)
+
+}  // namespace unit_change_test
+
 #include "unit_change_test.moc"

@@ -14,7 +14,7 @@
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
 
-namespace {
+namespace widgets_test {
 
 // A small form: a window with controls placed in twips, shown and active.
 struct TestForm {
@@ -35,8 +35,6 @@ ComboBox* combo_with_items(QWidget* parent, const QStringList& items) {
   c->addItems(items);
   return c;
 }
-
-}  // namespace
 
 class WidgetsTest : public QObject {
   Q_OBJECT
@@ -297,4 +295,7 @@ class WidgetsTest : public QObject {
 };
 
 KVZ_GUI_TEST(WidgetsTest)
+
+}  // namespace widgets_test
+
 #include "widgets_test.moc"

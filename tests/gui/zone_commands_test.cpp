@@ -12,6 +12,8 @@
 #include "units/shared_state.h"
 #include "form/zone_file_writer.h"
 
+namespace zone_commands_test {
+
 // The file commands on the real zone file writer and reader, over the whole input form.
 using namespace test_files;
 
@@ -103,4 +105,7 @@ class ZoneCommandsTest : public QObject, ProgramFolderFixture {
 };
 
 KVZ_GUI_TEST(ZoneCommandsTest)
+
+}  // namespace zone_commands_test
+
 #include "zone_commands_test.moc"

@@ -12,10 +12,10 @@
 #include "zonefile/zone_file_text.h"
 #include "form/zone_file_writer.h"
 
+namespace zone_file_test {
+
 using namespace test_files;
 using namespace zonefile;
-
-namespace {
 
 QByteArray gathered_text(DesignFormHost& h) {
   const auto record = gather_zone_record(h.form(), h.fan_heat);
@@ -31,8 +31,6 @@ bool load(DesignFormHost& h, const QString& dir, const QByteArray& bytes) {
 }
 
 const QString kDefaultZone = QStringLiteral(KVZ_SOURCE_DIR) + "/data/default/default.zon";
-
-}  // namespace
 
 class ZoneFileTest : public QObject {
   Q_OBJECT
@@ -211,4 +209,7 @@ class ZoneFileTest : public QObject {
 };
 
 KVZ_GUI_TEST(ZoneFileTest)
+
+}  // namespace zone_file_test
+
 #include "zone_file_test.moc"

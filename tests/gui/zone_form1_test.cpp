@@ -17,17 +17,15 @@
 #include "zonefile/zone_file_text.h"
 #include "form/zone_file_writer.h"
 
+namespace zone_form1_test {
+
 // The zone file, row and start-up procedures on the real main window.
 using namespace test_files;
-
-namespace {
 
 QByteArray form_text(Form1& form) {
   const auto record = zonefile::gather_zone_record(form, main_window_state(form).fan_motor_heat);
   return record ? zonefile::zone_file_text(*record) : QByteArray("<missing control>");
 }
-
-}  // namespace
 
 class ZoneForm1Test : public QObject, ProgramFolderFixture {
   Q_OBJECT
@@ -252,4 +250,7 @@ class ZoneForm1Test : public QObject, ProgramFolderFixture {
 };
 
 KVZ_GUI_TEST(ZoneForm1Test)
+
+}  // namespace zone_form1_test
+
 #include "zone_form1_test.moc"
