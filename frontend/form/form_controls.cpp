@@ -53,15 +53,4 @@ void select_item(QWidget& form, const QString& name, int index) {
   else if (auto* q = qobject_cast<QComboBox*>(w)) q->setCurrentIndex(index);
 }
 
-QString numbered_control(int number, int row) {
-  switch (number) {
-    case 1: case 2: case 3: case 4: case 9: case 10:
-      return "Text" + QString::number(number);
-    case 31: case 32:
-      return "Combo" + QString::number(number);
-    default:
-      return element("Combo" + QString::number(number), row);
-  }
-}
-
 }  // namespace zonefile

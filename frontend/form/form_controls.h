@@ -31,7 +31,4 @@ void set_shown_text(QWidget& form, const QString& name, const QString& text);
 // Selects an item, running the combo box's click handling.
 void select_item(QWidget& form, const QString& name, int index);
 
-// Name of the control that a control number addresses, in row `row`.
-QString numbered_control(int number, int row);
-
 }  // namespace zonefile

@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "units/number_format.h"
+#include "units/numbered_inputs.h"
 #include "units/shared_state.h"
 #include "units/unit_caption_texts.h"
 #include "units/unit_factors.h"
@@ -25,6 +26,9 @@ namespace zonefile {
 namespace {
 
 using rows::RowGroupId;
+using units::find_numbered_input;
+using units::inputs_in_zone_section;
+using units::NumberedInput;
 
 QString unmark(const QString& field) { return field == kEmptyMark ? QString() : field; }
 int whole(double v) { return static_cast<int>(std::lround(v)); }
@@ -55,22 +59,22 @@ class Reader {
       set(element("Combo1", r), l[0]);
       set(element("Combo2", r), l[1]);
       set(element("Combo5", r), l[2]);
-      set(element("Combo6", r), l[5]);
-      restore({{6, l.mid(3, 3)}}, r);
+      show_si_values(kRoof, l, r);
+      restore(kRoof, l, r);
     });
     progress(35);
     rows(kWall, RowGroupId::wall, "Combo9", [&](const QStringList& l, int r) {
       set(element("Combo3", r), l[0]);
       set(element("Combo4", r), l[1].toUpper());
       set(element("Combo7", r), l[2]);
-      set(element("Combo8", r), l[5]);
-      restore({{8, l.mid(3, 3)}}, r);
+      show_si_values(kWall, l, r);
+      restore(kWall, l, r);
     });
     progress(40);
     rows(kExternalGlass, RowGroupId::glass, "Combo51", [&](const QStringList& l, int r) {
       set(element("Combo52", r), l[0]);
-      set(element("Combo22", r), l[3]);
-      restore({{22, l.mid(1, 3)}}, r);
+      show_si_values(kExternalGlass, l, r);
+      restore(kExternalGlass, l, r);
     });
     progress(45);
     conduction(kPartition, RowGroupId::partition, "Combo48", 11);
@@ -87,10 +91,9 @@ class Reader {
     rows(kEquipment, RowGroupId::equipment, "Combo58", [&](const QStringList& l, int r) {
       set(element("Combo57", r), l[0]);
       set(element("Text5", r), l[1]);
-      set(element("Combo34", r), l[4]);
-      set(element("Combo35", r), l[7]);
+      show_si_values(kEquipment, l, r);
       set(element("Combo36", r), l[8].trimmed());
-      restore({{34, l.mid(2, 3)}, {35, l.mid(5, 3)}}, r);
+      restore(kEquipment, l, r);
     });
     progress(75);
     fan_motor();
@@ -119,17 +122,29 @@ class Reader {
     for (const auto& g : rows::row_groups()) set(g.count_combo, "0");
   }
 
-  // Value triples into control numbers: all values kept first, then all shown.
-  void restore(const QList<QPair<int, QStringList>>& triples, int row) {
+  // The numbered inputs of a line show the values in SI that it holds.
+  void show_si_values(int section, const QStringList& l, int row) {
+    for (const NumberedInput* in : inputs_in_zone_section(section))
+      set(in->control(row), l[in->zone_value_column()]);
+  }
+  void show_si_value(const QString& name, const QStringList& l) {
+    if (const NumberedInput* in = find_numbered_input(name)) set(name, l[in->zone_value_column()]);
+  }
+
+  // A line's value triples into its numbered inputs: all values kept first, then all shown.
+  void restore(int section, const QStringList& l, int row) {
+    const std::vector<const NumberedInput*> inputs = inputs_in_zone_section(section);
     // The file's kinds were checked before the form was touched.
-    for (const auto& [number, t] : triples) {
-      QWidget* w = control(f_, numbered_control(number, row));
+    for (const NumberedInput* in : inputs) {
+      const QStringList t = l.mid(in->zone_column, 3);
+      QWidget* w = control(f_, in->control(row));
       if (const std::optional<UnitKind> kind = parse_unit_kind(t[0]))
-        set_tag(w, kept_tag(KeepMode::both, number, *kind, t[1], t[2], tag(w)));
+        set_tag(w, kept_tag(KeepMode::both, in->number, *kind, t[1], t[2], tag(w)));
     }
-    for (const auto& [number, t] : triples) {
-      const QString name = numbered_control(number, row);
-      if (const std::optional<QString> text = display_text(number, control_tag(f_, name))) set(name, *text);
+    for (const NumberedInput* in : inputs) {
+      const QString name = in->control(row);
+      if (const std::optional<QString> text = display_text(in->number, control_tag(f_, name)))
+        set(name, *text);
     }
   }
 
@@ -168,13 +183,11 @@ class Reader {
     } else {
       set("Combo55", unmark(l[0]));
       set("Combo46", l[1]);
-      set("Text9", l[4]);
-      set("Text3", l[7]);
-      set("Text4", l[10]);
+      for (const char* name : {"Text9", "Text3", "Text4"}) show_si_value(name, l);
     }
-    set("Text10", l[13]);
+    show_si_value("Text10", l);
     set("Text11", l[14]);
-    restore({{9, l.mid(2, 3)}, {3, l.mid(5, 3)}, {4, l.mid(8, 3)}, {10, l.mid(11, 3)}}, 0);
+    restore(kDesign, l, 0);
   }
 
   void references() {
@@ -189,18 +202,15 @@ class Reader {
 
   void dimensions() {
     const QStringList& l = line(kDimension);
-    set("Text1", l[2]);
-    set("Text2", l[5]);
-    restore({{1, l.mid(0, 3)}, {2, l.mid(3, 3)}}, 0);
+    show_si_values(kDimension, l, 0);
+    restore(kDimension, l, 0);
   }
 
   void conduction(int section, RowGroupId group, const QString& count_combo, int u) {
-    const int area = u + 1, td = u + 2;
     rows(section, group, count_combo, [&](const QStringList& l, int r) {
       set(element("Combo" + QString::number(u), r), l[0]);
-      set(element("Combo" + QString::number(area), r), l[3]);
-      set(element("Combo" + QString::number(td), r), l[6]);
-      restore({{area, l.mid(1, 3)}, {td, l.mid(4, 3)}}, r);
+      show_si_values(section, l, r);
+      restore(section, l, r);
     });
   }
 
@@ -249,11 +259,10 @@ class Reader {
     const QStringList& l = line(kPeople);
     set("Combo54", l[0]);
     set("Combo30", l[1]);
-    set("Combo31", l[4]);
-    set("Combo32", l[7]);
+    show_si_values(kPeople, l, 0);
     set("Combo33", l[8].trimmed());
     h_.combo54_active(l[0]);
-    restore({{31, l.mid(2, 3)}, {32, l.mid(5, 3)}}, 0);
+    restore(kPeople, l, 0);
   }
 
   void fan_motor() {

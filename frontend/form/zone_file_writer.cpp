@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "units/number_format.h"
+#include "units/numbered_inputs.h"
 #include "units/value_tag.h"
 #include "form/form_controls.h"
 #include "zonefile/zone_file_fields.h"
@@ -26,6 +27,15 @@ class Gatherer {
   QString lower(const QString& name) const { return text(name).toLower(); }
   QString trimmed(const QString& name) const { return text(name).trimmed(); }
   QStringList triple(const QString& name) const { return value_triple(control_tag(f_, name)); }
+  // A line's other fields with the value triples of the section's numbered inputs
+  // put in at their columns.
+  QStringList with_values(int section, int row, QStringList fields) const {
+    for (const units::NumberedInput* in : units::inputs_in_zone_section(section)) {
+      const QStringList t = triple(in->control(row));
+      for (int k = 0; k < t.size(); ++k) fields.insert(in->zone_column + k, t[k]);
+    }
+    return fields;
+  }
   int rows(const QString& count_combo) const {
     return static_cast<int>(std::lround(shown_number(text(count_combo))));
   }
@@ -55,36 +65,28 @@ ZoneFileRecord gather(QWidget& form, double fan_motor_heat, const std::function<
   done(kProject);
   r[kZone] = {{g.free("Text25")}};
   done(kZone);
-  r[kDesign] = {QStringList{g.free("Combo55"), g.two("Combo46")} + g.triple("Text9") +
-                g.triple("Text3") + g.triple("Text4") + g.triple("Text10") +
-                QStringList{g.two("Text11")}};
+  r[kDesign] = {g.with_values(kDesign, 0, {g.free("Combo55"), g.two("Combo46"), g.two("Text11")})};
   done(kDesign);
   r[kReferences] = {{g.text("Text12"), g.text("Combo47")}};
   done(kReferences);
-  r[kDimension] = {g.triple("Text1") + g.triple("Text2")};
+  r[kDimension] = {g.with_values(kDimension, 0, {})};
   done(kDimension);
   row_section(kRoof, "Combo10", [&](int i) {
-    return QStringList{g.two(e("Combo1", i)), g.two(e("Combo2", i)), g.text(e("Combo5", i))} +
-           g.triple(e("Combo6", i));
+    return g.with_values(kRoof, i, {g.two(e("Combo1", i)), g.two(e("Combo2", i)), g.text(e("Combo5", i))});
   });
   done(kRoof);
   row_section(kWall, "Combo9", [&](int i) {
-    return QStringList{g.two(e("Combo3", i)), g.lower(e("Combo4", i)), g.text(e("Combo7", i))} +
-           g.triple(e("Combo8", i));
+    return g.with_values(kWall, i, {g.two(e("Combo3", i)), g.lower(e("Combo4", i)), g.text(e("Combo7", i))});
   });
   done(kWall);
   row_section(kExternalGlass, "Combo51", [&](int i) {
-    return QStringList{g.text(e("Combo52", i))} + g.triple(e("Combo22", i));
+    return g.with_values(kExternalGlass, i, {g.text(e("Combo52", i))});
   });
   done(kExternalGlass);
-  const struct { int section; const char* count; const char* u; const char* area; const char* td; }
-      conduction[] = {{kPartition, "Combo48", "Combo11", "Combo12", "Combo13"},
-                      {kCeiling, "Combo49", "Combo14", "Combo15", "Combo16"},
-                      {kFloor, "Combo50", "Combo17", "Combo18", "Combo19"}};
+  const struct { int section; const char* count; const char* u; } conduction[] = {
+      {kPartition, "Combo48", "Combo11"}, {kCeiling, "Combo49", "Combo14"}, {kFloor, "Combo50", "Combo17"}};
   for (const auto& c : conduction) {
-    row_section(c.section, c.count, [&](int i) {
-      return QStringList{g.text(e(c.u, i))} + g.triple(e(c.area, i)) + g.triple(e(c.td, i));
-    });
+    row_section(c.section, c.count, [&](int i) { return g.with_values(c.section, i, {g.text(e(c.u, i))}); });
     done(c.section);
   }
   row_section(kSolarGlass, "Combo51", [&](int i) {
@@ -97,12 +99,12 @@ ZoneFileRecord gather(QWidget& form, double fan_motor_heat, const std::function<
                  lighting_total_field(g.text("Combo56"), g.text("Combo27_0"), g.text("Text1")),
                  g.two("Combo28_0"), g.text("Combo29_0")}};
   done(kLights);
-  r[kPeople] = {QStringList{g.trimmed("Combo54"), whole_field(g.text("Combo30"))} +
-                g.triple("Combo31") + g.triple("Combo32") + QStringList{g.text("Combo33")}};
+  r[kPeople] = {
+      g.with_values(kPeople, 0, {g.trimmed("Combo54"), whole_field(g.text("Combo30")), g.text("Combo33")})};
   done(kPeople);
   row_section(kEquipment, "Combo58", [&](int i) {
-    return QStringList{g.trimmed(e("Combo57", i)), g.trimmed(e("Text5", i))} +
-           g.triple(e("Combo34", i)) + g.triple(e("Combo35", i)) + QStringList{g.text(e("Combo36", i))};
+    return g.with_values(kEquipment, i,
+                         {g.trimmed(e("Combo57", i)), g.trimmed(e("Text5", i)), g.text(e("Combo36", i))});
   });
   done(kEquipment);
   r[kFanMotor] = {{fan_motor_field(g.text("Combo37"), list_items(form, "Combo37"), fan_motor_heat)}};

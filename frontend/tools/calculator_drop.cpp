@@ -12,6 +12,7 @@
 #include "form/form1.h"
 #include "platform/services.h"
 #include "units/number_format.h"
+#include "units/numbered_inputs.h"
 #include "units/shared_state.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
@@ -19,12 +20,8 @@
 #include "widgets/text_box.h"
 
 namespace {
-const char* const drop_targets[] = {
-    "Text1",   "Text2",   "Text3",   "Text4",   "Text9",   "Combo46", "Text10",
-    "Text11",  "Combo6",  "Combo8",  "Combo12", "Combo13", "Combo15", "Combo16",
-    "Combo18", "Combo19", "Combo22", "Combo27_0", "Combo30", "Combo31", "Combo32",
-    "Text5",   "Combo34", "Combo35", "Combo38",
-};
+// Targets besides the numbered inputs, which all take a drop.
+const char* const other_drop_targets[] = {"Combo46", "Text11", "Combo27_0", "Combo30", "Text5", "Combo38"};
 
 QWidget* element(Form1& form, const QString& name, int row) {
   if (auto* a = form.combo_array(name)) return (*a)[row];
@@ -106,7 +103,8 @@ class DropFilter : public QObject {
 }  // namespace
 
 bool is_drop_target(const QString& name) {
-  for (const char* t : drop_targets)
+  if (units::find_numbered_input(name)) return true;
+  for (const char* t : other_drop_targets)
     if (name == t) return true;
   return false;
 }

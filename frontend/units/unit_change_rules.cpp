@@ -1,6 +1,9 @@
 #include "units/unit_change_rules.h"
 
+#include <utility>
+
 #include "units/number_format.h"
+#include "units/numbered_inputs.h"
 #include "units/unit_factors.h"
 #include "units/value_tag.h"
 
@@ -9,39 +12,31 @@ namespace units {
 namespace {
 using What = UnitChangeStep::What;
 
-UnitChangeStep convert(const char* name, int control, UnitKind kind, int argument,
-                       const char* count_combo = "") {
-  return {What::convert, name, control, kind, argument, count_combo};
-}
-
-// Arguments: 0 temperature, 1 length, 2 area, 3 sensible heat, 4 latent heat.
-enum { temperature = 0, length = 1, area = 2, sensible = 3, latent = 4 };
+// The kinds converted, in the order a change takes them, and the new system that
+// governs each (type1 to type5).
+const std::pair<UnitKind, int> converted_kinds[] = {
+    {UnitKind::temperature, 0}, {UnitKind::length, 1}, {UnitKind::area, 2},
+    {UnitKind::sensible_heat, 3}, {UnitKind::latent_heat, 4}};
 }  // namespace
 
 const std::vector<UnitChangeStep>& unit_change_steps() {
-  static const std::vector<UnitChangeStep> steps = {
-      convert("Text9", 9, UnitKind::temperature, temperature),
-      convert("Text3", 3, UnitKind::temperature, temperature),
-      convert("Text4", 4, UnitKind::temperature, temperature),
-      convert("Text10", 10, UnitKind::temperature, temperature),
-      convert("Combo13", 13, UnitKind::temperature, temperature, "Combo48"),
-      convert("Combo16", 16, UnitKind::temperature, temperature, "Combo49"),
-      convert("Combo19", 19, UnitKind::temperature, temperature, "Combo50"),
-      convert("Text2", 2, UnitKind::length, length),
-      convert("Text1", 1, UnitKind::area, area),
-      convert("Combo6", 6, UnitKind::area, area, "Combo10"),
-      convert("Combo8", 8, UnitKind::area, area, "Combo9"),
-      convert("Combo12", 12, UnitKind::area, area, "Combo48"),
-      {What::lighting_density, "Combo27_0", 0, UnitKind::none, area, ""},
-      convert("Combo15", 15, UnitKind::area, area, "Combo49"),
-      convert("Combo18", 18, UnitKind::area, area, "Combo50"),
-      convert("Combo22", 22, UnitKind::area, area, "Combo51"),
-      {What::rate_basis_tag, "Combo53", 0, UnitKind::none, area, ""},
-      convert("Combo31", 31, UnitKind::sensible_heat, sensible),
-      convert("Combo34", 34, UnitKind::sensible_heat, sensible, "Combo58"),
-      convert("Combo32", 32, UnitKind::latent_heat, latent),
-      convert("Combo35", 35, UnitKind::latent_heat, latent, "Combo58"),
-  };
+  static const std::vector<UnitChangeStep> steps = [] {
+    std::vector<UnitChangeStep> s;
+    // Kind by kind, each kind's inputs in the form's order. The lighting density
+    // follows the partition area and the rate basis the last area: both go by the
+    // area system.
+    for (const auto& [kind, argument] : converted_kinds) {
+      for (const NumberedInput& in : numbered_inputs()) {
+        if (in.kind != kind) continue;
+        s.push_back({What::convert, in.name, in.number, kind, argument, in.count_combo});
+        if (in.name == "Combo12")
+          s.push_back({What::lighting_density, "Combo27_0", 0, UnitKind::none, argument, ""});
+      }
+      if (kind == UnitKind::area)
+        s.push_back({What::rate_basis_tag, "Combo53", 0, UnitKind::none, argument, ""});
+    }
+    return s;
+  }();
   return steps;
 }
 

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "units/conversions.h"
 #include "units/outdoor_air_rate.h"
 #include "units/number_format.h"
+#include "units/numbered_inputs.h"
 #include "units/unit_factors.h"
 #include "zonefile/engine_input_fields.h"
 
@@ -15,6 +17,13 @@ using engine_input::kLongReal;
 using engine_input::kShortReal;
 
 namespace {
+
+QString row_label(const QString& what, int row) { return what + " of row " + QString::number(row + 1); }
+
+// Degrees and heat in the engine's units.
+double fahrenheit(double celsius) { return c_to_f(static_cast<float>(celsius)); }
+double fahrenheit_difference(double celsius) { return delta_c_to_f(static_cast<float>(celsius)); }
+double btuh(double watts) { return watts / w_per_btuh; }
 
 // Collects lines; the first field that cannot be written stops the writing.
 class Writer {
@@ -43,6 +52,17 @@ class Writer {
     if (auto text = engine_input::fit_real(value, width)) return *text;
     refuse(what, control, value);
     return {};
+  }
+  // A numbered input's value in SI, in the engine's unit, for a field of `width`; a
+  // refusal names the input as the inputs' table does.
+  QString value(const QString& input, int row, int width,
+                const std::function<double(double)>& to_engine = {}) {
+    const units::NumberedInput* in = units::find_numbered_input(input);
+    const QString name = in ? in->control(row) : input;
+    QString what = in ? in->engine_label : input;
+    if (in && in->in_rows()) what = row_label(what, row);
+    const double v = si(name);
+    return real(to_engine ? to_engine(v) : v, width, what, name);
   }
   QString whole(double value, const QString& what, const QString& control) {
     if (failed()) return {};
@@ -82,8 +102,6 @@ class Writer {
   QString refusal_;
 };
 
-QString row_label(const QString& what, int row) { return what + " of row " + QString::number(row + 1); }
-
 QString yes_no_code(const QString& text) {
   if (text == "Yes") return "y";
   if (text == "No") return "n";
@@ -101,10 +119,10 @@ void write_design_conditions(Writer& w) {
   w.line("[DESIGN COND = STATION,LAT, DBF RANGE, OUTSIDE DBF-WBF, INSIDE DBF-RHF]");
   const QStringList fields = {
       w.real(w.number("Combo46"), kShortReal, "latitude", "Combo46"),
-      w.real(celsius_difference_to_fahrenheit(w.si("Text9")), kShortReal, "daily dry-bulb range", "Text9"),
-      w.real(c_to_f(static_cast<float>(w.si("Text3"))), kShortReal, "outside dry bulb", "Text3"),
-      w.real(c_to_f(static_cast<float>(w.si("Text4"))), kShortReal, "outside wet bulb", "Text4"),
-      w.real(c_to_f(static_cast<float>(w.si("Text10"))), kShortReal, "inside dry bulb", "Text10"),
+      w.value("Text9", 0, kShortReal, celsius_difference_to_fahrenheit),
+      w.value("Text3", 0, kShortReal, fahrenheit),
+      w.value("Text4", 0, kShortReal, fahrenheit),
+      w.value("Text10", 0, kShortReal, fahrenheit),
       w.real(w.number("Text11"), kShortReal, "inside relative humidity", "Text11"),
   };
   w.line(fields.join(','));
@@ -117,33 +135,29 @@ void write_roofs_and_walls(Writer& w) {
     w.line(w.real(w.number(c("Combo1")), kShortReal, row_label("roof colour factor", i), c("Combo1")) + "," +
            w.real(w.number(c("Combo2")), kShortReal, row_label("attic-fan factor", i), c("Combo2")) + "," +
            w.shown(c("Combo5")) + "," +
-           w.real(w.si(c("Combo6")), kLongReal, row_label("roof area", i), c("Combo6")));
+           w.value("Combo6", i, kLongReal));
   }
   w.line("[[CONDUCTION-WALL = COLOR<1.0,0.83,0.65>.ORIENTATION.U.A(sq.m)]");
   for (int i = 0, n = w.rows("Combo9"); i < n && !w.failed(); ++i) {
     auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
     w.line(w.real(w.number(c("Combo3")), kShortReal, row_label("wall colour factor", i), c("Combo3")) + "," +
            w.shown(c("Combo4")).toLower() + "," + w.shown(c("Combo7")) + "," +
-           w.real(w.si(c("Combo8")), kLongReal, row_label("wall area", i), c("Combo8")));
+           w.value("Combo8", i, kLongReal));
   }
   w.line("[[CONDUCTION-EXTERNAL GLASS = U.A(sq.m)]");
   for (int i = 0, n = w.rows("Combo51"); i < n && !w.failed(); ++i) {
     auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
-    w.line(w.shown(c("Combo52")) + "," +
-           w.real(w.si(c("Combo22")), kLongReal, row_label("glass area", i), c("Combo22")));
+    w.line(w.shown(c("Combo52")) + "," + w.value("Combo22", i, kLongReal));
   }
 }
 
 // Partition, ceiling or floor: U entry, area, temperature difference.
 void write_inner_surfaces(Writer& w, const QString& header, const char* count, const char* u_entry,
-                          const char* area, const char* difference, const QString& what) {
+                          const char* area, const char* difference) {
   w.line(header);
   for (int i = 0, n = w.rows(count); i < n && !w.failed(); ++i) {
-    auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
-    w.line(w.shown(c(u_entry)) + "," +
-           w.real(w.si(c(area)), kLongReal, row_label(what + " area", i), c(area)) + "," +
-           w.real(delta_c_to_f(static_cast<float>(w.si(c(difference)))), kShortReal,
-                  row_label(what + " temperature difference", i), c(difference)));
+    w.line(w.shown(FormSnapshot::element(u_entry, i)) + "," + w.value(area, i, kLongReal) + "," +
+           w.value(difference, i, kShortReal, fahrenheit_difference));
   }
 }
 
@@ -155,7 +169,7 @@ void write_solar_glass(Writer& w) {
     QStringList fields = {
         shaded,
         w.shown(c("Combo21")).toLower(),
-        w.real(w.si(c("Combo22")), kLongReal, row_label("glass area", i), c("Combo22")),
+        w.value("Combo22", i, kLongReal),
         w.real(w.number(c("Combo23")), kShortReal, row_label("shading coefficient", i), c("Combo23")),
         yes_no_code(w.shown(c("Combo24"))),
         construction_code(w.shown(c("Combo25"))),
@@ -178,19 +192,16 @@ void write_internal_loads(Writer& w) {
 
   w.line("[[PEOPLE = MAX NUMBER OF PEOPLE.BTUH/PERSON-SENSIBLE,LATENT.PATTERN FILE]");
   w.line(w.whole(w.number("Combo30"), "number of people", "Combo30") + "," +
-         w.real(w.si("Combo31") / w_per_btuh, kShortReal, "sensible heat per person", "Combo31") + "," +
-         w.real(w.si("Combo32") / w_per_btuh, kShortReal, "latent heat per person", "Combo32") + "," +
+         w.value("Combo31", 0, kShortReal, btuh) + "," + w.value("Combo32", 0, kShortReal, btuh) + "," +
          w.library("Combo33"));
 
   w.line("[[EQUIPMENTS/MISC. = BTUH MAXIMUM-SENSIBLE,LATENT.PATTERN FILE]");
   for (int i = 0, n = w.rows("Combo58"); i < n && !w.failed(); ++i) {
     auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
     const double units = w.number(c("Text5"));
-    w.line(w.real(w.si(c("Combo34")) * units / w_per_btuh, kShortReal,
-                  row_label("equipment sensible heat", i), c("Combo34")) + "," +
-           w.real(w.si(c("Combo35")) * units / w_per_btuh, kShortReal,
-                  row_label("equipment latent heat", i), c("Combo35")) + "," +
-           w.library(c("Combo36")));
+    auto all_units = [units](double watts) { return watts * units / w_per_btuh; };
+    w.line(w.value("Combo34", i, kShortReal, all_units) + "," + w.value("Combo35", i, kShortReal, all_units) +
+           "," + w.library(c("Combo36")));
   }
 }
 
@@ -256,15 +267,14 @@ EngineInputText build_engine_input_text(const FormSnapshot& form, const QString&
   w.line("[REFERENCES = U-TABLE-FILE.OUTPUT-FILE.UNIT<BTUH=0,TON=1>.CHILLER-FILE]");
   w.line(w.library("Text12") + ",g.out,0,screw1.in");
   w.line("[BASIC DIMENSION = FLOOR AREA(sq.m).HEIGHT(m)]");
-  w.line(w.real(w.si("Text1"), kShortReal, "floor area", "Text1") + "," +
-         w.real(w.si("Text2"), kShortReal, "zone height", "Text2"));
+  w.line(w.value("Text1", 0, kShortReal) + "," + w.value("Text2", 0, kShortReal));
   write_roofs_and_walls(w);
   write_inner_surfaces(w, "[[CONDUCTION-PARTITION = U.A(sq.m).DELTA-TEMPERATURE]", "Combo48", "Combo11",
-                       "Combo12", "Combo13", "partition");
+                       "Combo12", "Combo13");
   write_inner_surfaces(w, "[[CONDUCTION-CEILING = U.A(sq.m).DELTA-TEMPERATURE]", "Combo49", "Combo14",
-                       "Combo15", "Combo16", "ceiling");
+                       "Combo15", "Combo16");
   write_inner_surfaces(w, "[[CONDUCTION-FLOOR = U.A(sq.m).DELTA-TEMPERATURE]", "Combo50", "Combo17",
-                       "Combo18", "Combo19", "floor");
+                       "Combo18", "Combo19");
   write_solar_glass(w);
   write_internal_loads(w);
   write_fan_motor(w, units);

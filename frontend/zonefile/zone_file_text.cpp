@@ -5,6 +5,7 @@
 
 #include "zonefile/row_budget.h"
 #include "units/number_format.h"
+#include "units/numbered_inputs.h"
 #include "units/value_tag.h"
 
 namespace zonefile {
@@ -76,41 +77,33 @@ bool is_number(const QString& field) {
   return ok && fits_single(v);
 }
 
-// Fields (counted from 1) of each line that hold numbers, and where value triples
-// (kind, unit system, value in SI) begin.
-struct FieldRules {
-  QList<int> numbers;
-  QList<int> triples;
-};
-
-FieldRules field_rules(int section) {
+// Fields (counted from 1) of each line that hold numbers.
+QList<int> number_fields(int section) {
   switch (section) {
-    case kProject: return {{2, 3}, {}};
-    case kDesign: return {{2, 15}, {3, 6, 9, 12}};
-    case kDimension: return {{}, {1, 4}};
-    case kRoof: return {{1, 2}, {4}};
-    case kWall: return {{1}, {4}};
-    case kExternalGlass: return {{}, {2}};
-    case kPartition: case kCeiling: case kFloor: return {{}, {2, 5}};
-    case kSolarGlass: return {{3}, {}};
-    case kLights: return {{2, 3}, {}};
-    case kPeople: case kEquipment: return {{2}, {3, 6}};
-    case kOutdoorAir: return {{2, 3}, {}};
-    case kDuctHeat: case kDuctLeak: return {{1, 2}, {}};
-    case kSafety: return {{1}, {}};
+    case kProject: return {2, 3};
+    case kDesign: return {2, 15};
+    case kRoof: return {1, 2};
+    case kWall: return {1};
+    case kSolarGlass: return {3};
+    case kLights: return {2, 3};
+    case kPeople: case kEquipment: return {2};
+    case kOutdoorAir: return {2, 3};
+    case kDuctHeat: case kDuctLeak: return {1, 2};
+    case kSafety: return {1};
     default: return {};
   }
 }
 
 // Every number, unit system and value triple of a line, as the form would take it.
 QString line_problem(int section, const QStringList& f) {
-  const FieldRules rules = field_rules(section);
   auto bad = [section](int field) {
     return QStringLiteral("Section %1, field %2 holds no valid value.").arg(section).arg(field);
   };
-  for (int n : rules.numbers)
+  for (int n : number_fields(section))
     if (!is_number(f[n - 1])) return bad(n);
-  for (int t : rules.triples) {
+  // The value triples (kind, unit system, value in SI) of the numbered inputs.
+  for (const units::NumberedInput* in : units::inputs_in_zone_section(section)) {
+    const int t = in->zone_column + 1;
     const std::optional<UnitKind> kind = parse_unit_kind(f[t - 1]);
     if (!kind) return bad(t);
     const QString system = f[t];

@@ -8,18 +8,11 @@
 #include <optional>
 #include <vector>
 
+#include "units/zone_file_sections.h"
+
 // The zone file as text: 20 sections, each a fixed header line and its data
 // lines of comma-separated fields, CR LF line ends, 8-bit text.
 namespace zonefile {
-
-constexpr int kSectionCount = 20;
-
-// Section numbers, counted from 1 as the file lays them out.
-enum Section {
-  kProject = 1, kZone, kDesign, kReferences, kDimension, kRoof, kWall, kExternalGlass,
-  kPartition, kCeiling, kFloor, kSolarGlass, kLights, kPeople, kEquipment, kFanMotor,
-  kOutdoorAir, kDuctHeat, kDuctLeak, kSafety
-};
 
 // Every section's data lines, each line its fields. A fixed section has one line.
 struct ZoneFileRecord {
