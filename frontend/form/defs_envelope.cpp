@@ -61,12 +61,14 @@ std::vector<ControlDef> envelope_frame_defs() {
       count_caption("caption_Combo9", "Fr_wall", "Number of Wall"),
       count_combo("Combo9", "Fr_wall", 8),
       row_label("Label201", "Fr_wall"),
-      column_caption("caption_Combo3", "Fr_wall", 1560, 1800, "Color Adjustment Factor"),
-      row("Combo3", W::list_combo, "Fr_wall", 1560, 1800, "1.0  (Dark Color)",
+      // Every choice shows whole: the colour factor is 1860 wide (design 1800), the
+      // orientation gives up the room (3500, 790 for 3440, 850; its caption keeps 850).
+      column_caption("caption_Combo3", "Fr_wall", 1560, 1860, "Color Adjustment Factor"),
+      row("Combo3", W::list_combo, "Fr_wall", 1560, 1860, "1.0  (Dark Color)",
           {"1.0  (Dark Color)", "0.83 (Medium Color)", "0.65 (Light Color)"}, number_tag,
           D::discard_up_down, P::discard_all, L::blank_restore),
-      column_caption("caption_Combo4", "Fr_wall", 3440, 850, "Orientation"),
-      row("Combo4", W::list_combo, "Fr_wall", 3440, 850, "N",
+      column_caption("caption_Combo4", "Fr_wall", 3500, 850, "Orientation"),
+      row("Combo4", W::list_combo, "Fr_wall", 3500, 790, "N",
           {"N", "E", "S", "W", "NE", "NW", "SE", "SW"}, text_tag, D::discard_all, P::discard_all,
           L::blank_restore),
       column_caption("Label21_8", "Fr_wall", 4370, 1100, "U (Watt/(sq.m.K))"),

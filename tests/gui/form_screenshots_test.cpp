@@ -492,6 +492,23 @@ QStringList number_room_faults(QWidget* form) {
   return faults;
 }
 
+// Every choice of a list the user only picks from shows whole once picked.
+QStringList choice_room_faults(QWidget* form) {
+  QStringList faults;
+  for (const ControlDef& def : control_defs()) {
+    if (def.items.isEmpty() || def.key_press != KeyPress::discard_all) continue;
+    for (QWidget* w : inputs_named(form, def)) {
+      QLineEdit* e = line_edit_of(w);
+      if (!e) continue;
+      const int room = line_edit_text_room(e).width();
+      for (const QString& item : def.items)
+        if (const int need = e->fontMetrics().horizontalAdvance(item.trimmed()); need > room)
+          faults << QString("Form1: %1 holds %2 px; its choice \"%3\" needs %4").arg(w->objectName()).arg(room).arg(item).arg(need);
+    }
+  }
+  return faults;
+}
+
 // Every library file-name field (each row of a row group) holds a name longer than
 // its box and shows its start, the mark and the whole name as its tooltip.
 QStringList long_name_faults(QWidget* form) {
@@ -694,7 +711,8 @@ class FormScreenshotsTest : public QObject {
     fx.fake.message_answers = {MsgAnswer::Ok};
     form.combo("Combo47")->set_list_index(1);  // I-P
     QCOMPARE(form.combo("Combo22_1")->text(), QString("13289.13"));
-    faults += walk_form_pages(form, "form1_longnames_ip") + long_name_faults(&form) + number_room_faults(&form);
+    faults += walk_form_pages(form, "form1_longnames_ip") + long_name_faults(&form) + number_room_faults(&form) +
+              choice_room_faults(&form);
     expect_whole(faults);
   }
 
