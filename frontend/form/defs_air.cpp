@@ -23,7 +23,8 @@ std::vector<ControlDef> air_frame_defs() {
        {"L/s/Person", "L/s/sq.m.", "Air Change", "L/s"}, "1,0,rate,SI,0", D::discard_all,
        P::discard_all, L::keep_index},
       caption("Label21_5", "Fr_outdoor", 4380, 1100, "L/s/person"),
-      {"Combo38", W::text_combo, "Fr_outdoor", 4380, in_top, 1000, "", {},
+      // Eight characters (21190.91 cfm for 9999.99 L/s): 1050 wide (design 1000).
+      {"Combo38", W::text_combo, "Fr_outdoor", 4380, in_top, 1050, "", {},
        catalogue_tag("1,0,area,SI,0", ventilation_table, &VentilationEntry::base_rate), D::pass,
        P::general, L::blank_restore},
       caption("Label21_24", "Fr_outdoor", 5500, 1400, "Profile Filename"),

@@ -21,14 +21,15 @@ void add_u_area_td(std::vector<ControlDef>& d, const QString& frame, int u, int 
                              "U (Watt/(sq.m.K))"));
   d.push_back(row(QString("Combo%1").arg(u), W::list_combo, frame, 1560, 1300, u_items[0], u_items,
                   text_tag, D::discard_all, P::discard_all, L::u_entry));
-  // The area holds seven characters (1076.39 sq.ft): 960 wide, not the design's 850;
-  // the temperature difference gives up the room (3940, 1390 for 3830, 1500).
-  d.push_back(column_caption(QString("Label24_%1").arg(a_label), frame, 2920, 960, "A (sq.m.)"));
-  d.push_back(row(QString("Combo%1").arg(area), W::text_combo, frame, 2920, 960, area_text, {},
+  // The area holds eight characters (13289.13 sq.ft. for 1234.56 sq.m.): 1050 wide,
+  // not the design's 850; the temperature difference gives up the room (4030, 1300
+  // for 3830, 1500).
+  d.push_back(column_caption(QString("Label24_%1").arg(a_label), frame, 2920, 1050, "A (sq.m.)"));
+  d.push_back(row(QString("Combo%1").arg(area), W::text_combo, frame, 2920, 1050, area_text, {},
                   area_tag, D::pass, P::general, L::keep_value, area));
-  d.push_back(column_caption(QString("Label3_%1").arg(td_label), frame, 3940, 1390,
+  d.push_back(column_caption(QString("Label3_%1").arg(td_label), frame, 4030, 1300,
                              "Temp Diff. (TD,C)"));
-  d.push_back(row(QString("Combo%1").arg(td), W::list_combo, frame, 3940, 1390,
+  d.push_back(row(QString("Combo%1").arg(td), W::list_combo, frame, 4030, 1300,
                   "6.7 (Typical Case)", td_list, "1,0,temperature,SI,15", D::discard_up_down,
                   P::general, L::keep_value, td));
 }
@@ -51,29 +52,32 @@ std::vector<ControlDef> envelope_frame_defs() {
       column_caption("Label23_0", "Fr_roof", 6020, 1100, "U (Watt/(sq.m.K))"),
       row("Combo5", W::list_combo, "Fr_roof", 6020, 1100, "U-Roof1", {"U-Roof1", "U-Roof2"},
           text_tag, D::discard_up_down, P::discard_all, L::u_entry),
-      column_caption("Label24_0", "Fr_roof", 7200, 1000, "A (sq.m.)"),
-      row("Combo6", W::text_combo, "Fr_roof", 7200, 1000, "32.00", {}, "1,0,area,SI,32.00", D::pass,
+      // Eight characters: 1050 wide (design 1000).
+      column_caption("Label24_0", "Fr_roof", 7200, 1050, "A (sq.m.)"),
+      row("Combo6", W::text_combo, "Fr_roof", 7200, 1050, "32.00", {}, "1,0,area,SI,32.00", D::pass,
           P::general, L::keep_value, 6),
 
       // Fr_wall
       count_caption("caption_Combo9", "Fr_wall", "Number of Wall"),
       count_combo("Combo9", "Fr_wall", 8),
       row_label("Label201", "Fr_wall"),
-      column_caption("caption_Combo3", "Fr_wall", 1560, 1800, "Color Adjustment Factor"),
-      row("Combo3", W::list_combo, "Fr_wall", 1560, 1800, "1.0  (Dark Color)",
+      // Every choice shows whole: the colour factor is 1860 wide (design 1800), the
+      // orientation gives up the room (3500, 790 for 3440, 850; its caption keeps 850).
+      column_caption("caption_Combo3", "Fr_wall", 1560, 1860, "Color Adjustment Factor"),
+      row("Combo3", W::list_combo, "Fr_wall", 1560, 1860, "1.0  (Dark Color)",
           {"1.0  (Dark Color)", "0.83 (Medium Color)", "0.65 (Light Color)"}, number_tag,
           D::discard_up_down, P::discard_all, L::blank_restore),
-      column_caption("caption_Combo4", "Fr_wall", 3440, 850, "Orientation"),
-      row("Combo4", W::list_combo, "Fr_wall", 3440, 850, "N",
+      column_caption("caption_Combo4", "Fr_wall", 3500, 850, "Orientation"),
+      row("Combo4", W::list_combo, "Fr_wall", 3500, 790, "N",
           {"N", "E", "S", "W", "NE", "NW", "SE", "SW"}, text_tag, D::discard_all, P::discard_all,
           L::blank_restore),
       column_caption("Label21_8", "Fr_wall", 4370, 1100, "U (Watt/(sq.m.K))"),
       row("Combo7", W::list_combo, "Fr_wall", 4370, 1100, "U-Wall1",
           {"U-Wall1", "U-Wall2", "U-Wall3", "U-Wall4"}, text_tag, D::discard_all, P::discard_all,
           L::u_entry),
-      // 960 wide (design 900): seven characters, into the frame's free room.
-      column_caption("Label24_1", "Fr_wall", 5550, 960, "A (sq.m.)"),
-      row("Combo8", W::text_combo, "Fr_wall", 5550, 960, "10.0", {}, "1,0,area,SI,10.0", D::pass,
+      // 1050 wide (design 900): eight characters; the frame grows by 120 (6735 for 6615).
+      column_caption("Label24_1", "Fr_wall", 5550, 1050, "A (sq.m.)"),
+      row("Combo8", W::text_combo, "Fr_wall", 5550, 1050, "10.0", {}, "1,0,area,SI,10.0", D::pass,
           P::general, L::keep_value, 8),
   };
 

@@ -36,21 +36,22 @@ std::vector<ControlDef> glass_frame_defs() {
       column_caption("Label23_1", frame, 3260, 1100, "U (Watt/(sq.m.K))", true),
       row("Combo52", W::list_combo, 3260, 1100, "U-Glass1", {"U-Glass1", "U-Glass2"}, text_tag,
           D::discard_all, P::discard_all, L::u_entry),
-      // The area holds seven characters: 950 wide (design 830); the shading
-      // coefficient gives up the room (5430, 2380 for 5310, 2500).
-      column_caption("Label24_7", frame, 4420, 950, "A (sq.m.)", true),
-      row("Combo22", W::text_combo, 4420, 950, "4.00", {}, "1,0,area,SI,4.0", D::pass, P::general,
+      // The area holds eight characters: 1050 wide (design 830); the room construction
+      // shows "Medium" whole: 960 wide (design 900). The shading coefficient gives up
+      // the room (5530, 2220 for 5310, 2500), the inner shading moves left (7810 for 7870).
+      column_caption("Label24_7", frame, 4420, 1050, "A (sq.m.)", true),
+      row("Combo22", W::text_combo, 4420, 1050, "4.00", {}, "1,0,area,SI,4.0", D::pass, P::general,
           L::keep_value, 22),
-      column_caption("caption_Combo23", frame, 5430, 2380, "SC for Interior Shading", true),
-      row("Combo23", W::list_combo, 5430, 2380, "0.83 (Pattern, No Venetian Blinds)",
+      column_caption("caption_Combo23", frame, 5530, 2220, "SC for Interior Shading", true),
+      row("Combo23", W::list_combo, 5530, 2220, "0.83 (Pattern, No Venetian Blinds)",
           {"1.0   (Clear, No Venetian Blinds)", "0.83 (Pattern, No Venetian Blinds)",
            "0.64 (Clear, Venetion Blinds)", "0.34 (Heat Absorb, Venetian Blinds)", "User Input"},
           "1,0,0,0,0", D::discard_up_down, P::general, L::blank_restore),
-      column_caption("caption_Combo24", frame, 7870, 700, "In-Shade", true),
-      row("Combo24", W::list_combo, 7870, 700, "Yes", {"Yes", "No"}, text_tag, D::discard_all,
+      column_caption("caption_Combo24", frame, 7810, 700, "In-Shade", true),
+      row("Combo24", W::list_combo, 7810, 700, "Yes", {"Yes", "No"}, text_tag, D::discard_all,
           P::discard_all, L::blank_restore),
-      grey(column_caption("Label3_3", frame, 8630, 900, "Room Const")),
-      disabled(row("Combo25", W::list_combo, 8630, 900, "Light", {"Light", "Medium", "Heavy"},
+      grey(column_caption("Label3_3", frame, 8570, 960, "Room Const")),
+      disabled(row("Combo25", W::list_combo, 8570, 960, "Light", {"Light", "Medium", "Heavy"},
                    text_tag, D::discard_all, P::discard_all, L::blank_restore)),
       // A shipped file name fits: 9560, 1150 (design 9590, 1100), up to the chooser.
       grey(column_caption("Label5", frame, 9560, 1150, "Shading Filename")),

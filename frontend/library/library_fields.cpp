@@ -25,6 +25,7 @@ QString field_text(const QWidget* field) {
 
 void set_field_text(QWidget* field, const QString& text) {
   if (auto* c = qobject_cast<ComboBox*>(field)) c->set_text(text);
+  else if (auto* b = qobject_cast<TextBox*>(field)) b->set_text(text);
   else if (auto* t = qobject_cast<QLineEdit*>(field)) t->setText(text);
 }
 

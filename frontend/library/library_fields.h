@@ -13,6 +13,7 @@ namespace library {
 // kinds); nullptr when the form has no such element.
 QWidget* library_field(const LibraryHost& host, int kind, int row);
 QString field_text(const QWidget* field);
+// Writes a name into the field, which shows its start.
 void set_field_text(QWidget* field, const QString& text);
 
 // Why a hand-back named no field: the file name and the frame without that row.

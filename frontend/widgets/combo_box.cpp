@@ -7,8 +7,11 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
+#include "widgets/elided_text.h"
+
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
+  setLineEdit(new ElidingLineEdit(this));
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   setFocusPolicy(Qt::StrongFocus);  // the wheel gives no focus either

@@ -11,7 +11,8 @@
 // - typing a text equal to an item selects that item without clicked();
 // - adding items selects none; Enter selects nothing; no auto-completion;
 // - the mouse wheel is left to the parent (the choice never changes by it);
-// - a text set by code shows its start.
+// - a text set by code shows its start; a text longer than the box shows its
+//   start and a mark while the user is not typing in it.
 // Read with list_index()/text(); list_index() is -1 while no item is selected.
 // Write only through set_list_index()/set_text() (not setCurrentIndex/setEditText).
 class ComboBox : public QComboBox {

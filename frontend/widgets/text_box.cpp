@@ -1,5 +1,5 @@
 #include "widgets/text_box.h"
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+TextBox::TextBox(QWidget* parent) : ElidingLineEdit(parent) {
   connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
 }

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -28,6 +29,7 @@
 #include <map>
 #include <tuple>
 
+#include "form/control_defs.h"
 #include "form/form1.h"
 #include "form/form1_host.h"
 #include "gui_test.h"
@@ -43,6 +45,7 @@
 #include "results/view_graph.h"
 #include "results/view_text.h"
 #include "units/shared_state.h"
+#include "units/unit_change_rules.h"
 #include "tools/unit_selection_window.h"
 #include "widgets/control_text.h"
 #include "widgets/form_style.h"
@@ -170,10 +173,128 @@ QRect text_rect(const TextRoom& t) {
                              need.boundedTo(t.room.size()).expandedTo(QSize(1, 1)), t.room);
 }
 
-// An elided text shows its start (a line edit scrolled to its first character,
+// --- Cut line edits and numbers ---
+
+// A shown text that is a number as a whole (sign, digits, grouping, one point).
+bool is_number(const QString& text) {
+  static const QRegularExpression number(R"(^\s*-?[0-9,]*\.?[0-9]+\s*$)");
+  return number.match(text).hasMatch();
+}
+
+// Columns of a picture that hold ink: a pixel at least half as far from the
+// room's commonest colour (the paper) as its farthest pixel (grey text on a
+// disabled field too). Each run of ink columns: first column, width, and the
+// rows its ink spans.
+struct InkRun {
+  int left, width, top, bottom;
+};
+
+std::vector<InkRun> ink_runs(const QImage& picture, const QRect& room) {
+  std::map<QRgb, int> colours;
+  for (int y = room.top(); y <= room.bottom(); ++y)
+    for (int x = room.left(); x <= room.right(); ++x) ++colours[picture.pixel(x, y)];
+  if (colours.empty()) return {};
+  const QColor paper = std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) {
+                         return a.second < b.second;
+                       })->first;
+  const auto distance = [&](QRgb rgb) {
+    const QColor c(rgb);
+    return std::max({std::abs(c.red() - paper.red()), std::abs(c.green() - paper.green()),
+                     std::abs(c.blue() - paper.blue())});
+  };
+  int farthest = 0;
+  for (const auto& [rgb, count] : colours) farthest = std::max(farthest, distance(rgb));
+  const int threshold = std::max(20, farthest / 2);
+  const auto ink = [&](int x, int y) { return distance(picture.pixel(x, y)) >= threshold; };
+  std::vector<InkRun> runs;
+  bool in_run = false;
+  for (int x = room.left(); x <= room.right(); ++x) {
+    int top = room.bottom() + 1, bottom = room.top() - 1;
+    for (int y = room.top(); y <= room.bottom(); ++y)
+      if (ink(x, y)) top = std::min(top, y), bottom = std::max(bottom, y);
+    if (top > bottom) {
+      in_run = false;
+      continue;
+    }
+    if (!in_run) runs.push_back({x, 0, top, bottom});
+    InkRun& r = runs.back();
+    ++r.width;
+    r.top = std::min(r.top, top);
+    r.bottom = std::max(r.bottom, bottom);
+    in_run = true;
+  }
+  return runs;
+}
+
+// The first column of the mark "…" when the last ink of the room is its dots:
+// as many runs as the mark has alone, each as narrow and as low as there.
+std::optional<int> mark_start(const QImage& shot, const QRect& room, const QFont& font) {
+  const QFontMetrics fm(font);
+  QImage alone(fm.horizontalAdvance(QChar(0x2026)) + 8, fm.height() + 4, QImage::Format_RGB32);
+  alone.fill(Qt::white);
+  {
+    QPainter p(&alone);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(4, 2 + fm.ascent(), QString(QChar(0x2026)));
+  }
+  const std::vector<InkRun> dots = ink_runs(alone, alone.rect());
+  const std::vector<InkRun> runs = ink_runs(shot, room);
+  if (dots.empty() || runs.size() <= dots.size()) return std::nullopt;
+  for (size_t i = 0; i < dots.size(); ++i) {
+    const InkRun& d = dots[i];
+    const InkRun& r = runs[runs.size() - dots.size() + i];
+    if (r.width > d.width + 1 || r.bottom - r.top > d.bottom - d.top + 1) return std::nullopt;
+  }
+  return runs[runs.size() - dots.size()].left;
+}
+
+// The line edit's text as a plain line edit of the same look shows it with the
+// cursor at `cursor`.
+QImage shown_plain(const QLineEdit* e, int cursor) {
+  QLineEdit plain;
+  plain.setFont(e->font());
+  plain.setPalette(e->palette());
+  plain.setFrame(e->hasFrame());
+  plain.setTextMargins(e->textMargins());
+  plain.setAlignment(e->alignment());
+  plain.setEnabled(e->isEnabled());
+  plain.setReadOnly(e->isReadOnly());
+  plain.resize(e->size());
+  plain.setText(e->text());
+  plain.setCursorPosition(cursor);
+  return plain.grab().toImage();
+}
+
+// Ink runs of a part of a picture.
+std::vector<InkRun> ink_in(const QImage& picture, const QRect& part) {
+  const QImage copy = picture.copy(part);
+  return ink_runs(copy, copy.rect());
+}
+
+bool same_ink(const std::vector<InkRun>& a, const std::vector<InkRun>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const InkRun& x, const InkRun& y) {
+    return x.left == y.left && x.width == y.width && x.top == y.top && x.bottom == y.bottom;
+  });
+}
+
+// Why a line edit whose text is longer than its room does not show the start
+// of its text ended with a visible mark; empty when it does.
+QString start_and_mark_fault(QLineEdit* e) {
+  const QImage shot = e->grab().toImage();
+  const QRect room = line_edit_text_room(e);
+  const std::optional<int> mark = mark_start(shot, room, e->font());
+  if (!mark) return "shows no mark \u2026 at its end";
+  const QRect start(room.left(), room.top(), *mark - 2 - room.left(), room.height());
+  if (start.width() < 4) return "shows only its mark";
+  if (!same_ink(ink_in(shot, start), ink_in(shown_plain(e, 0), start))) return "does not show the start of its text";
+  return {};
+}
+
+// An elided text shows its start (a line edit its first characters and a mark,
 // a caption cut at its end) and its whole text as a tooltip.
 bool shown_elided(QWidget* w, const QString& text) {
-  if (auto* e = qobject_cast<QLineEdit*>(w); e && e->cursorPosition() != 0) return false;
+  if (auto* e = qobject_cast<QLineEdit*>(w); e && !start_and_mark_fault(e).isEmpty()) return false;
   QToolTip::hideText();
   QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
   QCoreApplication::sendEvent(w, &help);
@@ -237,7 +358,8 @@ QStringList text_faults(QWidget* window) {
     const QSize need = text_needs(*t);
     const bool too_wide = need.width() > t->room.width();
     const bool too_tall = need.height() > t->room.height();
-    if ((too_wide || too_tall) && (t->wrap || !shown_elided(w, t->text)))
+    // A number is never cut; another text may be, with its start, a mark and a tooltip.
+    if ((too_wide || too_tall) && (t->wrap || is_number(t->text) || !shown_elided(w, t->text)))
       faults << where + QString("%1 \"%2\" needs %3x%4, has %5x%6")
                             .arg(name_of(w), t->text.trimmed())
                             .arg(need.width()).arg(need.height())
@@ -413,6 +535,42 @@ QStringList unmarked_cuts(QWidget* window) {
                         QFontMetrics(t->font).horizontalAdvance(painted) <= t->room.width();
     if (!marked)
       faults << window->objectName() + ": " + name_of(w) + QString(" is cut as \"%1\" without its mark").arg(painted);
+// --- The input form: shipped names whole, long names cut with a mark, numbers whole ---
+
+// The control of a table entry, or every element of a row array.
+QList<QWidget*> inputs_named(QWidget* form, const ControlDef& def) {
+  if (!def.row_array) {
+    QWidget* w = form->findChild<QWidget*>(def.name);
+    return w ? QList<QWidget*>{w} : QList<QWidget*>{};
+  }
+  return form->findChildren<QWidget*>(QRegularExpression("^" + QRegularExpression::escape(def.name) + "_\\d+$"));
+}
+
+QLineEdit* line_edit_of(QWidget* w) {
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+  return qobject_cast<QLineEdit*>(w);
+}
+
+// Every numeric input the user types into holds the widest number it can show:
+// seven characters as typed ("1234.56", as the engine's short field holds), eight
+// where a unit change writes a converted value with two decimals (1234.56 sq.m.
+// are 13289.13 sq.ft., 9999.99 W are 34118.01 Btu/h). Digits are equally wide.
+QStringList number_room_faults(QWidget* form) {
+  QSet<QString> converted;
+  for (const units::UnitChangeStep& step : units::unit_change_steps()) converted << step.name;
+  QStringList faults;
+  for (const ControlDef& def : control_defs()) {
+    if (def.tag.section(',', 0, 0) != "1" || def.key_press != KeyPress::general) continue;
+    const QString kind = def.tag.section(',', 2, 2);
+    const QString widest = converted.contains(def.name) || (!kind.isEmpty() && kind != "0") ? "00000.00" : "0000.00";
+    for (QWidget* w : inputs_named(form, def)) {
+      QLineEdit* e = line_edit_of(w);
+      if (!e) continue;
+      const int need = e->fontMetrics().horizontalAdvance(widest);
+      const int room = line_edit_text_room(e).width();
+      if (need > room)
+        faults << QString("Form1: %1 holds %2 px; a number as wide as %3 needs %4").arg(w->objectName()).arg(room).arg(widest).arg(need);
+    }
   }
   return faults;
 }
@@ -477,6 +635,61 @@ std::map<int, int> group_sizes(const QString& ai6) {
     if (line.size() >= 8) ++sizes[line.left(3).trimmed().toInt()];
   return sizes;
 }
+// Every choice of a list the user only picks from shows whole once picked.
+QStringList choice_room_faults(QWidget* form) {
+  QStringList faults;
+  for (const ControlDef& def : control_defs()) {
+    if (def.items.isEmpty() || def.key_press != KeyPress::discard_all) continue;
+    for (QWidget* w : inputs_named(form, def)) {
+      QLineEdit* e = line_edit_of(w);
+      if (!e) continue;
+      const int room = line_edit_text_room(e).width();
+      for (const QString& item : def.items)
+        if (const int need = e->fontMetrics().horizontalAdvance(item.trimmed()); need > room)
+          faults << QString("Form1: %1 holds %2 px; its choice \"%3\" needs %4").arg(w->objectName()).arg(room).arg(item).arg(need);
+    }
+  }
+  return faults;
+}
+
+// Every library file-name field (each row of a row group) holds a name longer than
+// its box and shows its start, the mark and the whole name as its tooltip.
+QStringList long_name_faults(QWidget* form) {
+  QStringList faults;
+  for (const ControlDef& def : control_defs()) {
+    if (!def.read_only) continue;
+    for (QWidget* w : inputs_named(form, def)) {
+      if (!w->isVisibleTo(form)) continue;
+      QLineEdit* e = line_edit_of(w);
+      const QString field = QString("Form1: %1 \"%2\" ").arg(w->objectName(), e->text());
+      if (e->fontMetrics().horizontalAdvance(e->text()) <= line_edit_text_room(e).width()) {
+        faults << field + "fits its box: the walk wants a longer name";
+        continue;
+      }
+      QString fault = start_and_mark_fault(e);
+      if (fault.isEmpty() && !shown_elided(e, e->text())) fault = "has no tooltip of its whole text";
+      if (!fault.isEmpty()) faults << field + fault;
+    }
+  }
+  return faults;
+}
+
+// Texts of a window cut at all, with a mark or without: none on the default zone.
+QStringList cut_texts(QWidget* window) {
+  QStringList faults;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!shown(w, window)) continue;
+    const auto t = text_room(w);
+    if (!t) continue;
+    const QSize need = text_needs(*t);
+    if (need.width() > t->room.width() || need.height() > t->room.height())
+      faults << window->objectName() + QString(": %1 \"%2\" is cut on the default zone (needs %3x%4, has %5x%6)")
+                                           .arg(name_of(w), t->text.trimmed())
+                                           .arg(need.width()).arg(need.height())
+                                           .arg(t->room.width()).arg(t->room.height());
+  }
+  return faults;
+}
 
 class FormScreenshotsTest : public QObject {
   Q_OBJECT
@@ -522,11 +735,11 @@ class FormScreenshotsTest : public QObject {
     if (std::abs(off.x()) > 2 || std::abs(off.y()) > 2)
       faults << QString("Form1 opens %1, %2 pixels off the screen's centre").arg(off.x()).arg(off.y());
 
-    faults += walk_form(form, "form1_si");
+    faults += walk_form(form, "form1_si") + cut_texts(&form);
     fake.message_answers = {MsgAnswer::Ok};
     form.combo("Combo47")->set_list_index(1);  // I-P
     QCOMPARE(form.combo("Combo47")->list_index(), 1);
-    faults += walk_form(form, "form1_ip");
+    faults += walk_form(form, "form1_ip") + cut_texts(&form);
 
     // Seven-character areas and long file names.
     for (QWidget* w : form.findChildren<QWidget*>()) {
@@ -542,6 +755,104 @@ class FormScreenshotsTest : public QObject {
       else t->set_text(value);
     }
     faults += walk_form(form, "form1_long");
+    expect_whole(faults);
+  }
+
+  // The input area page by page (a large scroll step each), then all its faults.
+  static QStringList walk_form_pages(Form1& form, const QString& shot) {
+    auto* bar = form.findChild<QScrollBar*>("VScroll1");
+    for (int value = 0, page = 1;; value += bar->pageStep(), ++page) {
+      bar->setValue(std::min(value, bar->maximum()));
+      QCoreApplication::processEvents();
+      form.grab().save(shots_folder() + QString("/%1_%2.png").arg(shot).arg(page));
+      if (value >= bar->maximum()) break;
+    }
+    bar->setValue(0);
+    return text_faults(&form) + pane_faults(&form) + list_faults(&form);
+  }
+
+  // A zone as a user with a real project keeps it, on a 1280 x 800 screen: long
+  // library names chosen in every file-name field (two glass and two equipment
+  // rows), long project texts and 1234.56 sq.m. areas, in SI and in I-P.
+  void form1WithLongNamesAndWidestNumbersOnA1280x800Screen() {
+    test_files::ProgramFolderFixture fx;
+    fx.set_up();
+    Form1 form(fx.program);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect screen = form.screen()->availableGeometry();
+    QVERIFY2(screen.size() == QSize(1280, 800),
+             "a 1280 x 800 screen: QT_QPA_PLATFORM=offscreen:configfile=tests/data/screens/small-screens.json");
+    QVERIFY(screen.contains(form.frameGeometry()));
+    start_up(form);
+    QStringList faults;
+
+    // Library files under long names, chosen with the chooser as a user does.
+    const QString project = shared_state().project_folder;
+    const std::pair<const char*, const char*> files[] = {
+        {"default.uta", "Office_Tower_L12_envelope_U_values.uta"},
+        {"default.win", "Office_Tower_L12_south_glass_fins.win"},
+        {"default.lig", "Office_Tower_L12_weekday_lighting.lig"},
+        {"default.occ", "Office_Tower_L12_weekday_occupancy.occ"},
+        {"default.eqp", "Office_Tower_L12_weekday_equipment.eqp"},
+        {"default.ven", "Office_Tower_L12_weekday_ventilation.ven"}};
+    for (const auto& [shipped, name] : files) QVERIFY(QFile::copy(project + "/" + shipped, project + "/" + name));
+    form.combo("Combo51")->set_list_index(2);
+    form.combo("Combo58")->set_list_index(2);
+    for (const char* shade : {"Combo20_0", "Combo20_1"}) form.combo(shade)->set_list_index(0);  // "Yes"
+    const std::tuple<const char*, const char*, int> choosers[] = {
+        {"callfilename1", "Text12", 0},      {"callfilename2_0", "Combo26_0", 1}, {"callfilename2_1", "Combo26_1", 1},
+        {"callfilename3", "Combo29_0", 2},   {"callfilename4", "Combo33", 3},     {"callfilename5_0", "Combo36_0", 4},
+        {"callfilename5_1", "Combo36_1", 4}, {"callfilename6", "Combo40", 5}};
+    for (const auto& [button, field, file] : choosers) {
+      form.findChild<QPushButton*>(button)->click();
+      selectfile* chooser = top_level<selectfile>("selectfile");
+      QVERIFY2(chooser, button);
+      const QList<QListWidgetItem*> items = chooser->File1->findItems(files[file].second, Qt::MatchExactly);
+      QVERIFY2(items.size() == 1, files[file].second);
+      chooser->File1->setCurrentItem(items[0]);
+      chooser->Command1->click();
+      flush();
+      // Filled (and for some fields focused), the field shows the start of the name
+      // and the mark; the selection the focus makes is left aside here.
+      QLineEdit* e = line_edit_of(form.control(field));
+      QCOMPARE(e->text(), QString(files[file].second));
+      e->deselect();
+      if (const QString fault = start_and_mark_fault(e); !fault.isEmpty())
+        faults << QString("Form1: %1 filled by the chooser %2").arg(field, fault);
+    }
+    form.combo("Combo20_1")->set_list_index(1);  // "No": its file name greys
+    // Chosen last, the ventilation profile has the focus with its name selected.
+    form.grab().save(shots_folder() + "/form1_longnames_chosen.png");
+
+    // Typed texts and areas, each field left for the next.
+    const std::pair<const char*, const char*> typed[] = {
+        {"Text23", "Office Tower Level 12 Refurbishment North Wing"},
+        {"Text25", "Open plan office level 12 north east corner"},
+        {"Text26", "A. N. Engineer for Building Services"},
+        {"Text1", "1234.56"}, {"Combo6_0", "1234.56"}, {"Combo8_0", "1234.56"}, {"Combo12_0", "1234.56"},
+        {"Combo15_0", "1234.56"}, {"Combo18_0", "1234.56"}, {"Combo22_0", "1234.56"}, {"Combo22_1", "1234.56"}};
+    for (const auto& [name, text] : typed) {
+      QWidget* w = form.control(name);
+      w->setFocus(Qt::OtherFocusReason);
+      QTest::keyClicks(w, text);
+      QCOMPARE(control_text(w), QString(text));
+      // While typing a text longer than the box: a plain line edit scrolled to the
+      // cursor at the end (the cursor itself left out).
+      QLineEdit* e = line_edit_of(w);
+      const QRect typed_room = line_edit_text_room(e).adjusted(0, 0, -3, 0);
+      if (e->fontMetrics().horizontalAdvance(e->text()) > typed_room.width())
+        QVERIFY2(same_ink(ink_in(e->grab().toImage(), typed_room), ink_in(shown_plain(e, e->cursorPosition()), typed_room)),
+                 name);
+    }
+    form.control("Combo47")->setFocus(Qt::OtherFocusReason);
+
+    faults += walk_form_pages(form, "form1_longnames_si") + long_name_faults(&form);
+    fx.fake.message_answers = {MsgAnswer::Ok};
+    form.combo("Combo47")->set_list_index(1);  // I-P
+    QCOMPARE(form.combo("Combo22_1")->text(), QString("13289.13"));
+    faults += walk_form_pages(form, "form1_longnames_ip") + long_name_faults(&form) + number_room_faults(&form) +
+              choice_room_faults(&form);
     expect_whole(faults);
   }
 
