@@ -8,7 +8,6 @@
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/printable_file.h"
-#include "results/result_box.h"
 #include "results/summary_values.h"
 #include "units/shared_state.h"
 #include "widgets/text_box.h"
@@ -108,14 +107,14 @@ void view_text::build() {
   for (int i = 0; i < 44; ++i) {
     const RowDesign& r = rows[i];
     const double top = 480 + 360 * r.line;
-    auto* caption = new ResultBox(this);
+    auto* caption = new TextBox(this);
     caption->setObjectName(r.box);
     caption->setReadOnly(true);
     caption->setFont(box_font);
     caption->setText(r.caption);
     place_twips(caption, caption_left[r.column - 1], top, caption_width[r.column - 1], 375);
     captions_[i] = caption;
-    auto* value = new ResultBox(this);
+    auto* value = new TextBox(this);
     value->setObjectName("Text100_" + QString::number(i));
     value->setReadOnly(true);
     value->setFont(box_font);

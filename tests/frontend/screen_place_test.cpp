@@ -2,6 +2,8 @@
 
 #include "widgets/screen_place.h"
 
+namespace screen_place_test {
+
 TEST(ScreenPlace, AWindowIsMovedOntoItsScreenAsLittleAsNeeded) {
   const QRect screen(1280, 0, 1366, 768);   // a second screen right of the first
   struct Case { QRect wanted; QPoint at; };
@@ -23,3 +25,5 @@ TEST(ScreenPlace, CentredOnAnotherRectangle) {
   EXPECT_EQ(centred_on(QSize(400, 300), QRect(100, 50, 800, 600)), QRect(300, 200, 400, 300));
   EXPECT_EQ(centred_on(QSize(960, 540), QRect(0, 0, 798, 598)).topLeft(), QPoint(-81, 29));   // wider than it
 }
+
+}  // namespace screen_place_test

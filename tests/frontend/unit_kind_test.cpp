@@ -6,6 +6,8 @@
 #include "units/unit_kind.h"
 #include "units/value_tag.h"
 
+namespace unit_kind_test {
+
 // Every kind reads back from the text that names it; any other text names none.
 TEST(UnitKind, ParseTable) {
   struct Case { const char* text; UnitKind kind; };
@@ -36,6 +38,10 @@ TEST(UnitKind, EveryDesignRecordNamesAKnownKind) {
     if (c.tag.split(',').size() < 5) continue;
     const std::optional<UnitKind> kind = unit_kind_of_tag(c.tag);
     ASSERT_TRUE(kind) << c.name.toStdString() << " " << c.tag.toStdString();
-    if (c.input_number != 0) EXPECT_TRUE(converts_between_systems(*kind)) << c.name.toStdString();
+    if (c.input_number != 0) {
+      EXPECT_TRUE(converts_between_systems(*kind)) << c.name.toStdString();
+    }
   }
 }
+
+}  // namespace unit_kind_test

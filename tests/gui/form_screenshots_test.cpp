@@ -535,6 +535,10 @@ QStringList unmarked_cuts(QWidget* window) {
                         QFontMetrics(t->font).horizontalAdvance(painted) <= t->room.width();
     if (!marked)
       faults << window->objectName() + ": " + name_of(w) + QString(" is cut as \"%1\" without its mark").arg(painted);
+  }
+  return faults;
+}
+
 // --- The input form: shipped names whole, long names cut with a mark, numbers whole ---
 
 // The control of a table entry, or every element of a row array.

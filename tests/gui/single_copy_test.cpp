@@ -10,6 +10,8 @@
 #include "gui_test.h"
 #include "program_folder.h"
 
+namespace single_copy_test {
+
 // Copies of the program started from one program folder as processes of their own:
 // the program itself first, then the program's start with scripted services, which
 // prints its messages instead of waiting for a person to answer them.
@@ -104,4 +106,7 @@ class SingleCopyTest : public QObject {
 };
 
 KVZ_GUI_TEST(SingleCopyTest)
+
+}  // namespace single_copy_test
+
 #include "single_copy_test.moc"
