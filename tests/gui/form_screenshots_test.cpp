@@ -695,6 +695,23 @@ QStringList cut_texts(QWidget* window) {
   return faults;
 }
 
+// A program folder whose project folder holds the shipped library files.
+void with_shipped_libraries(test_files::ProgramFolderFixture& fx) {
+  fx.set_up();
+  const QString project = fx.program + "/project";
+  shared_state().project_folder = project;
+  for (const QString& name : QDir(test_files::kShipped).entryList(QDir::Files))
+    QFile::copy(test_files::kShipped + "/" + name, project + "/" + name);
+}
+
+// The chooser, opened with one of the form's library buttons.
+selectfile* open_chooser(Form1& form, const QString& button) {
+  auto* b = form.findChild<QPushButton*>(button);
+  b->setEnabled(true);
+  b->click();
+  return top_level<selectfile>("selectfile");
+}
+
 class FormScreenshotsTest : public QObject {
   Q_OBJECT
 
@@ -907,20 +924,11 @@ class FormScreenshotsTest : public QObject {
 
   void libraryUnitAndCalculatorWindows() {
     test_files::ProgramFolderFixture fx;
-    fx.set_up();
-    const QString project = fx.program + "/project";
-    shared_state().project_folder = project;
-    for (const QString& name : QDir(test_files::kShipped).entryList(QDir::Files))
-      QFile::copy(test_files::kShipped + "/" + name, project + "/" + name);
+    with_shipped_libraries(fx);
     Form1 form(fx.program);
     form.show();
     QStringList faults;
-    const auto chooser = [&](const QString& button) {
-      auto* b = form.findChild<QPushButton*>(button);
-      b->setEnabled(true);
-      b->click();
-      return top_level<selectfile>("selectfile");
-    };
+    const auto chooser = [&](const QString& button) { return open_chooser(form, button); };
     const auto editor = [&](const QString& button, const QString& file, const QString& window) -> QWidget* {
       selectfile* c = chooser(button);
       if (!c) return nullptr;
@@ -1036,21 +1044,12 @@ class FormScreenshotsTest : public QObject {
   void editorsAndTheChooserOpenOverTheMainWindow() {
     QVERIFY2(on_small_screens(), "needs the screens of tests/data/screens/small-screens.json");
     test_files::ProgramFolderFixture fx;
-    fx.set_up();
-    const QString project = fx.program + "/project";
-    shared_state().project_folder = project;
-    for (const QString& name : QDir(test_files::kShipped).entryList(QDir::Files))
-      QFile::copy(test_files::kShipped + "/" + name, project + "/" + name);
+    with_shipped_libraries(fx);
     Form1 form(fx.program);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QStringList faults = screen_faults(&form);   // as it opens
-    const auto chooser = [&](const QString& button) {
-      auto* b = form.findChild<QPushButton*>(button);
-      b->setEnabled(true);
-      b->click();
-      return top_level<selectfile>("selectfile");
-    };
+    const auto chooser = [&](const QString& button) { return open_chooser(form, button); };
     const auto placed = [&](QWidget* w, const QString& shot) {
       if (!w) return;
       QCoreApplication::processEvents();
