@@ -704,6 +704,12 @@ void with_shipped_libraries(test_files::ProgramFolderFixture& fx) {
     QFile::copy(test_files::kShipped + "/" + name, project + "/" + name);
 }
 
+// Each editor: the library button that opens the chooser, the file, the window.
+const std::tuple<const char*, const char*, const char*> kEditors[] = {
+    {"callfilename1", "default.uta", "u_form"},
+    {"callfilename2_0", "default.win", "shade"},
+    {"callfilename3", "default.lig", "profile"}};
+
 // The chooser, opened with one of the form's library buttons.
 selectfile* open_chooser(Form1& form, const QString& button) {
   auto* b = form.findChild<QPushButton*>(button);
@@ -943,11 +949,7 @@ class FormScreenshotsTest : public QObject {
     c->close();
     flush();
     form.setEnabled(true);
-    const std::tuple<const char*, const char*, const char*> editors[] = {
-        {"callfilename1", "default.uta", "u_form"},
-        {"callfilename2_0", "default.win", "shade"},
-        {"callfilename3", "default.lig", "profile"}};
-    for (const auto& [button, file, window] : editors) {
+    for (const auto& [button, file, window] : kEditors) {
       QWidget* w = editor(button, file, window);
       QVERIFY2(w, window);
       faults += walk(w, window);
@@ -1066,11 +1068,7 @@ class FormScreenshotsTest : public QObject {
         c->close();
         flush();
         form.setEnabled(true);
-        const std::tuple<const char*, const char*, const char*> editors[] = {
-            {"callfilename1", "default.uta", "u_form"},
-            {"callfilename2_0", "default.win", "shade"},
-            {"callfilename3", "default.lig", "profile"}};
-        for (const auto& [button, file, window] : editors) {
+        for (const auto& [button, file, window] : kEditors) {
           selectfile* from = chooser(button);
           QVERIFY(from);
           from->Text1->setText(file);
