@@ -14,7 +14,6 @@ const int kStandardSizes[kStandardSizeCount] = {
 
 namespace {
 
-
 // Items 18, 17 and 16 of one hour; returns item 18.
 float room_subtotals(const HourlyLoads::Column& t) {
   float rth = 0.0f;

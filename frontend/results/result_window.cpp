@@ -25,7 +25,7 @@ QSize ResultWindow::design_size() const { return design_; }
 
 QRect screen_rect() { return screen_of(nullptr); }
 
-QRect ResultWindow::first_place() const { return centred_rect(design_, screen_of(opener())); }
+QRect ResultWindow::first_place() const { return centred_on(design_, screen_of(opener())); }
 
 void ResultWindow::apply_placement_record() { apply_placement(*this, record_, first_place(), opener()); }
 

@@ -12,8 +12,6 @@ ResultWindowsState& result_windows_state() {
 
 void reset_result_windows_state() { result_windows_state() = ResultWindowsState{}; }
 
-QRect centred_rect(QSize design, QRect screen) { return centred_on(design, screen); }
-
 void apply_placement(QWidget& w, const WindowPlacement& r, QRect first_place, const QWidget* anchor) {
   switch (r.mode) {
     case 1: w.setWindowState(Qt::WindowMinimized); break;

@@ -23,10 +23,6 @@ struct ResultWindowsState {
 ResultWindowsState& result_windows_state();
 void reset_result_windows_state();   // tests: as at program start
 
-// Geometry (pixels) of a window never closed: its design client size centred
-// on the screen.
-QRect centred_rect(QSize design_px, QRect screen);
-
 // Applies the record to a window about to be shown; `first_place` is where a
 // window never closed goes. Either place is kept on the screen (that of `anchor`,
 // the window it is opened from, where the place lies on no screen).

@@ -710,6 +710,14 @@ const std::tuple<const char*, const char*, const char*> kEditors[] = {
     {"callfilename2_0", "default.win", "shade"},
     {"callfilename3", "default.lig", "profile"}};
 
+// Closes an editor without saving (no to its questions); the form takes input again.
+void close_editor(test_files::ProgramFolderFixture& fx, QWidget* editor, Form1& form) {
+  fx.fake.message_answers = {MsgAnswer::No, MsgAnswer::No};
+  editor->close();
+  flush();
+  form.setEnabled(true);
+}
+
 // The chooser, opened with one of the form's library buttons.
 selectfile* open_chooser(Form1& form, const QString& button) {
   auto* b = form.findChild<QPushButton*>(button);
@@ -953,10 +961,7 @@ class FormScreenshotsTest : public QObject {
       QWidget* w = editor(button, file, window);
       QVERIFY2(w, window);
       faults += walk(w, window);
-      fx.fake.message_answers = {MsgAnswer::No, MsgAnswer::No};
-      w->close();
-      flush();
-      form.setEnabled(true);
+      close_editor(fx, w, form);
     }
     show_unit_selection_window(form);
     if (UnitSelectionWindow* u = unit_selection_window()) {
@@ -1077,10 +1082,7 @@ class FormScreenshotsTest : public QObject {
           QWidget* w = top_level<QWidget>(window);
           QVERIFY2(w, window);
           placed(w, QString("over_main_%1_%2").arg(window, at));
-          fx.fake.message_answers = {MsgAnswer::No, MsgAnswer::No};
-          w->close();
-          flush();
-          form.setEnabled(true);
+          close_editor(fx, w, form);
         }
         show_unit_selection_window(form);
         if (UnitSelectionWindow* u = unit_selection_window()) {

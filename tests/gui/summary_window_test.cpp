@@ -11,6 +11,7 @@
 #include "app/toolbar_commands.h"
 #include "results/view_ai.h"
 #include "results/view_graph.h"
+#include "widgets/screen_place.h"
 
 namespace summary_window_test {
 
@@ -169,7 +170,7 @@ class SummaryWindowTest : public QObject {
   void placementIsRememberedUntilTheProgramEnds() {
     view_text* w = open();
     const QRect screen = screen_rect();
-    QCOMPARE(w->pos(), centred_rect(w->design_size(), screen).topLeft());
+    QCOMPARE(w->pos(), centred_on(w->design_size(), screen).topLeft());
     w->move(40, 60);
     w->resize(500, 300);
     w->close();
