@@ -9,6 +9,8 @@
 #include "platform/text_files.h"
 #include "units/number_format.h"
 #include "units/unit_factors.h"
+#include "units/exchanged_files.h"
+#include "units/unit_caption_texts.h"
 #include "zonefile/run_checks.h"
 
 namespace {
@@ -18,10 +20,6 @@ qint64 task_id = 0;
 
 constexpr int kStatusWaits = 6;
 
-// The engine's result names in the system folder: the report file that the engine
-// input names, then the three fixed ones.
-constexpr const char* result_file_names[] = {"g.out", "temp.out", "viewtxt.out", "vrf.csv"};
-
 // Clears the waiting mark on every way out, a thrown failure included.
 struct WaitingMark {
   WaitingMark() { run_waiting = true; }
@@ -30,7 +28,7 @@ struct WaitingMark {
 
 void write_path_file(const QString& system_folder) {
   const QByteArray line = (system_folder + "/").toLocal8Bit() + "\r\n";
-  if (const FileResult written = write_file_atomic(system_folder + "/kvzpath.in", line); !written)
+  if (const FileResult written = write_file_atomic(system_folder + "/" + exchanged::path_file, line); !written)
     throw std::runtime_error(written.error.toStdString());
 }
 
@@ -43,21 +41,16 @@ bool engine_run_waiting() { return run_waiting; }
 qint64 engine_task_id() { return task_id; }
 
 std::optional<double> carried_fan_motor_heat(const QString& combo37_text, const QStringList& combo37_items,
-                                             double fan_motor_heat, const QString& fan_motor_unit) {
-  const QString shown = combo37_text.trimmed();
-  for (int k = 0; k + 1 < combo37_items.size(); ++k) {
-    if (combo37_items[k] == shown) return std::nullopt;
-  }
+                                             double fan_motor_heat, UnitSystem fan_motor_unit) {
+  if (units::catalogue_item_index(combo37_text, combo37_items) >= 0) return std::nullopt;
   QString typed = combo37_text;
   typed.remove(',');
   const double n = shown_number(typed);
   if (n == fan_motor_heat) return std::nullopt;
-  if (fan_motor_unit == "SI") return n / w_per_btuh;
-  if (fan_motor_unit == "IP") return n;
-  return std::nullopt;
+  return fan_motor_unit == UnitSystem::si ? n / w_per_btuh : n;
 }
 
-void carry_fan_motor_heat(const QComboBox* fan, double& fan_motor_heat, const QString& fan_motor_unit) {
+void carry_fan_motor_heat(const QComboBox* fan, double& fan_motor_heat, UnitSystem fan_motor_unit) {
   if (!fan) return;
   QStringList items;
   for (int i = 0; i < fan->count(); ++i) items << fan->itemText(i);
@@ -87,14 +80,17 @@ QString engine_timeout_message() {
 }
 
 void remove_result_files(const QString& system_folder) {
-  for (const char* name : result_file_names) remove_regular_files_named(system_folder, name);
+  // The report file that the engine input names, then the three fixed ones.
+  for (const QString& name :
+       {exchanged::report_file, exchanged::temp_file, exchanged::summary_file, exchanged::benchmark_file})
+    remove_regular_files_named(system_folder, name);
 }
 
 RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
   if (run_waiting) return RunOutcome::Ignored;
   WaitingMark waiting;
   Services& sv = services();
-  const QString system_folder = program_folder + "/data/system";
+  const QString system_folder = system_folder_in(program_folder);
 
   window.let_events_run();
   window.carry_fan_motor_heat();
@@ -117,7 +113,8 @@ RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
     return RunOutcome::Refused;
   }
 
-  if (!remove_file(system_folder + "/kvz-err.txt") || !remove_file(system_folder + "/kvzpath.in")) {
+  if (!remove_file(system_folder + "/" + exchanged::status_file) ||
+      !remove_file(system_folder + "/" + exchanged::path_file)) {
     throw std::runtime_error("The old status file or path file in " + system_folder.toStdString() +
                              " can not be deleted.");
   }
@@ -132,7 +129,7 @@ RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
   window.let_events_run();
   window.show_progress(80);
 
-  const QString status_path = system_folder + "/kvz-err.txt";
+  const QString status_path = system_folder + "/" + exchanged::status_file;
   bool found = false;
   for (int wait = 0; wait < kStatusWaits && !found; ++wait) {
     sv.wait_one_second();

@@ -7,6 +7,8 @@ class QComboBox;
 
 #include <optional>
 
+#include "units/unit_system.h"
+
 class QWidget;
 
 // The Run command: library check, engine input file, path file, engine start
@@ -54,13 +56,12 @@ bool engine_run_waiting();
 qint64 engine_task_id();
 
 // The fan-motor heat gain in Btu/h that a typed value of Combo37 carries over,
-// or nothing when a catalogue item is shown, the value is unchanged or the unit
-// is neither "SI" nor "IP".
+// or nothing when a catalogue item is shown or the value is unchanged.
 std::optional<double> carried_fan_motor_heat(const QString& combo37_text, const QStringList& combo37_items,
-                                             double fan_motor_heat, const QString& fan_motor_unit);
+                                             double fan_motor_heat, UnitSystem fan_motor_unit);
 
 // The same for the main form's fan motor (Combo37), stored into fan_motor_heat.
-void carry_fan_motor_heat(const QComboBox* fan, double& fan_motor_heat, const QString& fan_motor_unit);
+void carry_fan_motor_heat(const QComboBox* fan, double& fan_motor_heat, UnitSystem fan_motor_unit);
 
 // The messages of a finished run by status code (empty below 100).
 QString status_code_message(int code);

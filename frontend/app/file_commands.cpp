@@ -22,6 +22,7 @@
 #include "widgets/control_text.h"
 #include "form/zone_file_reader.h"
 #include "form/zone_file_writer.h"
+#include "units/exchanged_files.h"
 
 namespace {
 
@@ -121,16 +122,16 @@ bool FileCommands::save(const QString& path) { return hooks_.save_data && hooks_
 bool FileCommands::changed_since_baseline() {
   // A snapshot that could not be written counts as a change: no stale check_2 may
   // ever make unsaved changes look saved.
-  const bool written = save(snapshot("check_2"));
-  const bool changed = !written || check_change(snapshot("check_1"), snapshot("check_2"));
-  if (!written) remove_file(snapshot("check_2"));
+  const bool written = save(snapshot(current_snapshot));
+  const bool changed = !written || check_change(snapshot(baseline_snapshot), snapshot(current_snapshot));
+  if (!written) remove_file(snapshot(current_snapshot));
   return changed;
 }
 
 void FileCommands::renew_baseline() {
   // Without a baseline every later check finds a change, so a failed write asks too often
   // rather than never.
-  if (!save(snapshot("check_1"))) remove_file(snapshot("check_1"));
+  if (!save(snapshot(baseline_snapshot))) remove_file(snapshot(baseline_snapshot));
 }
 
 bool FileCommands::continue_loading() {
@@ -186,7 +187,7 @@ bool FileCommands::write_zone(const QString& path) { return save(path); }
 
 void FileCommands::new_file() {
   SharedState& st = shared_state();
-  const QString template_path = st.project_folder + "/template.zon";
+  const QString template_path = st.project_folder + "/" + template_zone_name;
   if (!file_exists(template_path)) {
     services().message_box(template_missing_message(st.project_folder), MsgIcon::Exclamation);
     return;
@@ -199,14 +200,14 @@ void FileCommands::new_file() {
   if (changed) {
     busy.normal_pointer();
     if (!continue_loading()) {
-      remove_file(snapshot("check_2"));
+      remove_file(snapshot(current_snapshot));
       return;
     }
   }
   scroll_to_top_and_focus_project_name();
   progress(8, true);
-  remove_file(snapshot("check_1"));
-  remove_file(snapshot("check_2"));
+  remove_file(snapshot(baseline_snapshot));
+  remove_file(snapshot(current_snapshot));
   st.zone_file_name = next_room_file_name(st.project_folder);
   st.zone_file_path = st.project_folder + "/" + st.zone_file_name;
   set_caption();
@@ -315,7 +316,7 @@ void FileCommands::open_command() {
     const bool changed = changed_since_baseline();
     busy.end();
     if (changed && !continue_loading()) {
-      remove_file(snapshot("check_2"));
+      remove_file(snapshot(current_snapshot));
       return;
     }
   }
@@ -340,11 +341,11 @@ bool FileCommands::exit_command() {
     // A save that failed keeps the program running, as Cancel does.
     if (answer == MsgAnswer::Cancel || (answer == MsgAnswer::Yes && !save_only())) {
       st.exit_cancelled = true;
-      remove_file(snapshot("check_2"));
+      remove_file(snapshot(current_snapshot));
       return false;
     }
   }
-  remove_file(snapshot("check_1"));
-  remove_file(snapshot("check_2"));
+  remove_file(snapshot(baseline_snapshot));
+  remove_file(snapshot(current_snapshot));
   return true;
 }

@@ -23,6 +23,7 @@
 #include "widgets/control_events.h"
 #include "zonefile/engine_input_file.h"
 #include "form/zone_form_host.h"
+#include "units/shared_messages.h"
 
 namespace {
 
@@ -122,9 +123,7 @@ void run_command(Form1& form, int button) {
         shown = false;
       }
       if (!shown) {
-        services().message_box(
-            "Low System Resource! Try to decrease the number of windows and wall, and then try again (You don't "
-            "need to RUN again).");
+        services().message_box(window_resource_message);
       }
       break;
     }
@@ -183,10 +182,6 @@ int shortcut_button(int key_code, int shift) {
 bool commits_edit(int button) {
   return button != tb_calculator && button != tb_print && button != tb_ai && button >= tb_template &&
          button <= tb_exit;
-}
-
-bool result_files_exist(const QString& system_folder) {
-  return file_exists(system_folder + "/g.out") && file_exists(system_folder + "/Viewtxt.out");
 }
 
 void toolbar_button_click(Form1& form, int button) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "form/toolbar_slots.h"
+#include "units/exchanged_files.h"
 
 class FileCommands;
 class Form1;
@@ -16,8 +17,6 @@ int shortcut_button(int key_code, int shift);
 // Whether the command commits the focused edit first (and runs under the
 // failure trap that sends a failing command back once).
 bool commits_edit(int button);
-// Both result files of a run in the system folder (names case-blind).
-bool result_files_exist(const QString& system_folder);
 
 // Sets the window's toolbar handler and its Ctrl shortcuts, and points the
 // zone file commands, Exit and the Run command's fan-motor carry-over at the

@@ -72,7 +72,7 @@ class Form1 : public QMainWindow {
 
   // Value procedures of the form.
   void display_unit(int my_control, const QString& my_tag, int my_index);
-  void keep_text_tag(KeepMode keep_value, int my_control, UnitKind my_type, const QString& unit_type,
+  void keep_text_tag(KeepMode keep_value, int my_control, UnitKind my_type, std::optional<UnitSystem> unit_type,
                      const QString& my_text, int my_index);
   // The fan-coil power of Combo37 (see fcu_power); an invalid QVariant for nothing.
   QVariant find_fcu_Power();

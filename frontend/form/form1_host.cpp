@@ -10,22 +10,6 @@
 #include "form/zone_file_reader.h"
 #include "form/zone_file_writer.h"
 
-namespace {
-
-// Selects the first item whose trimmed text equals my_txt trimmed, else item 0.
-void select_matching(ComboBox* combo, const QString& my_txt) {
-  if (!combo) return;
-  int k = 0;
-  for (int i = 0; i < combo->count(); ++i)
-    if (combo->itemText(i).trimmed() == my_txt.trimmed()) {
-      k = i;
-      break;
-    }
-  combo->set_list_index(k);
-}
-
-}  // namespace
-
 MainWindowState& main_window_state(Form1& form) {
   auto* state = form.findChild<MainWindowState*>("main_window_state", Qt::FindDirectChildrenOnly);
   if (!state) {
@@ -45,13 +29,10 @@ void Form1Host::enable_shading_filename(int row) { f_.enable_shading_filename(ro
 void Form1Host::enable_room_const(int row) { f_.enable_room_const(row); }
 
 void Form1Host::combo54_active(const QString& my_txt) {
-  ComboBox* people = f_.ui().Combo30;
-  const QString kept = people ? people->text() : QString();
-  select_matching(f_.ui().Combo54, my_txt);
-  if (people) people->set_text(kept);
+  zonefile::activate_activity(f_.ui().Combo54, f_.ui().Combo30, my_txt);
 }
 
-void Form1Host::combo59_active(const QString& my_txt) { select_matching(f_.ui().Combo59, my_txt); }
+void Form1Host::combo59_active(const QString& my_txt) { zonefile::select_matching(f_.ui().Combo59, my_txt); }
 
 rows::RowArray Form1Host::row_array(const QString& name) {
   if (auto* a = f_.combo_array(name)) return rows::make_row_array(*a);

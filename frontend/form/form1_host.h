@@ -3,8 +3,10 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "form/lifecycle.h"
+#include "units/unit_system.h"
 
 class Form1;
 
@@ -12,9 +14,9 @@ class Form1;
 // beside its controls: one instance per window, made on first use.
 struct MainWindowState : QObject {
   double fan_motor_heat = 0;     // Btu/h
-  QString fan_motor_unit = "SI";
+  UnitSystem fan_motor_unit = UnitSystem::si;
   int index_before = 0;
-  QString unit_area_before_change;  // unit_settings entry 2 before a unit change
+  std::optional<UnitSystem> unit_area_before_change;  // unit_settings entry 2 before a unit change
   bool form_loading = false;
   bool base_area_link = false;
   bool row_create_failed = false;
@@ -31,7 +33,7 @@ class Form1Host : public MainWindowHost {
 
   QWidget& form() override;
   double& fan_motor_heat() override { return state_.fan_motor_heat; }
-  QString& fan_motor_unit() override { return state_.fan_motor_unit; }
+  UnitSystem& fan_motor_unit() override { return state_.fan_motor_unit; }
   int& index_before() override { return state_.index_before; }
   void enable_shading_filename(int row) override;
   void enable_room_const(int row) override;

@@ -87,7 +87,7 @@ bool Form1::number_kept(const ControlDef& def, QWidget* control, int row) {
   if (tag_field(t, 0) != "1") return true;
   const QString text = control_text(control).trimmed();
   const std::optional<UnitKind> kind = unit_kind_of_tag(t);
-  if (kind && number_fits_units(shown_number(text), *kind, unit_2(t), def.input_number)) return true;
+  if (kind && number_fits_units(shown_number(text), *kind, unit_system_of_tag(t), def.input_number)) return true;
   // Refused: the text and the value_tag stay as they were at focus.
   set_text_of(control, shared_state().saved_focus_text);
   const QString place = input_place(def.name, row);
@@ -113,7 +113,7 @@ void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
     case Leave::keep_value: {
       const QString t = tag(control);
       if (const std::optional<UnitKind> kind = unit_kind_of_tag(t))
-        keep_text_tag(KeepMode::value, def.input_number, *kind, unit_2(t), control_text(control).trimmed(),
+        keep_text_tag(KeepMode::value, def.input_number, *kind, unit_system_of_tag(t), control_text(control).trimmed(),
                       row);
       break;
     }
@@ -123,7 +123,7 @@ void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
         QWidget* input = numbered_input(n, 0);
         const QString t = tag(input);
         if (const std::optional<UnitKind> kind = unit_kind_of_tag(t))
-          keep_text_tag(KeepMode::value, n, *kind, unit_2(t), control_text(input).trimmed(), 0);
+          keep_text_tag(KeepMode::value, n, *kind, unit_system_of_tag(t), control_text(input).trimmed(), 0);
       }
       break;
     case Leave::keep_index: {

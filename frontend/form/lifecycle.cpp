@@ -11,6 +11,7 @@
 #include "units/shared_state.h"
 #include "form/zone_file_reader.h"
 #include "form/zone_file_writer.h"
+#include "units/exchanged_files.h"
 
 namespace {
 
@@ -95,19 +96,19 @@ void start_up(MainWindowHost& host) {
   host.set_form_loading(true);
   restore_color(form);
   if (QWidget* area = main_area(form)) area->move(area->x(), 0);
-  remove_file(s.program_folder + "/check_1");
-  remove_file(s.program_folder + "/check_2");
-  s.project_folder = s.program_folder + "/project";
+  remove_file(s.program_folder + "/" + baseline_snapshot);
+  remove_file(s.program_folder + "/" + current_snapshot);
+  s.project_folder = project_folder_in(s.program_folder);
   QDir().mkpath(s.project_folder);
   s.zone_file_name = next_room_file_name(s.project_folder);
   s.zone_file_path = s.project_folder + "/" + s.zone_file_name;
   form.setWindowTitle("KVZ-LD1 " + s.zone_file_name);
   zonefile::display_template_value(host, true);
-  zonefile::save_data(host, s.program_folder + "/check_1");
+  zonefile::save_data(host, s.program_folder + "/" + baseline_snapshot);
   host.set_form_loading(false);
   host.set_base_area_link(true);
   for (const QString& name : default_library_files())
     copy_replacing(s.default_folder() + "/" + name, s.project_folder + "/" + name);
-  remove_file(s.system_folder() + "/g.out");
-  remove_file(s.system_folder() + "/Viewtxt.out");
+  remove_file(s.system_folder() + "/" + exchanged::report_file);
+  remove_file(s.system_folder() + "/" + exchanged::summary_file);
 }

@@ -10,10 +10,10 @@ std::optional<double> multiply_rate(const RateFactorInputs& in) {
   const double d = in.density;
   const double a = in.floor_area;
   const double h = in.height;
-  const bool v_ip = in.ventilation_system == "IP";
-  const bool v_si = in.ventilation_system == "SI";
-  const bool a_ip = in.area_system == "IP";
-  const bool a_si = in.area_system == "SI";
+  const bool v_ip = in.ventilation_system == UnitSystem::ip;
+  const bool v_si = in.ventilation_system == UnitSystem::si;
+  const bool a_ip = in.area_system == UnitSystem::ip;
+  const bool a_si = in.area_system == UnitSystem::si;
   switch (in.basis) {
     case 0:
       // Per person: the area system plays no part.
@@ -55,7 +55,7 @@ QStringList fields_of(const QString& tag) {
 }
 }  // namespace
 
-RateTags kept_rate_tags(RateKeep keep_value, const QString& type2, const QString& type5, int idx,
+RateTags kept_rate_tags(RateKeep keep_value, std::optional<UnitSystem> type2, std::optional<UnitSystem> type5, int idx,
                         const QString& my_text2, std::optional<double> factor, const RateTags& current) {
   QStringList basis = fields_of(current.basis_tag);
   QStringList rate = fields_of(current.rate_tag);
@@ -84,18 +84,18 @@ RateTags kept_rate_tags(RateKeep keep_value, const QString& type2, const QString
       out.basis_tag = basis.join(',');
       break;
     case RateKeep::both:
-      basis[3] = type2;
+      basis[3] = unit_system_text(type2);
       basis[4] = idx_text;
-      rate[3] = type5;
+      rate[3] = unit_system_text(type5);
       rate[4] = single_text(base);
       out = {basis.join(','), rate.join(',')};
       break;
     case RateKeep::type1:
-      basis[3] = type2;
+      basis[3] = unit_system_text(type2);
       out.basis_tag = basis.join(',');
       break;
     case RateKeep::type2:
-      rate[3] = type5;
+      rate[3] = unit_system_text(type5);
       out.rate_tag = rate.join(',');
       break;
   }

@@ -3,14 +3,16 @@
 #include <QString>
 #include <optional>
 
+#include "units/unit_system.h"
+
 // The outdoor-air rate of the ventilation frame: the factor that turns a base
 // rate in cfm per person into the chosen rate unit, and the value_tags that
 // keep_tag_rate writes. No widgets.
 
 struct RateFactorInputs {
   int basis = -1;              // Combo53: 0 per person, 1 per area, 2 air changes, 3 total
-  QString ventilation_system;  // unit_settings entry 6
-  QString area_system;         // unit_settings entry 2
+  std::optional<UnitSystem> ventilation_system;  // unit_settings entry 6
+  std::optional<UnitSystem> area_system;         // unit_settings entry 2
   double density = 0;          // persons per 1000 sq.ft of the application
   double floor_area = 0;       // shown number of Text1
   double height = 0;           // shown number of Text2
@@ -40,5 +42,5 @@ enum class RateKeep {
 
 // The value_tags keep_tag_rate writes in a mode.
 // idx: the position of Combo53; factor: multiply_rate's result.
-RateTags kept_rate_tags(RateKeep keep_value, const QString& type2, const QString& type5, int idx,
+RateTags kept_rate_tags(RateKeep keep_value, std::optional<UnitSystem> type2, std::optional<UnitSystem> type5, int idx,
                         const QString& my_text2, std::optional<double> factor, const RateTags& current);

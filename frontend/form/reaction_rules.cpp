@@ -19,7 +19,7 @@ QString find_number_people(const QString& key, const QString& area_text, const Q
   const double density = shown_number(key);
   if (density == 0) return current;
   double area = shown_number(area_text);
-  if (unit_2(area_tag) == "IP") area *= m2_per_ft2;
+  if (unit_system_of_tag(area_tag) == UnitSystem::ip) area *= m2_per_ft2;
   // Int rounds down; the one person is added even to a whole quotient.
   return QString::number(std::floor(density * area / 100) + 1, 'f', 0);
 }
@@ -31,12 +31,12 @@ QString zero_check_message(const QString& control_name) {
   return " !!  " + what + " can not be zero !! " + QChar(13) + "     Please re-enter " + what + ".";
 }
 
-std::optional<LightingShown> lighting_shown(const QString& watts_per_sqft, const QString& area_unit,
+std::optional<LightingShown> lighting_shown(const QString& watts_per_sqft, std::optional<UnitSystem> area_unit,
                                             bool user_input) {
   const double d = shown_number(watts_per_sqft);
   LightingShown shown;
-  if (area_unit == "SI") shown = {format_number(d / m2_per_ft2, "##0.00"), " Watt/sq.m."};
-  else if (area_unit == "IP") shown = {format_number(d, "##0.00"), " Watt/sq.ft."};
+  if (area_unit == UnitSystem::si) shown = {format_number(d / m2_per_ft2, "##0.00"), " Watt/sq.m."};
+  else if (area_unit == UnitSystem::ip) shown = {format_number(d, "##0.00"), " Watt/sq.ft."};
   else return std::nullopt;
   // With "User Input" the typed number is the zone's whole lighting power.
   if (user_input) shown.caption = " Watt";
@@ -44,21 +44,19 @@ std::optional<LightingShown> lighting_shown(const QString& watts_per_sqft, const
 }
 
 QString fan_motor_caption(bool catalogue_item, const QString& unit_settings) {
-  const QString system = unit_setting(unit_settings, catalogue_item ? ue_motor_power : ue_heat);
-  if (system != "SI" && system != "IP") return {};
-  if (catalogue_item) return system == "SI" ? "Power (kW) " : "Power (hp)";
-  return system == "SI" ? "Heat Gain from Motor (W) " : "Heat Gain from Motor (Btu/h)";
+  const std::optional<UnitSystem> system = unit_setting(unit_settings, catalogue_item ? ue_motor_power : ue_heat);
+  if (!system) return {};
+  if (catalogue_item) return system == UnitSystem::si ? "Power (kW) " : "Power (hp)";
+  return system == UnitSystem::si ? "Heat Gain from Motor (W) " : "Heat Gain from Motor (Btu/h)";
 }
 
-QString fan_motor_shown(double heat_btuh, const QString& fan_motor_unit) {
-  return format_number(fan_motor_unit == "SI" ? heat_btuh * w_per_btuh : heat_btuh, "#,##0.00");
+QString fan_motor_shown(double heat_btuh, UnitSystem fan_motor_unit) {
+  return format_number(fan_motor_unit == UnitSystem::si ? heat_btuh * w_per_btuh : heat_btuh, "#,##0.00");
 }
 
-std::optional<double> fan_motor_stored(const QString& text, const QString& fan_motor_unit) {
+double fan_motor_stored(const QString& text, UnitSystem fan_motor_unit) {
   QString digits = text;
   digits.remove(',');
   const double value = shown_number(digits);
-  if (fan_motor_unit == "SI") return value / w_per_btuh;
-  if (fan_motor_unit == "IP") return value;
-  return std::nullopt;
+  return fan_motor_unit == UnitSystem::si ? value / w_per_btuh : value;
 }

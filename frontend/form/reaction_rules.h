@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "units/unit_system.h"
+
 // Pure rules behind the frames' own reactions: catalogue positions, the people
 // count, the zero check, the lighting look-up and the fan-motor modes.
 
@@ -27,21 +29,21 @@ bool zero_check_fails(const QString& text);
 QString zero_check_message(const QString& control_name);
 
 // Lighting look-up: the text of the lighting power and its caption for the catalogue
-// value `watts_per_sqft` in the area unit system ("SI" / "IP"); `user_input` for
-// the last item. Nothing for an area unit system other than those two.
+// value `watts_per_sqft` in the area unit system; `user_input` for the last item.
+// Nothing for no area unit system.
 struct LightingShown {
   QString text;
   QString caption;
 };
-std::optional<LightingShown> lighting_shown(const QString& watts_per_sqft, const QString& area_unit,
+std::optional<LightingShown> lighting_shown(const QString& watts_per_sqft, std::optional<UnitSystem> area_unit,
                                             bool user_input);
 
 // Caption above the fan motor: motor power (unit_settings entry 5) while a catalogue
 // item is shown, heat gain (entry 3) while a typed value is shown; empty (the caption
-// stays) for a system other than "SI" and "IP".
+// stays) for an entry that names no system.
 QString fan_motor_caption(bool catalogue_item, const QString& unit_settings);
-// The typed heat gain (Btu/h) as shown in `fan_motor_unit`: "#,##0.00", W for "SI".
-QString fan_motor_shown(double heat_btuh, const QString& fan_motor_unit);
-// The heat gain in Btu/h that a shown text stands for; nothing for an unknown unit.
+// The typed heat gain (Btu/h) as shown in `fan_motor_unit`: "#,##0.00", W for SI.
+QString fan_motor_shown(double heat_btuh, UnitSystem fan_motor_unit);
+// The heat gain in Btu/h that a shown text stands for.
 // Digit grouping is read whole ("1,500.00" is 1500); a text that is no number is 0.
-std::optional<double> fan_motor_stored(const QString& text, const QString& fan_motor_unit);
+double fan_motor_stored(const QString& text, UnitSystem fan_motor_unit);

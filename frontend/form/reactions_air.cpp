@@ -52,8 +52,8 @@ void rate_unit_click(Form1& form) {
 void rate_leave(Form1& form) {
   const QString basis_tag = tag(form.ui().Combo53);
   const QString rate_tag = tag(form.ui().Combo38);
-  keep_tag_rate(form, RateKeep::value1, UnitKind::rate_basis, unit_2(basis_tag),
-                QString::number(form.ui().Combo53->list_index()), UnitKind::area, unit_2(rate_tag),
+  keep_tag_rate(form, RateKeep::value1, UnitKind::rate_basis, unit_system_of_tag(basis_tag),
+                QString::number(form.ui().Combo53->list_index()), UnitKind::area, unit_system_of_tag(rate_tag),
                 form.ui().Combo38->text());
 }
 }  // namespace
@@ -70,8 +70,8 @@ std::optional<double> multiply_rate(const Form1& form) {
   return multiply_rate(in);
 }
 
-void keep_tag_rate(Form1& form, RateKeep keep_value, UnitKind, const QString& type2, const QString&,
-                   UnitKind, const QString& type5, const QString& my_text2) {
+void keep_tag_rate(Form1& form, RateKeep keep_value, UnitKind, std::optional<UnitSystem> type2, const QString&,
+                   UnitKind, std::optional<UnitSystem> type5, const QString& my_text2) {
   QWidget* basis = form.ui().Combo53;
   QWidget* rate = form.ui().Combo38;
   if (!basis || !rate) return;

@@ -21,7 +21,7 @@ void write_area(Form1& form, int input_number, const QString& text) {
   else if (auto* t = qobject_cast<TextBox*>(input)) t->set_text(text);
   else return;
   if (const std::optional<UnitKind> kind = unit_kind_of_tag(tag(input)))
-    form.keep_text_tag(KeepMode::value, input_number, *kind, unit_2(tag(input)), text.trimmed(), 0);
+    form.keep_text_tag(KeepMode::value, input_number, *kind, unit_system_of_tag(tag(input)), text.trimmed(), 0);
 }
 }  // namespace
 

@@ -64,7 +64,7 @@ struct FanMotor {
   void leave() const {
     if (shows_catalogue_item()) return;
     MainWindowState& state = main_window_state(form);
-    if (auto heat = fan_motor_stored(combo()->text(), state.fan_motor_unit)) state.fan_motor_heat = *heat;
+    state.fan_motor_heat = fan_motor_stored(combo()->text(), state.fan_motor_unit);
   }
 };
 }  // namespace

@@ -29,7 +29,7 @@ void lighting_lookup(Form1& form) {
   ComboBox* application = form.ui().Combo56;
   Form1Host host(form);
   if (!rows::budget_allows(rows::shown_counts(host))) {
-    services().message_box(rows::low_resource_message());
+    services().message_box(rows::row_budget_message());
     // The list shows again what it showed when it got the focus.
     if (has_focus(application)) application->set_text(shared_state().saved_focus_text);
     return;
@@ -54,7 +54,7 @@ void activity_lookup(Form1& form) {
        {std::pair{31, UnitKind::sensible_heat}, std::pair{32, UnitKind::latent_heat}}) {
     QWidget* heat = form.numbered_input(n, 0);
     const double watts = shown_number(tag_field(tag(heat), 5 + k)) * w_per_btuh;
-    form.keep_text_tag(KeepMode::value, n, kind, "SI", QString::number(watts, 'g', 17), 0);
+    form.keep_text_tag(KeepMode::value, n, kind, UnitSystem::si, QString::number(watts, 'g', 17), 0);
     form.display_unit(n, tag(heat), 0);
   }
   if (k == activity->count() - 1 && !main_window_state(form).form_loading)
@@ -69,7 +69,7 @@ void equipment_lookup(Form1& form, int row) {
     QWidget* heat = form.numbered_input(n, row);
     if (!heat) continue;
     // Catalogue heats are Btu/h: stored as I-P, they reach the value_tag in watts.
-    form.keep_text_tag(KeepMode::value, n, kind, "IP", tag_field(tag(heat), 5 + k).trimmed(), row);
+    form.keep_text_tag(KeepMode::value, n, kind, UnitSystem::ip, tag_field(tag(heat), 5 + k).trimmed(), row);
     form.display_unit(n, tag(heat), row);
   }
   if (main_window_state(form).form_loading) return;

@@ -34,7 +34,7 @@ void station_lookup(Form1& form) {
     QWidget* input = form.numbered_input(n, 0);
     const QString value = tag_field(tag(input), 5 + k).trimmed();
     if (const std::optional<UnitKind> kind = unit_kind_of_tag(tag(input)))
-      form.keep_text_tag(KeepMode::value, n, *kind, "SI", value, 0);
+      form.keep_text_tag(KeepMode::value, n, *kind, UnitSystem::si, value, 0);
     form.display_unit(n, tag(input), 0);
   }
 }

@@ -109,7 +109,7 @@ void count_combo_click(RowHost& host, RowGroupId id) {
   const RowGroupDef& g = row_group(id);
   ComboBox* combo = host.count_combo(g.count_combo);
   if (!budget_allows(shown_counts(host))) {
-    services().message_box(low_resource_message());
+    services().message_box(row_budget_message());
     combo->set_list_index(previous_count(combo));
     return;
   }

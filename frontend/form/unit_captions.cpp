@@ -7,6 +7,7 @@
 #include "units/number_format.h"
 #include "units/unit_caption_texts.h"
 #include "widgets/combo_box.h"
+#include "units/value_tag.h"
 #include "widgets/tag.h"
 
 namespace {
@@ -39,10 +40,10 @@ QString text_of(QWidget& form, const QString& name) {
 
 }  // namespace
 
-void change_caption_from_display_event(QWidget& form, const QString& my_type1,
-                                       const QString& my_type2, const QString& my_type3,
-                                       const QString& my_type4, const QString& my_type5,
-                                       const QString& my_type6, const QString& my_type7) {
+void change_caption_from_display_event(QWidget& form, std::optional<UnitSystem> my_type1,
+                                       std::optional<UnitSystem> my_type2, std::optional<UnitSystem> my_type3,
+                                       std::optional<UnitSystem> my_type4, std::optional<UnitSystem> my_type5,
+                                       std::optional<UnitSystem> my_type6, std::optional<UnitSystem> my_type7) {
   units::DisplayEventInput in;
   in.systems = {my_type1, my_type2, my_type3, my_type4, my_type5, my_type6, my_type7};
   in.lighting_user_input = text_of(form, "Combo56").trimmed() == "User Input";
@@ -62,7 +63,7 @@ void change_caption_from_display_event(QWidget& form, const QString& my_type1,
   change_data_53(form, my_type7, my_type3);
 }
 
-void set_all_temperature_difference_lists(QWidget& form, const QString& system) {
+void set_all_temperature_difference_lists(QWidget& form, std::optional<UnitSystem> system) {
   const struct { const char* input; const char* group; } lists[] = {
       {"Combo13", "partition"}, {"Combo16", "ceiling"}, {"Combo19", "floor"}};
   for (const auto& l : lists) {
@@ -76,7 +77,7 @@ void set_all_temperature_difference_lists(QWidget& form, const QString& system) 
   }
 }
 
-void change_data_53(QWidget& form, const QString& unit_type1, const QString& unit_type2) {
+void change_data_53(QWidget& form, std::optional<UnitSystem> unit_type1, std::optional<UnitSystem> unit_type2) {
   auto* basis = form.findChild<ComboBox*>("Combo53");
   if (!basis) return;
   const int kept = basis->list_index();
@@ -87,5 +88,5 @@ void change_data_53(QWidget& form, const QString& unit_type1, const QString& uni
 
 void change_label_u(QWidget& form) {
   auto* area = form.findChild<QWidget*>("main_area");
-  set_captions(form, units::u_value_captions(tag(area).section(',', 7, 7)));
+  set_captions(form, units::u_value_captions(unit_setting(tag(area), ue_u_value)));
 }

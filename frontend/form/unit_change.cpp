@@ -27,9 +27,9 @@ namespace {
 float transfer_to_cfm(const Form1& form) {
   const FormHandles& ui = form.ui();
   OutdoorAirBasis basis;
-  const QStringList units = tag(ui.main_area).split(',');
-  basis.ventilation_system = units.value(6);
-  basis.area_system = units.value(2);
+  const QString units = tag(ui.main_area);
+  basis.ventilation_system = unit_setting(units, ue_ventilation);
+  basis.area_system = unit_setting(units, ue_area);
   basis.rate_basis = ui.Combo53->currentIndex();
   basis.floor_area = shown_number(ui.Text1->text());
   basis.height = shown_number(ui.Text2->text());
@@ -47,8 +47,6 @@ void set_combo_text(Form1& form, const QString& name, const QString& text) {
   if (ComboBox* c = form.combo(name)) c->set_text(text);
 }
 
-bool is_system(const QString& s) { return s == "SI" || s == "IP"; }
-
 // Rows 0 .. shown count - 1 of a row input (that exist), or just 0.
 int rows_of(const Form1& form, const UnitChangeStep& step) {
   if (step.count_combo.isEmpty()) return 1;
@@ -58,25 +56,25 @@ int rows_of(const Form1& form, const UnitChangeStep& step) {
   return static_cast<int>(std::clamp<long>(shown, 0, existing));
 }
 
-void convert_input(Form1& form, const UnitChangeStep& step, const QString& system) {
+void convert_input(Form1& form, const UnitChangeStep& step, std::optional<UnitSystem> system) {
   const int n = rows_of(form, step);
   for (int r = 0; r < n; ++r) {
-    if (is_system(system)) form.keep_text_tag(KeepMode::type, step.control, step.kind, system, " ", r);
+    if (system) form.keep_text_tag(KeepMode::type, step.control, step.kind, system, " ", r);
     form.display_unit(step.control, tag(form.numbered_input(step.control, r)), r);
   }
 }
 
-void convert_lighting_density(Form1& form, const QString& type3) {
+void convert_lighting_density(Form1& form, std::optional<UnitSystem> type3) {
   // A total in W ("User Input") has no area unit.
-  if (form.ui().Combo56->text() == "User Input" || !is_system(type3)) return;
-  const QString before = main_window_state(form).unit_area_before_change;
+  if (form.ui().Combo56->text() == "User Input" || !type3) return;
+  const std::optional<UnitSystem> before = main_window_state(form).unit_area_before_change;
   ComboBox* density = form.ui().Combo27_0;
   if (auto text = units::converted_lighting_density(density->text(), before, type3))
     density->set_text(*text);
-  if (QLabel* l = form.ui().Label21_2) l->setText(type3 == "SI" ? " Watt/sq.m." : " Watt/sq.ft.");
+  if (QLabel* l = form.ui().Label21_2) l->setText(type3 == UnitSystem::si ? " Watt/sq.m." : " Watt/sq.ft.");
 }
 
-void show_fan_motor(Form1& form, const QString& type4) {
+void show_fan_motor(Form1& form, std::optional<UnitSystem> type4) {
   ComboBox* fan = form.ui().Combo37;
   if (!fan) return;
   QStringList items;
@@ -84,9 +82,10 @@ void show_fan_motor(Form1& form, const QString& type4) {
   // The unit follows the heat-gain entry also while a motor is shown: "User Input "
   // later shows and reads the typed value in it.
   MainWindowState& state = main_window_state(form);
-  state.fan_motor_unit = type4;
+  if (!type4) return;
+  state.fan_motor_unit = *type4;
   if (units::catalogue_item_index(fan->text(), items) >= 0) return;
-  if (is_system(type4)) fan->set_text(fan_motor_shown(state.fan_motor_heat, state.fan_motor_unit));
+  fan->set_text(fan_motor_shown(state.fan_motor_heat, state.fan_motor_unit));
 }
 
 }  // namespace
@@ -113,11 +112,11 @@ void return_zero(Form1& form) {
   }
 }
 
-void change_caption_from_change_unit_event(Form1& form, const QString& type1, const QString& type2,
-                                           const QString& type3, const QString& type4,
-                                           const QString& type5, const QString& type6,
-                                           const QString& type7) {
-  const QStringList types{type1, type2, type3, type4, type5, type6, type7};
+void change_caption_from_change_unit_event(Form1& form, std::optional<UnitSystem> type1, std::optional<UnitSystem> type2,
+                                           std::optional<UnitSystem> type3, std::optional<UnitSystem> type4,
+                                           std::optional<UnitSystem> type5, std::optional<UnitSystem> type6,
+                                           std::optional<UnitSystem> type7) {
+  const units::NewSystems types{type1, type2, type3, type4, type5, type6, type7};
   // The outdoor air and the people as they are before anything moves.
   const double factor_before = transfer_to_cfm(form);
   ComboBox* rate = form.ui().Combo38;
@@ -137,7 +136,7 @@ void change_caption_from_change_unit_event(Form1& form, const QString& type1, co
         break;
       case UnitChangeStep::What::rate_basis_tag:
         // Field 3 of Combo53's record becomes the ventilation system.
-        if (is_system(type3))
+        if (type3)
           keep_tag_rate(form, RateKeep::type1, UnitKind::rate_basis, type7, " ", UnitKind::area, type3, " ");
         break;
     }
@@ -161,9 +160,8 @@ void carry_out_unit_change(Form1& form, const QString& new_settings, UnitChangeC
   shared_state().skip_scroll_4 = true;
   state.unit_area_before_change = unit_setting(tag(form.ui().main_area), ue_area);
   check_zero(form);
-  const QStringList s = new_settings.split(',');
-  change_caption_from_change_unit_event(form, s.value(0), s.value(1), s.value(2), s.value(3),
-                                        s.value(4), s.value(5), s.value(6));
+  auto s = [&new_settings](int entry) { return unit_setting(new_settings, entry); };
+  change_caption_from_change_unit_event(form, s(0), s(1), s(2), s(3), s(4), s(5), s(6));
   set_tag(form.ui().main_area, new_settings);
   return_zero(form);
   change_label_u(form);

@@ -27,7 +27,7 @@ void Form1::display_unit(int my_control, const QString& my_tag, int my_index) {
   else if (auto* t = qobject_cast<TextBox*>(w)) t->set_text(*text);
 }
 
-void Form1::keep_text_tag(KeepMode keep_value, int my_control, UnitKind my_type, const QString& unit_type,
+void Form1::keep_text_tag(KeepMode keep_value, int my_control, UnitKind my_type, std::optional<UnitSystem> unit_type,
                           const QString& my_text, int my_index) {
   // Unknown numbers (53, the rate basis, included) change no record.
   QWidget* w = numbered_input(my_control, my_index);

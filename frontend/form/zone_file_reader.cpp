@@ -20,6 +20,8 @@
 #include "zonefile/zone_file_fields.h"
 #include "zonefile/zone_file_text.h"
 #include "form/zone_form_host.h"
+#include "units/shared_messages.h"
+#include "units/exchanged_files.h"
 
 namespace zonefile {
 
@@ -111,7 +113,7 @@ class Reader {
  private:
   const QStringList& line(int section) const { return r_[section][0]; }
   void set(const QString& name, const QString& text) { set_shown_text(f_, name, text); }
-  QString unit_setting(int entry) const { return control_tag(f_, "main_area").section(',', entry, entry); }
+  std::optional<UnitSystem> unit_setting(int entry) const { return ::unit_setting(control_tag(f_, "main_area"), entry); }
   void progress(int value) {
     if (auto* bar = f_.findChild<QProgressBar*>("ProgressBar2")) bar->setValue(value);
   }
@@ -139,7 +141,7 @@ class Reader {
       const QStringList t = l.mid(in->zone_column, 3);
       QWidget* w = control(f_, in->control(row));
       if (const std::optional<UnitKind> kind = parse_unit_kind(t[0]))
-        set_tag(w, kept_tag(KeepMode::both, in->number, *kind, t[1], t[2], tag(w)));
+        set_tag(w, kept_tag(KeepMode::both, in->number, *kind, parse_unit_system(t[1]), t[2], tag(w)));
     }
     for (const NumberedInput* in : inputs) {
       const QString name = in->control(row);
@@ -170,9 +172,11 @@ class Reader {
     set("Text26", unmark(l[4]));
     set_tag(control(f_, "main_area"), l.mid(5, 14).join(','));
     change_label_u(f_);
-    change_caption_from_display_event(f_, l[5], l[6], l[7], l[8], l[9], l[10], l[11]);
+    change_caption_from_display_event(f_, parse_unit_system(l[5]), parse_unit_system(l[6]), parse_unit_system(l[7]),
+                                      parse_unit_system(l[8]), parse_unit_system(l[9]), parse_unit_system(l[10]),
+                                      parse_unit_system(l[11]));
     // Rows not shown at this moment get the zone's own list too.
-    set_all_temperature_difference_lists(f_, l[5]);
+    set_all_temperature_difference_lists(f_, parse_unit_system(l[5]));
   }
 
   void design_conditions() {
@@ -247,9 +251,9 @@ class Reader {
     } else {
       const double density = l[1].trimmed().toDouble() / shown_number(shown_text(f_, "Text1"));
       set("Combo27_0", format_number(density, "###0.00"));
-      const QString area = unit_setting(2);
-      if (caption && area == "SI") caption->setText(" Watt/sq.m.");
-      if (caption && area == "IP") caption->setText(" Watt/sq.ft.");
+      const std::optional<UnitSystem> area = unit_setting(ue_area);
+      if (caption && area == UnitSystem::si) caption->setText(" Watt/sq.m.");
+      if (caption && area == UnitSystem::ip) caption->setText(" Watt/sq.ft.");
     }
     set("Combo28_0", l[2]);
     set("Combo29_0", l[3].trimmed());
@@ -268,7 +272,7 @@ class Reader {
   void fan_motor() {
     const QString field = line(kFanMotor)[0];
     // The heat-gain entry, which the caption, the unit change and the engine input follow.
-    h_.fan_motor_unit() = unit_setting(ue_heat);
+    if (const std::optional<UnitSystem> heat = unit_setting(ue_heat)) h_.fan_motor_unit() = *heat;
     const QStringList items = list_items(f_, "Combo37");
     const int k = units::catalogue_item_index(field, items);
     if (k >= 0) {
@@ -276,7 +280,7 @@ class Reader {
       return;
     }
     h_.fan_motor_heat() = shown_number(field);
-    const double shown = h_.fan_motor_unit() == "SI" ? h_.fan_motor_heat() * w_per_btuh : h_.fan_motor_heat();
+    const double shown = h_.fan_motor_unit() == UnitSystem::si ? h_.fan_motor_heat() * w_per_btuh : h_.fan_motor_heat();
     set("Combo37", format_number(shown, "##,##0.00"));
     select_item(f_, "Combo37", items.size() - 1);
   }
@@ -305,7 +309,7 @@ ZoneFileParse parse_file(const QString& path) {
 }  // namespace
 
 QString zone_file_message(const QString& problem) {
-  return "This is not the correct file or file may be corrupted!" + QString(QChar(13)) + problem;
+  return corrupted_file_message + QChar(13) + problem;
 }
 
 QString zone_file_problem(const QString& path) { return parse_file(path).problem; }
@@ -332,8 +336,8 @@ bool display_template_value(ZoneFormHost& host, bool form_loading) {
     s.zone_file_path = s.default_folder() + "/default.zon";
     s.zone_file_name = "default.zon";
   } else {
-    s.zone_file_path = s.project_folder + "/template.zon";
-    s.zone_file_name = "template.zon";
+    s.zone_file_path = s.project_folder + "/" + template_zone_name;
+    s.zone_file_name = template_zone_name;
   }
   const bool loaded = display_value(host);
   if (loaded) set_shown_text(host.form(), "Text24", QDate::currentDate().toString("d-MM-yyyy"));

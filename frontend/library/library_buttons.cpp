@@ -6,6 +6,7 @@
 #include "library/selectfile.h"
 #include "platform/services.h"
 #include "units/shared_state.h"
+#include "units/shared_messages.h"
 
 using namespace library;
 
@@ -20,7 +21,7 @@ void install_library_buttons(const LibraryHost& host) {
         show_selectfile(host);
       } catch (const std::exception&) {
         form->setEnabled(true);
-        services().message_box(low_resource_message);
+        services().message_box(window_resource_message);
       }
     };
   }

@@ -15,6 +15,7 @@
 #include "widgets/control_events.h"
 #include "widgets/form_style.h"
 #include "widgets/twips.h"
+#include "units/shared_messages.h"
 
 using namespace library;
 

@@ -13,13 +13,15 @@ namespace library {
 
 namespace {
 
+QString pattern_of(int number) { return "*" + library_file_kinds()[number - 1].extension; }
+
 const std::array<LibraryKind, 6> kinds = {{
-    {1, "*.uta", "Text12", false, "callfilename1", "Frame9"},
-    {2, "*.win", "Combo26", true, "callfilename2", "Fr_glass"},
-    {3, "*.lig", "Combo29", true, "callfilename3", "Fr_light"},
-    {4, "*.occ", "Combo33", false, "callfilename4", "Fr_people"},
-    {5, "*.eqp", "Combo36", true, "callfilename5", "Fr_equip"},
-    {6, "*.ven", "Combo40", false, "callfilename6", "Fr_outdoor"},
+    {1, pattern_of(1), "Text12", false, "callfilename1", "Frame9"},
+    {2, pattern_of(2), "Combo26", true, "callfilename2", "Fr_glass"},
+    {3, pattern_of(3), "Combo29", true, "callfilename3", "Fr_light"},
+    {4, pattern_of(4), "Combo33", false, "callfilename4", "Fr_people"},
+    {5, pattern_of(5), "Combo36", true, "callfilename5", "Fr_equip"},
+    {6, pattern_of(6), "Combo40", false, "callfilename6", "Fr_outdoor"},
 }};
 
 // A plain decimal without sign, blanks or leading zeros.
@@ -80,11 +82,8 @@ int kind_of_header(const QString& check) {
 }
 
 int kind_of_profile(const QString& profile_kind) {
-  if (profile_kind == "l") return 3;
-  if (profile_kind == "o") return 4;
-  if (profile_kind == "e") return 5;
-  if (profile_kind == "v") return 6;
-  return 0;
+  const LibraryFileKind* k = profile_file_kind(profile_kind);
+  return k ? k->number : 0;
 }
 
 QString typed_name_problem(const QString& name) { return bare_name_problem(name); }

@@ -49,10 +49,4 @@ QString typed_name_problem(const QString& name);
 // precision; nothing otherwise (empty text, "9x", "inf", "nan", "1e39").
 std::optional<double> file_number(const QString& text);
 
-inline const QString corrupted_file_message =
-    "This is not the correct file or file may be corrupted!";
-inline const QString low_resource_message =
-    "Low System Resource! Try to decrease the number of windows and wall, and then try "
-    "again (You don't need to RUN again).";
-
 }  // namespace library

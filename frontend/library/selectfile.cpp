@@ -25,6 +25,8 @@
 #include "widgets/form_style.h"
 #include "widgets/screen_place.h"
 #include "widgets/twips.h"
+#include "units/shared_messages.h"
+#include "units/exchanged_files.h"
 
 using namespace library;
 
@@ -118,7 +120,7 @@ void selectfile::esc_close(int& key_ascii) {
 
 void selectfile::load() {
   refresh_files();
-  setWindowTitle("Library Files  (" + shared_state().program_folder + "/project)");
+  setWindowTitle("Library Files  (" + project_folder_in(shared_state().program_folder) + ")");
   const auto request = parse_request(shared_state().library_selector);
   if (request) {
     pattern_ = library_kind(request->kind)->pattern;
@@ -278,7 +280,7 @@ bool show_library_editor(const LibraryHost& host, const QString& check) {
       return open_library_editor<profile>(host);
     }
   } catch (const std::exception&) {
-    services().message_box(low_resource_message);
+    services().message_box(window_resource_message);
   }
   return false;
 }

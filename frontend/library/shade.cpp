@@ -170,8 +170,8 @@ int shade::selected_type() const {
   return no_shading_type;
 }
 
-QString shade::length_setting() const {
-  return host_.window() ? unit_setting(host_.unit_settings(), ue_length) : QString("SI");
+std::optional<UnitSystem> shade::length_setting() const {
+  return host_.window() ? unit_setting(host_.unit_settings(), ue_length) : std::optional(UnitSystem::si);
 }
 
 QString shade::caption_after_load() const {
@@ -188,7 +188,7 @@ void shade::before_load() {
 }
 
 bool shade::load_data(const QStringList& lines) {
-  const QString unit = length_setting() == "IP" ? " (ft.)" : " (m.)";
+  const QString unit = length_setting() == UnitSystem::ip ? " (ft.)" : " (m.)";
   for (int i = 1; i <= 12; ++i) Label1[i]->setText(distance_captions[i] + unit);
   Label2->setText("Height" + unit);
   Label3->setText(" Width" + unit);

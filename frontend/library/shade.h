@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "library/library_editor.h"
+#include "units/unit_system.h"
 
 class QGroupBox;
 class QLabel;
@@ -54,5 +56,5 @@ class shade : public LibraryEditor {
  private:
   void build_controls();
   void attach_box(int i);
-  QString length_setting() const;
+  std::optional<UnitSystem> length_setting() const;
 };

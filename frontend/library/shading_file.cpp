@@ -91,12 +91,12 @@ QStringList shading_body_lines(int type, const std::array<QString, 15>& boxes, d
   return out;
 }
 
-float shading_writer_factor(const QString& length_setting) {
-  return length_setting == "IP" ? static_cast<float>(m_per_ft) : 1.0f;
+float shading_writer_factor(std::optional<UnitSystem> length_setting) {
+  return length_setting == UnitSystem::ip ? static_cast<float>(m_per_ft) : 1.0f;
 }
 
-float shading_reader_factor(const QString& length_setting) {
-  return length_setting == "IP" ? static_cast<float>(1 / m_per_ft) : 1.0f;
+float shading_reader_factor(std::optional<UnitSystem> length_setting) {
+  return length_setting == UnitSystem::ip ? static_cast<float>(1 / m_per_ft) : 1.0f;
 }
 
 }  // namespace library

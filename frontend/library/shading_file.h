@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+#include "units/unit_system.h"
+
 // The shading file (*.win): header, type line, then window height and width and the
 // device distances in metres, on lines 4, 6, 8, 10 and 12 between fixed label lines.
 // Boxes are numbered as the editor's: 1-3 T, 4-6 B, 7-9 L (a of the file), 10-12 R,
@@ -36,8 +38,9 @@ std::optional<ShadingFile> parse_shading_file(const QStringList& lines);
 // lines are written (the editor refuses such a save).
 QStringList shading_body_lines(int type, const std::array<QString, 15>& boxes, double factor);
 
-// Length factors for the length setting "SI" / "IP", single precision as the editor keeps them.
-float shading_writer_factor(const QString& length_setting);
-float shading_reader_factor(const QString& length_setting);
+// Length factors for the length setting (unit_settings entry 1), single precision as
+// the editor keeps them; feet only for I-P.
+float shading_writer_factor(std::optional<UnitSystem> length_setting);
+float shading_reader_factor(std::optional<UnitSystem> length_setting);
 
 }  // namespace library

@@ -73,7 +73,7 @@ std::optional<QStringList> find_u_entry(const QStringList& file_lines, const QSt
   return std::nullopt;
 }
 
-std::optional<UValueLines> u_value_lines(const QStringList& fields, const QString& u_system) {
+std::optional<UValueLines> u_value_lines(const QStringList& fields, std::optional<UnitSystem> u_system) {
   const QString key = fields.value(0);
   const Kind kind = kind_of(key);
   if (kind == Kind::none) return std::nullopt;
@@ -82,8 +82,8 @@ std::optional<UValueLines> u_value_lines(const QStringList& fields, const QStrin
   if (!u || !construction) return std::nullopt;
 
   QString u_text;
-  if (u_system == "SI") u_text = format_number(*u * u_si_per_u_ip, "###0.000") + " (Watt/(sq.m.K))";
-  else if (u_system == "IP") u_text = format_number(*u, "###0.000") + " (Btu/(h.sq.ft.F)) ";
+  if (u_system == UnitSystem::si) u_text = format_number(*u * u_si_per_u_ip, "###0.000") + " (Watt/(sq.m.K))";
+  else if (u_system == UnitSystem::ip) u_text = format_number(*u, "###0.000") + " (Btu/(h.sq.ft.F)) ";
   UValueLines out;
   out.first = " " + key + " = " + u_text;
   const QStringList constructions = construction_list(kind);

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "units/unit_system.h"
+
 // The two lines of the U-value pop-up and its placement, without widgets.
 
 struct UValueLines {
@@ -15,9 +17,9 @@ struct UValueLines {
 std::optional<QStringList> find_u_entry(const QStringList& file_lines, const QString& key);
 
 // The lines for an entry (fields split at commas) with U values shown in
-// u_system ("SI" or "IP"). Nothing for a key that is no entry key, or a field
+// u_system (unit_settings entry 7). Nothing for a key that is no entry key, or a field
 // that is missing or not a number. An index outside its table gives the empty text.
-std::optional<UValueLines> u_value_lines(const QStringList& fields, const QString& u_system);
+std::optional<UValueLines> u_value_lines(const QStringList& fields, std::optional<UnitSystem> u_system);
 
 // Lengths in twips. The combo's top and left are inside its frame; the frame's
 // top and left (reference) are in the input area; main_area_top is the area's

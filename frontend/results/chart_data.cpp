@@ -1,6 +1,7 @@
 #include "results/chart_data.h"
 
 #include "units/number_format.h"
+#include "units/exchanged_files.h"
 
 QString category_label(int r) { return " " + QString::number(r); }
 
@@ -45,17 +46,17 @@ ChartResult chart_from_report(const QStringList& lines) {
   for (int g = 0; g < ChartTable::groups; ++g) {
     const int n = source_line[g];
     if (n > lines.size()) {
-      out.error = "The report file g.out holds " + QString::number(lines.size()) + " lines; the load curve needs 56.";
+      out.error = "The report file " + exchanged::report_file + " holds " + QString::number(lines.size()) + " lines; the load curve needs 56.";
       return out;
     }
     const QString& line = lines[n - 1];
     if (!is_item_line(line)) {
-      out.error = "Line " + QString::number(n) + " of the report file g.out is not a line of hourly loads.";
+      out.error = "Line " + QString::number(n) + " of the report file " + exchanged::report_file + " is not a line of hourly loads.";
       return out;
     }
     for (int h = 1; h <= 24; ++h) out.table.value[g][h] = findvalue(h, line);
     out.table.value[g][0] = out.table.value[g][24];
   }
-  if (!normalize_data(out.table)) out.error = "The report file g.out holds no cooling load above zero.";
+  if (!normalize_data(out.table)) out.error = "The report file " + exchanged::report_file + " holds no cooling load above zero.";
   return out;
 }

@@ -10,6 +10,8 @@
 #include "results/page_geometry.h"
 #include "results/report_table.h"
 #include "units/shared_state.h"
+#include "units/exchanged_files.h"
+#include "units/value_tag.h"
 
 namespace {
 
@@ -80,8 +82,8 @@ void heading(Page& page, const QString& text, int c1, int c2, int row) {
 FileResult print_graph(Page& page) {
   bool ok = false;
   const QStringList lines =
-      read_text_lines(resolve_in_folder(shared_state().system_folder(), "g.out"), &ok);
-  if (!ok) return FileResult::failure("File not found: g.out");
+      read_text_lines(resolve_in_folder(shared_state().system_folder(), exchanged::report_file), &ok);
+  if (!ok) return FileResult::failure("File not found: " + exchanged::report_file);
   const ChartResult data = chart_from_report(lines);
   if (!data.ok()) return FileResult::failure(data.error);
   // The chart drawn at screen size, then scaled into its place on the sheet.
@@ -96,18 +98,16 @@ FileResult print_graph(Page& page) {
 }
 
 QString load_unit_heading(const QString& unit_settings, const char* what) {
-  const QStringList u = mysplit(unit_settings);
-  const QString e = u.size() > 8 ? u[8] : QString();
-  if (e == "SI") return QString(what) + " in Watt";
-  if (e == "IP") return QString(what) + " in Btu/h";
-  return {};
+  const std::optional<UnitSystem> e = unit_setting(unit_settings, ue_out_load);
+  if (!e) return {};
+  return QString(what) + (*e == UnitSystem::si ? " in Watt" : " in Btu/h");
 }
 
 FileResult print_data(Page& page) {
   bool ok = false;
   const QStringList lines =
-      read_text_lines(resolve_in_folder(shared_state().system_folder(), "printtxt.out"), &ok);
-  if (!ok) return FileResult::failure("File not found: printtxt.out");
+      read_text_lines(resolve_in_folder(shared_state().system_folder(), exchanged::printable_file), &ok);
+  if (!ok) return FileResult::failure("File not found: " + exchanged::printable_file);
   const ReportTable table = report_table(lines);
   for (const TableText& t : table.texts)
     page.cell_text(t.text, t.align, column_left(t.column), row_top(t.row), column_width[t.column - 1]);

@@ -7,13 +7,15 @@
 #include "units/input_helpers.h"
 #include "units/number_format.h"
 #include "units/shared_state.h"
+#include "units/value_tag.h"
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
+#include "units/exchanged_files.h"
 
 namespace {
 
-bool is_si(const QString& e) { return e == "SI"; }
+bool is_si(std::optional<UnitSystem> e) { return e == UnitSystem::si; }
 
 QString text_or_empty(const std::optional<QString>& v) { return v.value_or(QString()); }
 
@@ -26,13 +28,13 @@ QString number_or_empty(const std::optional<double>& v, const char* pattern) {
 PrintableText printable_lines(const SummaryInputs& in) {
   PrintableText out;
   if (in.viewtxt.size() < summary_lines) {
-    out.error = "The summary result file Viewtxt.out holds " + QString::number(in.viewtxt.size()) +
+    out.error = "The summary result file " + exchanged::summary_file + " holds " + QString::number(in.viewtxt.size()) +
                 " lines of " + QString::number(summary_lines) + ".";
     return out;
   }
-  const QStringList& u = in.units;
-  const QString e8 = unit_entry(u, 8), e9 = unit_entry(u, 9), e10 = unit_entry(u, 10),
-                e11 = unit_entry(u, 11), e12 = unit_entry(u, 12), e13 = unit_entry(u, 13);
+  const QString& u = in.zone.unit_settings;
+  const std::optional<UnitSystem> e8 = unit_setting(u, 8), e9 = unit_setting(u, 9), e10 = unit_setting(u, 10),
+                                  e11 = unit_setting(u, 11), e12 = unit_setting(u, 12), e13 = unit_setting(u, 13);
   const auto L = [&](int n) { return *summary_line(in.viewtxt, n); };
   QStringList& f = out.lines;
   const auto add = [&](const QString& label, const QString& value) { f << label + "\\" + value; };
@@ -53,26 +55,26 @@ PrintableText printable_lines(const SummaryInputs& in) {
   add(is_si(e9) ? "Supply Air (L/s)" : "Supply Air (cfm)", number_or_empty(s, whole));
   add(is_si(e9) ? "L/s/kW" : "Cfm/Ton", number_or_empty(supply_per_capacity(L(10), u), whole));
   add("Room Filename", in.zone_name);
-  add("Type of Area", in.area_type);
+  add("Type of Area", in.zone.area_type);
   f << (is_si(e8) ? "Load Component in Watt" : "Load Component in Btu/h");
   for (int n = 11; n <= 26; ++n) f << number_or_empty(heat(L(n), u), whole);
   f << (is_si(e8) ? "Total Load Component in Watt" : "Total Load Component in Btu/h");
   for (int n = 27; n <= 31; ++n) f << number_or_empty(heat(L(n), u), whole);
 
-  add("Latitude (Degree-N)", in.latitude);
+  add("Latitude (Degree-N)", in.zone.latitude);
   const QString t = is_si(e10) ? "(C)" : "(F)";
-  add("DB Range " + t, number_or_empty(temperature_difference(in.db_range, u), "#,###,##0.0"));
-  add("Outside DB " + t, number_or_empty(temperature(in.outside_db, u), "#,###,##0.0"));
-  add("Outside WB " + t, number_or_empty(temperature(in.outside_wb, u), "#,###,##0.0"));
-  add("Inside DB " + t, number_or_empty(temperature(in.inside_db, u), "#,###,##0.0"));
-  add("Inside RH %", format_number(shown_number(in.inside_rh), whole));
-  add(is_si(e11) ? "Floor Area (sq.m.)" : "Floor Area (sq.ft.)", text_or_empty(floor_area_text(in.floor_area, u)));
-  add(is_si(e11) ? "Height (m.)" : "Height (ft.)", text_or_empty(height_text(in.height, u)));
-  add("No. of People", in.people);
+  add("DB Range " + t, number_or_empty(temperature_difference(in.zone.db_range, u), "#,###,##0.0"));
+  add("Outside DB " + t, number_or_empty(temperature(in.zone.outside_db, u), "#,###,##0.0"));
+  add("Outside WB " + t, number_or_empty(temperature(in.zone.outside_wb, u), "#,###,##0.0"));
+  add("Inside DB " + t, number_or_empty(temperature(in.zone.inside_db, u), "#,###,##0.0"));
+  add("Inside RH %", format_number(shown_number(in.zone.inside_rh), whole));
+  add(is_si(e11) ? "Floor Area (sq.m.)" : "Floor Area (sq.ft.)", text_or_empty(floor_area_text(in.zone.floor_area, u)));
+  add(is_si(e11) ? "Height (m.)" : "Height (ft.)", text_or_empty(height_text(in.zone.height, u)));
+  add("No. of People", in.zone.people);
   add(is_si(e13) ? "Max. Ventilation Rate (L/s)" : "Max. Ventilation Rate (cfm)",
       number_or_empty(ventilation_output(ventilation_total(in), u), whole));
   const QString per_area = QString(is_si(e9) ? "L/s" : "Cfm") + (is_si(e12) ? "/sq.m." : (is_si(e9) ? "/ft." : "/sq.ft."));
-  const std::optional<double> a = output_floor_area(in.floor_area, u);
+  const std::optional<double> a = output_floor_area(in.zone.floor_area, u);
   add(per_area, s && a && *a != 0 ? format_number(*s / *a, "#,###,##0.0") : QString());
   return out;
 }
@@ -85,27 +87,14 @@ QString zone_short_name(const QString& zone_file_path) {
 }
 
 bool gather_summary_inputs(const QWidget& form, SummaryInputs& in, QString& error) {
-  const QString path = resolve_in_folder(shared_state().system_folder(), "Viewtxt.out");
+  const QString path = resolve_in_folder(shared_state().system_folder(), exchanged::summary_file);
   bool ok = false;
   in.viewtxt = read_text_lines(path, &ok);
   if (!ok) {
     error = "The summary result file " + path + " can not be read.";
     in.viewtxt.clear();
   }
-  const ZoneReading zone = read_zone(form);
-  in.units = split_comma(zone.unit_settings);
-  in.floor_area = zone.floor_area;
-  in.height = zone.height;
-  in.outside_db = zone.outside_db;
-  in.outside_wb = zone.outside_wb;
-  in.db_range = zone.db_range;
-  in.inside_db = zone.inside_db;
-  in.inside_rh = zone.inside_rh;
-  in.latitude = zone.latitude;
-  in.people = zone.people;
-  in.vent_rate = zone.vent_rate;
-  in.vent_basis = zone.vent_basis;
-  in.area_type = zone.area_type;
+  in.zone = read_zone(form);
   in.zone_name = zone_short_name(shared_state().zone_file_path);
   return ok;
 }
@@ -116,5 +105,5 @@ FileResult save_data_print(const QWidget& form) {
   if (!gather_summary_inputs(form, in, error)) return FileResult::failure(error);
   const PrintableText text = printable_lines(in);
   if (!text.ok()) return FileResult::failure(text.error);
-  return write_text_lines(shared_state().system_folder() + "/printtxt.out", text.lines);
+  return write_text_lines(shared_state().system_folder() + "/" + exchanged::printable_file, text.lines);
 }

@@ -1,4 +1,5 @@
 #include "results/report_table.h"
+#include "units/exchanged_files.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ ReportTable report_table(const QStringList& lines) {
   ReportTable t;
   for (int n = 1; n <= 46; ++n) {
     if (n > lines.size()) {
-      t.error = "Input past end of file (printtxt.out has " + QString::number(lines.size()) + " lines)";
+      t.error = "Input past end of file (" + exchanged::printable_file + " has " + QString::number(lines.size()) + " lines)";
       return t;
     }
     const Place p = place_of(n);
@@ -50,7 +51,7 @@ ReportTable report_table(const QStringList& lines) {
       continue;
     }
     if (parts.size() < 2) {
-      t.error = "Subscript out of range (printtxt.out line " + QString::number(n) + " has no \"\\\")";
+      t.error = "Subscript out of range (" + exchanged::printable_file + " line " + QString::number(n) + " has no \"\\\")";
       return t;
     }
     t.texts.push_back({parts[0], p.label_column, p.row, "l"});

@@ -10,6 +10,7 @@
 #include "widgets/key_codes.h"
 #include "widgets/screen_place.h"
 #include "widgets/twips.h"
+#include "units/exchanged_files.h"
 
 ResultWindow::ResultWindow(const QString& name, const QString& caption, double w, double h,
                            WindowPlacement& record)
@@ -64,7 +65,7 @@ void enable_and_focus(QWidget* w) {
 }
 
 bool summary_file_found() {
-  if (file_exists(shared_state().system_folder() + "/temp.out")) return true;
+  if (file_exists(shared_state().system_folder() + "/" + exchanged::temp_file)) return true;
   services().message_box("KVZ-LD1 cannot find a Summary of Calculation file.\rPlease try to run again. "
                          "If problem still persist, please contact Aj-Vex");
   return false;

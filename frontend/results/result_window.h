@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include "results/window_placement.h"
+#include "units/exchanged_files.h"
+#include "units/shared_state.h"
 
 // The frame the result and guideline windows share: one window of a kind at a
 // time, top-level without owner, deleted when closed; its placement record is
@@ -49,3 +51,15 @@ void enable_and_focus(QWidget* w);
 QRect screen_rect();
 // True when the summary of the last calculation (temp.out) is there; tells the user when not.
 bool summary_file_found();
+
+// The toolbar's result commands: once a run's report file and summary are there, the
+// window of kind W opens over the main window, or comes to the front when it is open.
+template <class W>
+void show_result_window(QWidget& main_window) {
+  if (!result_files_exist(shared_state().system_folder())) return;
+  if (W* w = W::instance()) {
+    w->raise();
+    return;
+  }
+  (new W(&main_window))->show();
+}

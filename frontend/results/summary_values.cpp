@@ -3,12 +3,15 @@
 #include "units/conversions.h"
 #include "units/number_format.h"
 #include "units/unit_factors.h"
+#include "units/value_tag.h"
 
 namespace {
 
-bool is_si(const QString& e) { return e == "SI"; }
-bool is_ip(const QString& e) { return e == "IP"; }
-bool known(const QString& e) { return is_si(e) || is_ip(e); }
+using System = std::optional<UnitSystem>;
+
+bool is_si(System e) { return e == UnitSystem::si; }
+bool is_ip(System e) { return e == UnitSystem::ip; }
+bool known(System e) { return e.has_value(); }
 
 const char* const whole = "#,###,##0";
 
@@ -18,7 +21,7 @@ std::optional<QString> formatted(std::optional<double> v, const char* pattern) {
 }
 
 // Captions of rows 3 to 7 by entries 8 and 12.
-QStringList per_area_captions(const QString& load, const QString& area) {
+QStringList per_area_captions(System load, System area) {
   const QString unit = is_si(load) ? (is_si(area) ? "Watt/sq.m." : "Watt/ft.")
                                    : (is_si(area) ? "Btu/h/sq.m." : "Btu/h/sq.ft.");
   QStringList names{"Total", "External", "Internal", "Outdoor Air", "Loss & Safety"};
@@ -28,52 +31,50 @@ QStringList per_area_captions(const QString& load, const QString& area) {
 
 }  // namespace
 
-QString unit_entry(const QStringList& units, int i) { return i < units.size() ? units[i] : QString(); }
-
 std::optional<double> summary_line(const QStringList& viewtxt, int n) {
   if (n < 1 || n > viewtxt.size()) return std::nullopt;
   return shown_number(viewtxt[n - 1]);
 }
 
-std::optional<double> heat(double x, const QStringList& units) {
-  const QString e = unit_entry(units, 8);
+std::optional<double> heat(double x, const QString& units) {
+  const System e = unit_setting(units, 8);
   if (is_si(e)) return x * w_per_btuh;
   if (is_ip(e)) return x;
   return std::nullopt;
 }
 
-std::optional<double> heat_per_area(double x, const QStringList& units) {
-  const QString load = unit_entry(units, 8), area = unit_entry(units, 12);
+std::optional<double> heat_per_area(double x, const QString& units) {
+  const System load = unit_setting(units, 8), area = unit_setting(units, 12);
   if (!known(load) || !known(area)) return std::nullopt;
   if (is_si(load)) return is_si(area) ? x * w_per_btuh : x * w_per_btuh * m2_per_ft2;
   return is_si(area) ? x : x * m2_per_ft2;
 }
 
-std::optional<double> supply_air(double x, const QStringList& units) {
-  const QString e = unit_entry(units, 9);
+std::optional<double> supply_air(double x, const QString& units) {
+  const System e = unit_setting(units, 9);
   if (is_si(e)) return x * l_s_per_cfm;
   if (is_ip(e)) return x;
   return std::nullopt;
 }
 
-std::optional<double> supply_per_capacity(double x, const QStringList& units) {
-  const QString e = unit_entry(units, 9);
+std::optional<double> supply_per_capacity(double x, const QString& units) {
+  const System e = unit_setting(units, 9);
   if (is_si(e)) return x * l_s_per_cfm / kw_per_ton;
   if (is_ip(e)) return x;
   return std::nullopt;
 }
 
-std::optional<double> temperature(const QString& shown, const QStringList& units) {
+std::optional<double> temperature(const QString& shown, const QString& units) {
   const double x = shown_number(shown);
-  const QString out = unit_entry(units, 10), in = unit_entry(units, 0);
+  const System out = unit_setting(units, 10), in = unit_setting(units, 0);
   if (is_si(out)) return is_si(in) ? x : f_to_c(static_cast<float>(x));
   if (is_ip(out)) return is_ip(in) ? x : c_to_f(static_cast<float>(x));
   return std::nullopt;
 }
 
-std::optional<double> temperature_difference(const QString& shown, const QStringList& units) {
+std::optional<double> temperature_difference(const QString& shown, const QString& units) {
   const double x = shown_number(shown);
-  const QString out = unit_entry(units, 10), in = unit_entry(units, 0);
+  const System out = unit_setting(units, 10), in = unit_setting(units, 0);
   if (is_si(out)) return is_si(in) ? x : delta_f_to_c(static_cast<float>(x));
   if (is_ip(out)) return is_ip(in) ? x : delta_c_to_f(static_cast<float>(x));
   return std::nullopt;
@@ -81,8 +82,8 @@ std::optional<double> temperature_difference(const QString& shown, const QString
 
 namespace {
 
-std::optional<QString> length_or_area(const QString& shown, const QStringList& units, double factor) {
-  const QString out = unit_entry(units, 11), in = unit_entry(units, 2);
+std::optional<QString> length_or_area(const QString& shown, const QString& units, double factor) {
+  const System out = unit_setting(units, 11), in = unit_setting(units, 2);
   const double x = shown_number(shown);
   if (is_si(out)) return is_si(in) ? shown : two_decimals(x * factor);
   if (is_ip(out)) return is_ip(in) ? shown : two_decimals(x / factor);
@@ -91,16 +92,16 @@ std::optional<QString> length_or_area(const QString& shown, const QStringList& u
 
 }  // namespace
 
-std::optional<QString> floor_area_text(const QString& shown, const QStringList& units) {
+std::optional<QString> floor_area_text(const QString& shown, const QString& units) {
   return length_or_area(shown, units, m2_per_ft2);
 }
 
-std::optional<QString> height_text(const QString& shown, const QStringList& units) {
+std::optional<QString> height_text(const QString& shown, const QString& units) {
   return length_or_area(shown, units, m_per_ft);
 }
 
-std::optional<double> output_floor_area(const QString& shown, const QStringList& units) {
-  const QString out = unit_entry(units, 11), in = unit_entry(units, 2);
+std::optional<double> output_floor_area(const QString& shown, const QString& units) {
+  const System out = unit_setting(units, 11), in = unit_setting(units, 2);
   const double x = shown_number(shown);
   if (!known(out)) return std::nullopt;
   if (out == in) return x;
@@ -108,18 +109,18 @@ std::optional<double> output_floor_area(const QString& shown, const QStringList&
 }
 
 double ventilation_total(const SummaryInputs& in) {
-  const QString basis = in.vent_basis;
+  const QString basis = in.zone.vent_basis;
   const auto is = [&](const char* word) { return basis.compare(word, Qt::CaseInsensitive) == 0; };
-  const double rate = shown_number(in.vent_rate);
-  if (is("L/s/person") || is("cfm/person")) return shown_number(in.people) * rate;
+  const double rate = shown_number(in.zone.vent_rate);
+  if (is("L/s/person") || is("cfm/person")) return shown_number(in.zone.people) * rate;
   if (is("L/s/sq.m.") || is("L/s/sq.ft.") || is("cfm/sq.m.") || is("cfm/sq.ft."))
-    return shown_number(in.floor_area) * rate;
+    return shown_number(in.zone.floor_area) * rate;
   if (is("L/s") || is("cfm")) return rate;
   if (is("Air Change")) {
     // Room volume times changes per hour, into the form's ventilation unit.
-    const double volume_per_hour = rate * shown_number(in.floor_area) * shown_number(in.height);
-    const bool metric = is_si(unit_entry(in.units, 2));
-    const bool litres = is_si(unit_entry(in.units, 6));
+    const double volume_per_hour = rate * shown_number(in.zone.floor_area) * shown_number(in.zone.height);
+    const bool metric = is_si(unit_setting(in.zone.unit_settings, 2));
+    const bool litres = is_si(unit_setting(in.zone.unit_settings, 6));
     if (metric) return litres ? volume_per_hour / m3_h_per_l_s : volume_per_hour * cfm_per_m3_h;
     const double cfm = volume_per_hour / minutes_per_hour;
     return litres ? cfm * l_s_per_cfm : cfm;
@@ -127,8 +128,8 @@ double ventilation_total(const SummaryInputs& in) {
   return 0;
 }
 
-std::optional<double> ventilation_output(double t, const QStringList& units) {
-  const QString out = unit_entry(units, 13), in = unit_entry(units, 6);
+std::optional<double> ventilation_output(double t, const QString& units) {
+  const System out = unit_setting(units, 13), in = unit_setting(units, 6);
   if (is_si(out)) return is_si(in) ? t : t * l_s_per_cfm;
   if (is_ip(out)) return is_ip(in) ? t : t / l_s_per_cfm;
   return std::nullopt;
@@ -136,14 +137,14 @@ std::optional<double> ventilation_output(double t, const QStringList& units) {
 
 SummaryFigures summary_figures(const SummaryInputs& in) {
   SummaryFigures f;
-  const QStringList& u = in.units;
+  const QString& u = in.zone.unit_settings;
   auto line = [&](int n) { return summary_line(in.viewtxt, n); };
   auto apply = [](std::optional<double> x, auto rule) -> std::optional<double> {
     return x ? rule(*x) : std::nullopt;
   };
 
-  const QString e8 = unit_entry(u, 8), e9 = unit_entry(u, 9), e10 = unit_entry(u, 10),
-                e11 = unit_entry(u, 11), e12 = unit_entry(u, 12), e13 = unit_entry(u, 13);
+  const System e8 = unit_setting(u, 8), e9 = unit_setting(u, 9), e10 = unit_setting(u, 10),
+                e11 = unit_setting(u, 11), e12 = unit_setting(u, 12), e13 = unit_setting(u, 13);
 
   f.values[0] = formatted(apply(line(1), [&](double x) { return heat(x, u); }), whole);
   if (known(e8)) f.captions[0] = is_si(e8) ? "  Total Cooling Load (W)" : "  Total Cooling Load (Btu/h)";
@@ -166,7 +167,7 @@ SummaryFigures summary_figures(const SummaryInputs& in) {
   }
 
   f.values[11] = in.zone_name;
-  f.values[12] = in.area_type;
+  f.values[12] = in.zone.area_type;
 
   for (int i = 0; i < 21; ++i)
     f.values[13 + i] = formatted(apply(line(11 + i), [&](double x) { return heat(x, u); }), whole);
@@ -175,11 +176,11 @@ SummaryFigures summary_figures(const SummaryInputs& in) {
     f.command6 = is_si(e8) ? "Total Load Component in Watt" : "Total Load Component in Btu/h";
   }
 
-  f.values[34] = in.latitude;
-  f.values[35] = formatted(temperature_difference(in.db_range, u), "#,###,##0.0");
-  f.values[36] = formatted(temperature(in.outside_db, u), "#,###,##0.0");
-  f.values[37] = formatted(temperature(in.outside_wb, u), "#,###,##0.0");
-  f.values[38] = formatted(temperature(in.inside_db, u), "#,###,##0.0");
+  f.values[34] = in.zone.latitude;
+  f.values[35] = formatted(temperature_difference(in.zone.db_range, u), "#,###,##0.0");
+  f.values[36] = formatted(temperature(in.zone.outside_db, u), "#,###,##0.0");
+  f.values[37] = formatted(temperature(in.zone.outside_wb, u), "#,###,##0.0");
+  f.values[38] = formatted(temperature(in.zone.inside_db, u), "#,###,##0.0");
   if (known(e10)) {
     const QString t = is_si(e10) ? "(C)" : "(F)";
     f.captions[35] = "  DB Range " + t;
@@ -187,14 +188,14 @@ SummaryFigures summary_figures(const SummaryInputs& in) {
     f.captions[37] = "  Outside WB " + t;
     f.captions[38] = "  Inside DB " + t;
   }
-  f.values[39] = format_number(shown_number(in.inside_rh), whole);
-  f.values[40] = floor_area_text(in.floor_area, u);
-  f.values[41] = height_text(in.height, u);
+  f.values[39] = format_number(shown_number(in.zone.inside_rh), whole);
+  f.values[40] = floor_area_text(in.zone.floor_area, u);
+  f.values[41] = height_text(in.zone.height, u);
   if (known(e11)) {
     f.captions[40] = is_si(e11) ? "  Floor Area (sq.m.)" : "  Floor Area (sq.ft.)";
     f.captions[41] = is_si(e11) ? "  Height (m.)" : "  Height (ft.)";
   }
-  f.values[42] = in.people;
+  f.values[42] = in.zone.people;
   f.values[43] = formatted(ventilation_output(ventilation_total(in), u), whole);
   if (known(e13))
     f.captions[43] = is_si(e13) ? "  Max. Ventilation Rate (L/s)" : "  Max. Ventilation Rate (cfm)";

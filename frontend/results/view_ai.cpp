@@ -10,7 +10,6 @@
 #include "results/guideline_windows.h"
 #include "results/result_colours.h"
 #include "results/view_cat.h"
-#include "results/view_text.h"
 #include "units/shared_state.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
@@ -172,11 +171,4 @@ void view_AI::unload() {
   enable_and_focus(main_form_);
 }
 
-void show_benchmark(QWidget& main_window) {
-  if (!results_present()) return;
-  if (view_AI* w = view_AI::instance()) {
-    w->raise();
-    return;
-  }
-  (new view_AI(&main_window))->show();
-}
+void show_benchmark(QWidget& main_window) { show_result_window<view_AI>(main_window); }

@@ -6,8 +6,8 @@
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/chart_builder.h"
-#include "results/view_text.h"
 #include "units/shared_state.h"
+#include "units/exchanged_files.h"
 
 namespace {
 QPointer<view_Graph> open_window;
@@ -26,9 +26,9 @@ view_Graph::view_Graph(QWidget* main_form)
 
   bool ok = false;
   const QStringList lines =
-      read_text_lines(resolve_in_folder(shared_state().system_folder(), "g.out"), &ok);
+      read_text_lines(resolve_in_folder(shared_state().system_folder(), exchanged::report_file), &ok);
   ChartResult result = chart_from_report(lines);
-  if (!ok) result.error = "The report file g.out can not be read.";
+  if (!ok) result.error = "The report file " + exchanged::report_file + " can not be read.";
   if (result.ok()) {
     chart_view_->setChart(build_load_chart(result.table, true));
   } else {
@@ -47,13 +47,4 @@ void view_Graph::resizeEvent(QResizeEvent* event) {
 
 void view_Graph::unload() { enable_and_focus(main_form_); }
 
-void show_chart(QWidget& main_window) {
-  if (!results_present()) return;
-  view_Graph* w = view_Graph::instance();
-  if (w) {
-    w->raise();
-    return;
-  }
-  w = new view_Graph(&main_window);
-  w->show();
-}
+void show_chart(QWidget& main_window) { show_result_window<view_Graph>(main_window); }

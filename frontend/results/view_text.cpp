@@ -12,6 +12,7 @@
 #include "units/shared_state.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
+#include "units/exchanged_files.h"
 
 namespace {
 
@@ -183,18 +184,4 @@ void view_text::load_data() {
 
 void view_text::unload() { enable_and_focus(main_form_); }
 
-bool results_present() {
-  const QString folder = shared_state().system_folder();
-  return file_exists(folder + "/g.out") && file_exists(folder + "/Viewtxt.out");
-}
-
-void show_summary(QWidget& main_window) {
-  if (!results_present()) return;
-  view_text* w = view_text::instance();
-  if (w) {
-    w->raise();
-    return;
-  }
-  w = new view_text(&main_window);
-  w->show();
-}
+void show_summary(QWidget& main_window) { show_result_window<view_text>(main_window); }

@@ -48,5 +48,3 @@ class view_text : public ResultWindow {
 
 // Toolbar command: shows the summary when the run's result files exist.
 void show_summary(QWidget& main_window);
-// g.out and Viewtxt.out both in the system folder (names case-blind).
-bool results_present();

@@ -40,8 +40,8 @@ void keep_dropped_value(Form1& form, const QString& name, QWidget* input, const 
     const QString basis_tag = tag(form.ui().Combo53);
     const QString rate_tag = tag(input);
     const auto* basis = form.ui().Combo53;
-    keep_tag_rate(form, RateKeep::value1, UnitKind::rate_basis, unit_2(basis_tag),
-                  QString::number(basis ? basis->list_index() : -1), UnitKind::area, unit_2(rate_tag),
+    keep_tag_rate(form, RateKeep::value1, UnitKind::rate_basis, unit_system_of_tag(basis_tag),
+                  QString::number(basis ? basis->list_index() : -1), UnitKind::area, unit_system_of_tag(rate_tag),
                   text);
     return;
   }
@@ -49,7 +49,7 @@ void keep_dropped_value(Form1& form, const QString& name, QWidget* input, const 
   if (!def || def->leave != Leave::keep_value) return;
   const QString t = tag(input);
   if (const std::optional<UnitKind> kind = unit_kind_of_tag(t))
-    form.keep_text_tag(KeepMode::value, def->input_number, *kind, unit_2(t), text.trimmed(), row);
+    form.keep_text_tag(KeepMode::value, def->input_number, *kind, unit_system_of_tag(t), text.trimmed(), row);
 }
 
 // The target under a drag event: the input (a combo for its edit field), its
@@ -137,7 +137,7 @@ bool drop_calculator_value(Form1& form, const QString& name, int row) {
   const ControlDef* def = find_control_def(name);
   const std::optional<UnitKind> kind = unit_kind_of_tag(t);
   const int input_number = def ? def->input_number : 0;
-  if (!kind || !number_fits_units(shown_number(outcome.text), *kind, unit_2(t), input_number)) {
+  if (!kind || !number_fits_units(shown_number(outcome.text), *kind, unit_system_of_tag(t), input_number)) {
     const QString place = input_place(name, row);
     services().message_box(kind ? number_refusal(place) : unit_kind_refusal(place), MsgIcon::Exclamation);
     return false;

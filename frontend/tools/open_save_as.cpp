@@ -12,6 +12,7 @@
 #include "widgets/form_style.h"
 #include "widgets/screen_place.h"
 #include "widgets/twips.h"
+#include "units/exchanged_files.h"
 
 open_save_as::open_save_as(QWidget* main_window, const OpenSaveAsRequest& request,
                            std::function<void(const QString&, const QString&)> store_choice,
@@ -26,7 +27,7 @@ open_save_as::open_save_as(QWidget* main_window, const OpenSaveAsRequest& reques
   apply_form_look(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  const QString folder = request.program_folder + "/project";
+  const QString folder = project_folder_in(request.program_folder);
   model_ = std::make_unique<OpenSaveAsModel>(
       folder, request.open_mode, request.caller, request.profile_kind,
       first_offered_name(request.caller, request.zone_file_name, request.library_file_path));
@@ -119,7 +120,7 @@ void open_save_as::attach_handlers() {
 }
 
 void open_save_as::apply_layout() {
-  const QString shown_folder = request_.program_folder + "/project";
+  const QString shown_folder = project_folder_in(request_.program_folder);
   place_twips(Text1, 960, 2520, 4935, 315);
   place_twips(File1, 120, 120, 5775, 2190);
   place_twips(Command1, 240, 3000, 1215, 375);

@@ -19,6 +19,7 @@
 #include "widgets/control_events.h"
 #include "widgets/screen_place.h"
 #include "widgets/tag.h"
+#include "units/shared_messages.h"
 
 namespace {
 
@@ -272,7 +273,7 @@ void show_unit_selection_window(Form1& form) {
     open_window() = window;
   } catch (const std::exception&) {
     form.setEnabled(true);
-    services().message_box(units::window_failure_message());
+    services().message_box(window_resource_message);
   }
 }
 
@@ -291,7 +292,7 @@ void unit_selector_click(Form1& form) {
     put_selector_back(form);
     return;
   }
-  carry_out_unit_change(form, uniform_unit_settings(i == 0 ? "SI" : "IP"), UnitChangeCaller::selector);
+  carry_out_unit_change(form, uniform_unit_settings(i == 0 ? UnitSystem::si : UnitSystem::ip), UnitChangeCaller::selector);
 }
 
 void install_unit_selector(Form1& form) {

@@ -1,5 +1,6 @@
 #include "units/file_command_rules.h"
 
+#include "units/exchanged_files.h"
 
 namespace {
 
@@ -12,20 +13,31 @@ QString trimmed_blanks(const QString& s) {
 
 }  // namespace
 
+const std::array<LibraryFileKind, 6>& library_file_kinds() {
+  static const std::array<LibraryFileKind, 6> kinds = {{
+      {1, "", ".uta"}, {2, "", ".win"}, {3, "l", ".lig"}, {4, "o", ".occ"}, {5, "e", ".eqp"}, {6, "v", ".ven"},
+  }};
+  return kinds;
+}
+
+const LibraryFileKind* profile_file_kind(const QString& profile_kind) {
+  if (profile_kind.isEmpty()) return nullptr;
+  for (const LibraryFileKind& k : library_file_kinds())
+    if (k.profile_kind == profile_kind) return &k;
+  return nullptr;
+}
+
 DialogFileKind dialog_file_kind(bool open_mode, std::optional<DialogCaller> caller,
                                 const QString& profile_kind) {
-  if (open_mode) return {"*.zon", ""};
+  if (open_mode) return {"*" + zone_extension, ""};
   if (!caller) return {};
   QString ext;
   switch (*caller) {
-    case DialogCaller::form1: ext = ".zon"; break;
-    case DialogCaller::u_form: ext = ".uta"; break;
-    case DialogCaller::shade: ext = ".win"; break;
+    case DialogCaller::form1: ext = zone_extension; break;
+    case DialogCaller::u_form: ext = library_file_kinds()[0].extension; break;
+    case DialogCaller::shade: ext = library_file_kinds()[1].extension; break;
     case DialogCaller::profile:
-      if (profile_kind == "e") ext = ".eqp";
-      else if (profile_kind == "l") ext = ".lig";
-      else if (profile_kind == "o") ext = ".occ";
-      else if (profile_kind == "v") ext = ".ven";
+      if (const LibraryFileKind* k = profile_file_kind(profile_kind)) ext = k->extension;
       break;
   }
   if (ext.isEmpty()) return {};
@@ -101,7 +113,7 @@ QString template_missing_message(const QString& project_folder) {
 }
 
 QString overwrite_question(const QString& name_box_text) {
-  if (name_box_text == "template.zon")
+  if (name_box_text == template_zone_name)
     return "TEMPLATE.ZON already exist, Do you still want to replace it?";
   return "File already exist, Do you still want to replace it?";
 }

@@ -2,12 +2,27 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 #include "units/dialog_caller.h"
 
 // Pure rules of the zone file commands and of the open / save-as dialog:
 // names, extensions, question texts and the snapshot comparison.
+
+// The zone file's extension.
+inline const QString zone_extension = ".zon";
+
+// The six library kinds: the chooser's kind number, the profile editor's kind
+// ("l", "o", "e", "v"; empty for the U-value and shading files) and the extension.
+struct LibraryFileKind {
+  int number;
+  QString profile_kind;
+  QString extension;
+};
+const std::array<LibraryFileKind, 6>& library_file_kinds();
+// The library kind of a profile kind (exact); nullptr for any other text.
+const LibraryFileKind* profile_file_kind(const QString& profile_kind);
 
 // File pattern and forced extension of one use of the dialog.
 struct DialogFileKind {

@@ -8,13 +8,13 @@
 float transfer_to_cfm(const OutdoorAirBasis& b) {
   const double a = b.floor_area;
   const double h = b.height;
-  const bool cfm = b.ventilation_system == "IP";
-  const bool litres = b.ventilation_system == "SI";
+  const bool cfm = b.ventilation_system == UnitSystem::ip;
+  const bool litres = b.ventilation_system == UnitSystem::si;
   double factor = 0;
-  if ((cfm || litres) && (b.area_system == "SI" || b.area_system == "IP")) {
+  if ((cfm || litres) && b.area_system) {
     switch (b.rate_basis) {
       case 1: factor = cfm ? a : a * cfm_per_l_s; break;
-      case 2: factor = b.area_system == "SI" ? a * cfm_per_m3_h * h : h * a / minutes_per_hour; break;
+      case 2: factor = b.area_system == UnitSystem::si ? a * cfm_per_m3_h * h : h * a / minutes_per_hour; break;
       case 3: factor = cfm ? 1 : cfm_per_l_s; break;
       default: break;
     }

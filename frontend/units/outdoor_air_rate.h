@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QString>
+#include <optional>
+
+#include "units/unit_system.h"
 
 // What the outdoor-air factor depends on, as the form shows it.
 struct OutdoorAirBasis {
-  QString ventilation_system;  // unit_settings entry 6: "SI" (L/s) or "IP" (cfm)
-  QString area_system;         // unit_settings entry 2: "SI" (m2) or "IP" (ft2)
+  std::optional<UnitSystem> ventilation_system;  // unit_settings entry 6: L/s or cfm
+  std::optional<UnitSystem> area_system;         // unit_settings entry 2: m2 or ft2
   int rate_basis = -1;         // Combo53: 0 per person, 1 per area, 2 air changes, 3 total
   double floor_area = 0;       // shown number of Text1
   double height = 0;           // shown number of Text2

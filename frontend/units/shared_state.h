@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "units/dialog_caller.h"
+#include "units/exchanged_files.h"
 
 // The front end's shared state: one instance for the program, reached by
 // shared_state(). Each field is written by the window its comment names.
@@ -31,8 +32,8 @@ struct SharedState {
   // roof, wall, partition, ceiling, floor, glass, equipment
   std::array<bool, 7> zero_row_flags{};
 
-  QString system_folder() const { return program_folder + "/data/system"; }
-  QString default_folder() const { return program_folder + "/data/default"; }
+  QString system_folder() const { return system_folder_in(program_folder); }
+  QString default_folder() const { return default_folder_in(program_folder); }
 };
 
 SharedState& shared_state();

@@ -4,20 +4,16 @@ namespace units {
 
 namespace {
 
-bool known(const QString& s) { return s == "SI" || s == "IP"; }
-
-void add(CaptionList& out, const QString& system, const QString& label, const QString& si,
+void add(CaptionList& out, std::optional<UnitSystem> system, const QString& label, const QString& si,
          const QString& ip) {
-  if (system == "SI") out.append(qMakePair(label, si));
-  else if (system == "IP") out.append(qMakePair(label, ip));
+  if (system) out.append(qMakePair(label, *system == UnitSystem::si ? si : ip));
 }
 
 }  // namespace
 
 CaptionList display_event_captions(const DisplayEventInput& in) {
-  const QString t = in.systems.value(0), len = in.systems.value(1), area = in.systems.value(2),
-                heat = in.systems.value(3), latent = in.systems.value(4),
-                motor = in.systems.value(5);
+  const std::optional<UnitSystem> t = in.systems[0], len = in.systems[1], area = in.systems[2],
+                                  heat = in.systems[3], latent = in.systems[4], motor = in.systems[5];
   CaptionList out;
   add(out, t, "Label10", "DB Range (C)", "DB Range (F)");
   add(out, t, "Label11", "Outside DB (C)", "Outside DB (F)");
@@ -32,7 +28,7 @@ CaptionList display_event_captions(const DisplayEventInput& in) {
     add(out, area, l, "A (sq.m.)", "A (sq.ft.)");
 
   if (in.lighting_user_input) {
-    if (known(area)) out.append(qMakePair(QString("Label21_2"), QString(" Watt")));
+    if (area) out.append(qMakePair(QString("Label21_2"), QString(" Watt")));
   } else {
     add(out, area, "Label21_2", " Watt/sq.m.", " Watt/sq.ft.");
   }
@@ -49,21 +45,21 @@ CaptionList display_event_captions(const DisplayEventInput& in) {
   return out;
 }
 
-QStringList temperature_difference_items(const QString& group, const QString& system) {
-  if (!known(system)) return {};
-  const QString td = system == "SI" ? "6.7" : "12";
+QStringList temperature_difference_items(const QString& group, std::optional<UnitSystem> system) {
+  if (!system) return {};
+  const QString td = system == UnitSystem::si ? "6.7" : "12";
   if (group == "floor") return {"0.0 (Floor on Ground)", td + " (Upper Floor)", "User Input"};
   return {td + " (Typical Case)", "User Input"};
 }
 
-QStringList rate_basis_items(const QString& ventilation, const QString& area) {
-  if (!known(ventilation) || !known(area)) return {};
-  const QString flow = ventilation == "SI" ? "L/s" : "cfm";
-  const QString per_area = area == "SI" ? "/sq.m." : "/sq.ft.";
+QStringList rate_basis_items(std::optional<UnitSystem> ventilation, std::optional<UnitSystem> area) {
+  if (!ventilation || !area) return {};
+  const QString flow = ventilation == UnitSystem::si ? "L/s" : "cfm";
+  const QString per_area = area == UnitSystem::si ? "/sq.m." : "/sq.ft.";
   return {flow + "/Person", flow + per_area, "Air Change", flow};
 }
 
-CaptionList u_value_captions(const QString& system) {
+CaptionList u_value_captions(std::optional<UnitSystem> system) {
   CaptionList out;
   for (const char* l :
        {"Label23_0", "Label21_8", "Label23_3", "Label23_4", "Label23_5", "Label23_1"})

@@ -40,10 +40,10 @@ const std::vector<UnitChangeStep>& unit_change_steps() {
   return steps;
 }
 
-QString changed_unit_settings(const QString& old_settings, const QStringList& new_0_to_6) {
+QString changed_unit_settings(const QString& old_settings, const NewSystems& new_0_to_6) {
   QStringList entries;
   for (int k = 0; k < unit_settings_count; ++k)
-    entries << (k < 7 ? new_0_to_6.value(k) : unit_setting(old_settings, k));
+    entries << (k < 7 ? unit_system_text(new_0_to_6[k]) : tag_field(old_settings, k));
   return entries.join(',');
 }
 
@@ -55,12 +55,12 @@ std::optional<double> whole_number(const QString& text) {
   return ok ? std::optional<double>(v) : std::nullopt;
 }
 
-std::optional<QString> converted_lighting_density(const QString& text, const QString& area_before,
-                                                  const QString& area_now) {
-  if (area_before == area_now || (area_now != "SI" && area_now != "IP")) return std::nullopt;
+std::optional<QString> converted_lighting_density(const QString& text, std::optional<UnitSystem> area_before,
+                                                  std::optional<UnitSystem> area_now) {
+  if (area_before == area_now || !area_now) return std::nullopt;
   const std::optional<double> v = whole_number(text);
   if (!v) return std::nullopt;
-  return format_number(area_now == "SI" ? *v / m2_per_ft2 : *v * m2_per_ft2, "##0.00");
+  return format_number(area_now == UnitSystem::si ? *v / m2_per_ft2 : *v * m2_per_ft2, "##0.00");
 }
 
 std::optional<QString> converted_outdoor_air(const QString& text, double factor_before,
@@ -92,10 +92,9 @@ UnitChoices choices_on_load(const QString& unit_settings) {
     return c;
   }
   auto position = [&](int entry) -> std::optional<int> {
-    const QString s = unit_setting(unit_settings, entry).trimmed();
-    if (s == "SI") return 0;
-    if (s == "IP") return 1;
-    return std::nullopt;
+    const std::optional<UnitSystem> s = parse_unit_system(tag_field(unit_settings, entry).trimmed());
+    if (!s) return std::nullopt;
+    return *s == UnitSystem::si ? 0 : 1;
   };
   for (int k : input_choice_elements) c.input[k] = position(k);
   for (int j : output_choice_elements) c.output[j] = position(8 + j);
@@ -104,9 +103,9 @@ UnitChoices choices_on_load(const QString& unit_settings) {
 
 UnitBuffers kept_buffers(const UnitChoices& choices, const UnitBuffers& before) {
   UnitBuffers b = before;
-  auto system = [](const std::optional<int>& p, const QString& kept) {
-    if (p == 0) return QString("SI");
-    if (p == 1) return QString("IP");
+  auto system = [](const std::optional<int>& p, std::optional<UnitSystem> kept) -> std::optional<UnitSystem> {
+    if (p == 0) return UnitSystem::si;
+    if (p == 1) return UnitSystem::ip;
     return kept;
   };
   for (int k : input_choice_elements) b.input[k] = system(choices.input[k], b.input[k]);
@@ -119,24 +118,19 @@ UnitBuffers kept_buffers(const UnitChoices& choices, const UnitBuffers& before) 
 
 QString settings_from_buffers(const UnitBuffers& buffers) {
   QStringList entries;
-  for (const QString& s : buffers.input) entries << s;
-  for (const QString& s : buffers.output) entries << s;
+  for (const auto& s : buffers.input) entries << unit_system_text(s);
+  for (const auto& s : buffers.output) entries << unit_system_text(s);
   return entries.join(',');
 }
 
-QStringList new_systems_0_to_6(const UnitBuffers& buffers) {
-  QStringList s;
-  for (int k = 0; k < 7; ++k) s << buffers.input[k];
+NewSystems new_systems_0_to_6(const UnitBuffers& buffers) {
+  NewSystems s;
+  for (int k = 0; k < 7; ++k) s[k] = buffers.input[k];
   return s;
 }
 
 QString save_changes_question() {
   return "The contents have been changed.\rDo you still want to save changes?";
-}
-
-QString window_failure_message() {
-  return "Low System Resource! Try to decrease the number of windows and wall, and then try again "
-         "(You don't need to RUN again).";
 }
 
 }  // namespace units

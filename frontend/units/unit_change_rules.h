@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "units/unit_kind.h"
+#include "units/unit_system.h"
 
 // What a unit change of the input form does, as data and plain functions.
 namespace units {
@@ -29,8 +30,11 @@ struct UnitChangeStep {
 // The steps in the order they run.
 const std::vector<UnitChangeStep>& unit_change_steps();
 
+// The new systems of unit_settings entries 0 to 6 (type1 to type7).
+using NewSystems = std::array<std::optional<UnitSystem>, 7>;
+
 // unit_settings after the change: entries 0 to 6 new, 7 to 13 as they were.
-QString changed_unit_settings(const QString& old_settings, const QStringList& new_0_to_6);
+QString changed_unit_settings(const QString& old_settings, const NewSystems& new_0_to_6);
 
 // A count selector whose shown number is 0 (an empty or non-numeric text too).
 bool count_shows_zero(const QString& text);
@@ -40,8 +44,8 @@ std::optional<double> whole_number(const QString& text);
 
 // Combo27(0): the density per the new area unit ("##0.00"), or nothing when the
 // area system is unchanged, unknown, or the text is no number.
-std::optional<QString> converted_lighting_density(const QString& text, const QString& area_before,
-                                                  const QString& area_now);
+std::optional<QString> converted_lighting_density(const QString& text, std::optional<UnitSystem> area_before,
+                                                  std::optional<UnitSystem> area_now);
 
 // Combo38: the same outdoor air in the new rate unit ("######0.00"), or nothing
 // when it cannot be measured (no number, or a factor of 0 before or after).
@@ -75,18 +79,16 @@ UnitChoices choices_on_load(const QString& unit_settings);
 // keep_to_buffer: the buffers from the choices; an element without a position
 // keeps its buffer entry; entries 2, 4 and output 4 copy 1, 3 and output 3.
 struct UnitBuffers {
-  std::array<QString, 8> input;
-  std::array<QString, 6> output;
+  std::array<std::optional<UnitSystem>, 8> input;
+  std::array<std::optional<UnitSystem>, 6> output;
 };
 UnitBuffers kept_buffers(const UnitChoices& choices, const UnitBuffers& before);
 
 // The 14 entries of unit_settings from the buffers.
 QString settings_from_buffers(const UnitBuffers& buffers);
-QStringList new_systems_0_to_6(const UnitBuffers& buffers);
+NewSystems new_systems_0_to_6(const UnitBuffers& buffers);
 
 // The question when the window closes with choices changed since the save.
 QString save_changes_question();
-// The message when the window cannot be shown.
-QString window_failure_message();
 
 }  // namespace units

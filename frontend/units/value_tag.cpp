@@ -7,13 +7,13 @@
 #include "units/number_format.h"
 #include "units/unit_factors.h"
 
-QString unit_setting(const QString& unit_settings, int entry) {
-  return tag_field(unit_settings, entry);
+std::optional<UnitSystem> unit_setting(const QString& unit_settings, int entry) {
+  return parse_unit_system(tag_field(unit_settings, entry));
 }
 
-QString uniform_unit_settings(const QString& system) {
+QString uniform_unit_settings(UnitSystem system) {
   QStringList entries;
-  for (int i = 0; i < unit_settings_count; ++i) entries << system;
+  for (int i = 0; i < unit_settings_count; ++i) entries << unit_system_text(system);
   return entries.join(',');
 }
 
@@ -26,6 +26,7 @@ QString unit_1(const QString& tag) { return tag_field(tag, 2); }
 QString unit_2(const QString& tag) { return tag_field(tag, 3); }
 QString unit_3(const QString& tag) { return tag_field(tag, 4); }
 std::optional<UnitKind> unit_kind_of_tag(const QString& tag) { return parse_unit_kind(unit_1(tag)); }
+std::optional<UnitSystem> unit_system_of_tag(const QString& tag) { return parse_unit_system(unit_2(tag)); }
 
 QString keep_tag_unit(const QString& selector_tag, const QString& my_string) {
   QStringList head;
@@ -76,12 +77,12 @@ std::optional<double> si_to_shown(double si, UnitKind kind, int input_number) {
 
 bool fits_single(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
 
-bool number_fits_units(double shown, UnitKind kind, const QString& system, int input_number) {
+bool number_fits_units(double shown, UnitKind kind, std::optional<UnitSystem> system, int input_number) {
   if (!fits_single(shown)) return false;
   // The fan motor's heat gain is kept in Btu/h whichever unit shows it.
   if (kind == UnitKind::fan_heat) return fits_single(shown / w_per_btuh);
   if (!converts_between_systems(kind)) return true;
-  const std::optional<double> si = system == "SI" ? shown : shown_to_si(shown, kind, input_number);
+  const std::optional<double> si = system == UnitSystem::si ? shown : shown_to_si(shown, kind, input_number);
   if (!si || !fits_single(*si)) return false;
   const std::optional<double> in_ip = si_to_shown(*si, kind, input_number);
   return in_ip && fits_single(*in_ip);
@@ -101,7 +102,7 @@ std::optional<QString> display_text(int input_number, const QString& tag) {
   if (!kind) return std::nullopt;
   const float si = static_cast<float>(shown_number(unit_3(tag)));
   float v = si;
-  if (unit_2(tag) != "SI") {
+  if (unit_system_of_tag(tag) != UnitSystem::si) {
     const std::optional<double> shown = si_to_shown(si, *kind, input_number);
     if (!shown) return std::nullopt;
     v = static_cast<float>(*shown);
@@ -109,7 +110,7 @@ std::optional<QString> display_text(int input_number, const QString& tag) {
   return two_decimals(v);
 }
 
-QString kept_tag(KeepMode keep_value, int input_number, UnitKind my_type, const QString& unit_type,
+QString kept_tag(KeepMode keep_value, int input_number, UnitKind my_type, std::optional<UnitSystem> unit_type,
                  const QString& my_text, const QString& current_tag) {
   const double number = shown_number(my_text);
   QStringList f = current_tag.split(',');
@@ -117,17 +118,17 @@ QString kept_tag(KeepMode keep_value, int input_number, UnitKind my_type, const 
   switch (keep_value) {
     case KeepMode::value: {
       const std::optional<double> v =
-          unit_type == "SI" ? number : shown_to_si(number, my_type, input_number);
+          unit_type == UnitSystem::si ? number : shown_to_si(number, my_type, input_number);
       if (!v || !fits_single(*v)) return current_tag;
       f[4] = single_text(static_cast<float>(*v));
       break;
     }
     case KeepMode::type:
-      f[3] = unit_type;
+      f[3] = unit_system_text(unit_type);
       break;
     case KeepMode::both:
       if (!fits_single(number)) return current_tag;
-      f[3] = unit_type;
+      f[3] = unit_system_text(unit_type);
       f[4] = single_text(static_cast<float>(number));
       break;
   }

@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "units/unit_kind.h"
+#include "units/unit_system.h"
 
 // The value_tag record of a unit-bearing input and the unit_settings list.
 // value_tag fields: 0 numeric flag, 1 minus flag, 2 quantity kind,
-// 3 unit system of the shown text ("SI"/"IP"), 4 value in SI, 5.. catalogue.
+// 3 unit system of the shown text, 4 value in SI, 5.. catalogue.
 
 inline constexpr int unit_settings_count = 14;
-inline const QString initial_unit_settings = "SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI";
 
 // Entries of unit_settings.
 enum UnitEntry {
@@ -21,17 +21,22 @@ enum UnitEntry {
   ue_out_area = 12, ue_out_ventilation = 13
 };
 
-// Entry k of a unit_settings text ("" when the list is shorter).
-QString unit_setting(const QString& unit_settings, int entry);
+// The system entry k of a unit_settings text names (nothing when the list is shorter
+// or the entry names none).
+std::optional<UnitSystem> unit_setting(const QString& unit_settings, int entry);
 // All 14 entries set to one system ("SI Unit" / "I-P Unit" of the selector).
-QString uniform_unit_settings(const QString& system);
+QString uniform_unit_settings(UnitSystem system);
+// unit_settings of a new form: SI throughout.
+inline const QString initial_unit_settings = uniform_unit_settings(UnitSystem::si);
 
 QString tag_field(const QString& tag, int field);
 QString unit_1(const QString& tag);  // quantity kind
-QString unit_2(const QString& tag);  // unit system of the shown text
+QString unit_2(const QString& tag);  // unit system of the shown text, as written
 QString unit_3(const QString& tag);  // value in SI
 // The kind that field 2 names; nothing when it names none.
 std::optional<UnitKind> unit_kind_of_tag(const QString& tag);
+// The system that field 3 names; nothing when it names none.
+std::optional<UnitSystem> unit_system_of_tag(const QString& tag);
 // The unit selector's record: fields 0 to 4 of its tag, then my_string.
 QString keep_tag_unit(const QString& selector_tag, const QString& my_string);
 
@@ -50,7 +55,7 @@ std::optional<double> si_to_shown(double si, UnitKind kind, int input_number);
 bool fits_single(double value);
 // A shown number an input can keep: it, and for a converted kind its value in SI and
 // in I-P, fit single precision, so no later unit switch yields an infinite value.
-bool number_fits_units(double shown, UnitKind kind, const QString& system, int input_number);
+bool number_fits_units(double shown, UnitKind kind, std::optional<UnitSystem> system, int input_number);
 
 // The message refusing a number too large for the input named by `place`.
 QString number_refusal(const QString& place);
@@ -70,5 +75,6 @@ enum class KeepMode {
 
 // The record keep_text_tag writes. A value that does not fit single precision, or an
 // I-P value of a kind that is not converted, leaves the record unchanged.
-QString kept_tag(KeepMode keep_value, int input_number, UnitKind my_type, const QString& unit_type,
+// A value shown in no known system is read as I-P.
+QString kept_tag(KeepMode keep_value, int input_number, UnitKind my_type, std::optional<UnitSystem> unit_type,
                  const QString& my_text, const QString& current_tag);

@@ -4,6 +4,7 @@
 #include "platform/text_files.h"
 #include "units/shared_state.h"
 #include "zonefile/engine_input_text.h"
+#include "units/exchanged_files.h"
 
 QString write_engine_input_file(const FormSnapshot& form, const QString& project_folder,
                                 const QString& system_folder) {
@@ -17,7 +18,7 @@ QString write_engine_input_file(const FormSnapshot& form, const QString& project
   };
   const EngineInputText input = build_engine_input_text(form, project_folder, lookup);
   if (!input.ok()) return input.refusal;
-  const FileResult written = write_file_atomic(system_folder + "/example.txt", input.text.toLatin1());
+  const FileResult written = write_file_atomic(system_folder + "/" + exchanged::engine_input, input.text.toLatin1());
   // A run on an input file that is not whole is refused like any other.
   return written ? QString() : written.error;
 }

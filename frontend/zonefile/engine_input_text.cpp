@@ -7,14 +7,23 @@
 #include <functional>
 
 #include "units/conversions.h"
+#include "units/exchanged_files.h"
 #include "units/outdoor_air_rate.h"
 #include "units/number_format.h"
 #include "units/numbered_inputs.h"
+#include "units/unit_caption_texts.h"
 #include "units/unit_factors.h"
+#include "units/value_tag.h"
 #include "zonefile/engine_input_fields.h"
+#include "zonefile/zone_file_fields.h"
+#include "zonefile/zone_file_text.h"
 
 using engine_input::kLongReal;
 using engine_input::kShortReal;
+using zonefile::construction_code;
+using zonefile::section_header;
+using zonefile::shade_code;
+using enum zonefile::Section;
 
 namespace {
 
@@ -102,20 +111,9 @@ class Writer {
   QString refusal_;
 };
 
-QString yes_no_code(const QString& text) {
-  if (text == "Yes") return "y";
-  if (text == "No") return "n";
-  return {};
-}
-
-QString construction_code(const QString& text) {
-  if (text == "Light") return "l";
-  if (text == "Medium") return "m";
-  if (text == "Heavy") return "h";
-  return {};
-}
-
 void write_design_conditions(Writer& w) {
+  // The engine input spells three headers apart from the zone file's: the design
+  // conditions, the project and the equipment.
   w.line("[DESIGN COND = STATION,LAT, DBF RANGE, OUTSIDE DBF-WBF, INSIDE DBF-RHF]");
   const QStringList fields = {
       w.real(w.number("Combo46"), kShortReal, "latitude", "Combo46"),
@@ -129,7 +127,7 @@ void write_design_conditions(Writer& w) {
 }
 
 void write_roofs_and_walls(Writer& w) {
-  w.line("[[CONDUCTION-ROOF = COLOR<1.0,0.5>.ATTIC FAN<1.0,0.75>.U.A(sq.m)]");
+  w.line(section_header(kRoof));
   for (int i = 0, n = w.rows("Combo10"); i < n && !w.failed(); ++i) {
     auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
     w.line(w.real(w.number(c("Combo1")), kShortReal, row_label("roof colour factor", i), c("Combo1")) + "," +
@@ -137,14 +135,14 @@ void write_roofs_and_walls(Writer& w) {
            w.shown(c("Combo5")) + "," +
            w.value("Combo6", i, kLongReal));
   }
-  w.line("[[CONDUCTION-WALL = COLOR<1.0,0.83,0.65>.ORIENTATION.U.A(sq.m)]");
+  w.line(section_header(kWall));
   for (int i = 0, n = w.rows("Combo9"); i < n && !w.failed(); ++i) {
     auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
     w.line(w.real(w.number(c("Combo3")), kShortReal, row_label("wall colour factor", i), c("Combo3")) + "," +
            w.shown(c("Combo4")).toLower() + "," + w.shown(c("Combo7")) + "," +
            w.value("Combo8", i, kLongReal));
   }
-  w.line("[[CONDUCTION-EXTERNAL GLASS = U.A(sq.m)]");
+  w.line(section_header(kExternalGlass));
   for (int i = 0, n = w.rows("Combo51"); i < n && !w.failed(); ++i) {
     auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
     w.line(w.shown(c("Combo52")) + "," + w.value("Combo22", i, kLongReal));
@@ -162,16 +160,16 @@ void write_inner_surfaces(Writer& w, const QString& header, const char* count, c
 }
 
 void write_solar_glass(Writer& w) {
-  w.line("[[SOLAR-GLASS = EXT-SHADED<Y,N>.ORIEN.A(sq.m).SC.IN-SHADED<Y,N>.RM-CONST.PATTRN]");
+  w.line(section_header(kSolarGlass));
   for (int i = 0, n = w.rows("Combo51"); i < n && !w.failed(); ++i) {
     auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
-    const QString shaded = yes_no_code(w.shown(c("Combo20")));
+    const QString shaded = shade_code(w.shown(c("Combo20")));
     QStringList fields = {
         shaded,
         w.shown(c("Combo21")).toLower(),
         w.value("Combo22", i, kLongReal),
         w.real(w.number(c("Combo23")), kShortReal, row_label("shading coefficient", i), c("Combo23")),
-        yes_no_code(w.shown(c("Combo24"))),
+        shade_code(w.shown(c("Combo24"))),
         construction_code(w.shown(c("Combo25"))),
     };
     // The engine reads the shading file only for an externally shaded row.
@@ -181,7 +179,7 @@ void write_solar_glass(Writer& w) {
 }
 
 void write_internal_loads(Writer& w) {
-  w.line("[[LIGHTS = WATT TOTAL(minus for auto).BALLAST ALLOWANCE.PATTERN FILE]");
+  w.line(section_header(kLights));
   // Outside "User Input" Combo27(0) is a density per shown floor area unit.
   const double watts = w.shown("Combo56").trimmed() == "User Input"
                            ? w.number("Combo27_0")
@@ -190,7 +188,7 @@ void write_internal_loads(Writer& w) {
          w.real(w.number("Combo28_0"), kShortReal, "ballast factor", "Combo28") + "," +
          w.library("Combo29_0"));
 
-  w.line("[[PEOPLE = MAX NUMBER OF PEOPLE.BTUH/PERSON-SENSIBLE,LATENT.PATTERN FILE]");
+  w.line(section_header(kPeople));
   w.line(w.whole(w.number("Combo30"), "number of people", "Combo30") + "," +
          w.value("Combo31", 0, kShortReal, btuh) + "," + w.value("Combo32", 0, kShortReal, btuh) + "," +
          w.library("Combo33"));
@@ -207,18 +205,10 @@ void write_internal_loads(Writer& w) {
 
 // "-1000.00" asks the engine to size the fan heat; a catalogue motor gives its
 // value_tag entry; a typed heat gain (grouping allowed) is in W or Btu/h.
-void write_fan_motor(Writer& w, const QStringList& unit_settings) {
-  w.line("[[HEAT GAIN FROM AHU FAN MOTOR IN BTUH<550 TO 1100 BTUH/TON>(minus for auto)]");
+void write_fan_motor(Writer& w, const QString& unit_settings) {
+  w.line(section_header(kFanMotor));
   const ControlValue fan = w.control("Combo37");
-  const QString shown = fan.text.trimmed();
-  // Catalogue items are all but the last ("User Input ").
-  int item = -1;
-  for (int k = 0; k + 1 < fan.items.size(); ++k) {
-    if (fan.items[k] == shown) {
-      item = k;
-      break;
-    }
-  }
+  const int item = units::catalogue_item_index(fan.text, fan.items);
   double heat = 0;
   if (item == 0) {
     heat = -1000;
@@ -228,20 +218,20 @@ void write_fan_motor(Writer& w, const QStringList& unit_settings) {
     QString typed = fan.text;
     typed.remove(',');
     heat = shown_number(typed);
-    if (unit_settings.value(3) == "SI") heat /= w_per_btuh;
+    if (unit_setting(unit_settings, ue_heat) == UnitSystem::si) heat /= w_per_btuh;
   }
   w.line(w.real(heat, kLongReal, "fan motor heat gain", "Combo37"));
 }
 
-void write_outdoor_air(Writer& w, const QStringList& unit_settings) {
-  w.line("[[OUTDOOR AIR = MAXIMUM CFM.DAILY VARIATION<Y/N>.PATTERN FILE]");
+void write_outdoor_air(Writer& w, const QString& unit_settings) {
+  w.line(section_header(kOutdoorAir));
   bool is_number = false;
   const double rate = w.shown("Combo38").trimmed().toDouble(&is_number);
   if (!is_number) {
     w.refuse_text("The outdoor-air rate (Combo38) is not a number.\nPlease revise this input and try to run again.");
     return;
   }
-  const OutdoorAirBasis basis{unit_settings.value(6), unit_settings.value(2),
+  const OutdoorAirBasis basis{unit_setting(unit_settings, ue_ventilation), unit_setting(unit_settings, ue_area),
                               w.control("Combo53").list_index, w.number("Text1"), w.number("Text2")};
   double cfm = rate * static_cast<double>(transfer_to_cfm(basis));
   // The per-person factor holds only the unit conversion.
@@ -254,19 +244,19 @@ void write_outdoor_air(Writer& w, const QStringList& unit_settings) {
 EngineInputText build_engine_input_text(const FormSnapshot& form, const QString& project_folder,
                                         const LibraryPathLookup& short_path_of) {
   Writer w(form, project_folder, short_path_of);
-  const QStringList units = form.tag("main_area").split(',');
+  const QString units = form.tag("main_area");
 
   w.line("[PROJECT INFO = PROJECT NAME, DATE,  CALCULATED BY]");
   // The engine keeps no more of these texts than this, and a longer text would
   // push the line past the engine's 160-character buffer.
   auto cut = [&w](const char* name, int width) { return w.shown(name).left(width); };
   w.line(cut("Text23", 40) + "," + cut("Text24", 20) + ",1,1," + cut("Text26", 40));
-  w.line("[ZONE = ROOM NAME]");
+  w.line(section_header(kZone));
   w.line(cut("Text25", 20) + ",0,0,0,0");
   write_design_conditions(w);
-  w.line("[REFERENCES = U-TABLE-FILE.OUTPUT-FILE.UNIT<BTUH=0,TON=1>.CHILLER-FILE]");
-  w.line(w.library("Text12") + ",g.out,0,screw1.in");
-  w.line("[BASIC DIMENSION = FLOOR AREA(sq.m).HEIGHT(m)]");
+  w.line(section_header(kReferences));
+  w.line(w.library("Text12") + "," + exchanged::report_file + ",0,screw1.in");
+  w.line(section_header(kDimension));
   w.line(w.value("Text1", 0, kShortReal) + "," + w.value("Text2", 0, kShortReal));
   write_roofs_and_walls(w);
   write_inner_surfaces(w, "[[CONDUCTION-PARTITION = U.A(sq.m).DELTA-TEMPERATURE]", "Combo48", "Combo11",
@@ -279,13 +269,13 @@ EngineInputText build_engine_input_text(const FormSnapshot& form, const QString&
   write_internal_loads(w);
   write_fan_motor(w, units);
   write_outdoor_air(w, units);
-  w.line("[DUCT HEAT GAIN IN % OF RSH = SUPPLY DUCT.RETURN DUCT,(ie=1.5,1.5)]");
+  w.line(section_header(kDuctHeat));
   w.line(w.real(w.number("Combo41"), kShortReal, "supply duct heat gain", "Combo41") + "," +
          w.real(w.number("Combo42"), kShortReal, "return duct heat gain", "Combo42"));
-  w.line("[DUCT LEAKAGE LOSS IN % OF TOTAL AIR SUPPLY = SUPPLY DUCT.RETURN DUCT,(3.0,0.0)]");
+  w.line(section_header(kDuctLeak));
   w.line(w.real(w.number("Combo43"), kShortReal, "supply duct leakage", "Combo43") + "," +
          w.real(w.number("Combo44"), kShortReal, "return duct leakage", "Combo44"));
-  w.line("[SAFETY FACTOR = % LOSS DUE TO EQUIPMENT ACTUAL COOLING CAPACITY]");
+  w.line(section_header(kSafety));
   w.line(w.real(w.number("Combo45"), kShortReal, "safety factor", "Combo45"));
 
   if (w.failed()) return {QString(), w.refusal()};

@@ -12,7 +12,7 @@ int row_budget(const RowCounts& c) {
 
 bool budget_allows(const RowCounts& counts) { return row_budget(counts) <= kRowBudgetLimit; }
 
-QString low_resource_message() {
+QString row_budget_message() {
   return QStringLiteral("Low System Resource! Please try again with a smaller number") + QChar(10) +
          QStringLiteral("or try to lower the number of wall, window,...etc. at some other locations.");
 }

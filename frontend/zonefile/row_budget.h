@@ -18,7 +18,7 @@ int row_budget(const RowCounts& counts);
 bool budget_allows(const RowCounts& counts);
 
 // The refusal message: two lines joined by a line feed.
-QString low_resource_message();
+QString row_budget_message();
 
 enum class CreationFailureText { first, second, third };
 // The message of a failed row addition, i being the number of complete rows.

@@ -10,6 +10,7 @@
 #include "platform/text_files.h"
 #include "units/number_format.h"
 #include "units/shared_state.h"
+#include "units/exchanged_files.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ int read_engine_error_code(const QString& status_file_path) {
 }
 
 int read_engine_error_code() {
-  return read_engine_error_code(resolve_in_folder(shared_state().system_folder(), "kvz-err.txt"));
+  return read_engine_error_code(resolve_in_folder(shared_state().system_folder(), exchanged::status_file));
 }
 
 bool status_file_complete(const QString& status_file_path) {

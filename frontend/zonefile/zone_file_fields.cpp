@@ -26,18 +26,35 @@ QString whole_field(const QString& shown) {
 
 QStringList value_triple(const QString& tag) { return {unit_1(tag), unit_2(tag), unit_3(tag)}; }
 
-QString shade_code(const QString& shown) {
-  if (shown == "Yes") return "y";
-  if (shown == "No") return "n";
+namespace {
+
+struct ChoiceCode {
+  const char* shown;
+  const char* code;
+};
+constexpr ChoiceCode kShadeCodes[] = {{"Yes", "y"}, {"No", "n"}};
+constexpr ChoiceCode kConstructionCodes[] = {{"Light", "l"}, {"Medium", "m"}, {"Heavy", "h"}};
+
+template <std::size_t N>
+QString code_of(const ChoiceCode (&codes)[N], const QString& shown) {
+  for (const ChoiceCode& c : codes)
+    if (shown == QLatin1String(c.shown)) return QString::fromLatin1(c.code);
   return {};
 }
 
-QString construction_code(const QString& shown) {
-  if (shown == "Light") return "l";
-  if (shown == "Medium") return "m";
-  if (shown == "Heavy") return "h";
-  return {};
+template <std::size_t N>
+std::optional<QString> shown_of(const ChoiceCode (&codes)[N], const QString& code) {
+  for (const ChoiceCode& c : codes)
+    if (code == QLatin1String(c.code)) return QString::fromLatin1(c.shown);
+  return std::nullopt;
 }
+
+}  // namespace
+
+QString shade_code(const QString& shown) { return code_of(kShadeCodes, shown); }
+QString construction_code(const QString& shown) { return code_of(kConstructionCodes, shown); }
+std::optional<QString> shade_shown(const QString& code) { return shown_of(kShadeCodes, code); }
+std::optional<QString> construction_shown(const QString& code) { return shown_of(kConstructionCodes, code); }
 
 QString lighting_total_field(const QString& application, const QString& lighting,
                              const QString& floor_area) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // How the zone file writer turns a shown text or a value_tag into its field.
 namespace zonefile {
@@ -21,10 +22,14 @@ QString whole_field(const QString& shown);
 // Fields 2, 3 and 4 of a value_tag, unchanged.
 QStringList value_triple(const QString& tag);
 
-// "y" for "Yes", "n" for "No"; anything else gives an empty field.
+// The codes the zone file and the engine input write for the glass rows' choices:
+// "y" for "Yes", "n" for "No"; "l", "m", "h" for "Light", "Medium", "Heavy"
+// (compared exactly). Anything else gives an empty field.
 QString shade_code(const QString& shown);
-// "l", "m", "h" for "Light", "Medium", "Heavy".
 QString construction_code(const QString& shown);
+// The shown choice a code stands for (exact); nothing for another code.
+std::optional<QString> shade_shown(const QString& code);
+std::optional<QString> construction_shown(const QString& code);
 
 // Total lighting watts: the shown total for "User Input", else density times floor area.
 QString lighting_total_field(const QString& application, const QString& lighting,

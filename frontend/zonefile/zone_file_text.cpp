@@ -106,15 +106,14 @@ QString line_problem(int section, const QStringList& f) {
     const int t = in->zone_column + 1;
     const std::optional<UnitKind> kind = parse_unit_kind(f[t - 1]);
     if (!kind) return bad(t);
-    const QString system = f[t];
-    if (system != "SI" && system != "IP") return bad(t + 1);
+    if (!parse_unit_system(f[t])) return bad(t + 1);
     bool ok = false;
     const double si = f[t + 1].trimmed().toDouble(&ok);
-    if (!ok || !number_fits_units(si, *kind, "SI", 0)) return bad(t + 2);
+    if (!ok || !number_fits_units(si, *kind, UnitSystem::si, 0)) return bad(t + 2);
   }
   if (section == kProject)
     for (int k = 6; k <= 19; ++k)
-      if (f[k - 1] != "SI" && f[k - 1] != "IP") return bad(k);
+      if (!parse_unit_system(f[k - 1])) return bad(k);
   if (section == kFanMotor) {
     // A motor of the list, or the heat gain in Btu/h.
     bool ok = false;

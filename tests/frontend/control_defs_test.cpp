@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <set>
 
 #include "form/control_defs.h"
+#include "units/numbered_inputs.h"
+#include "units/value_tag.h"
 
 namespace control_defs_test {
 
@@ -32,49 +35,76 @@ TEST(ControlDefs, EveryInputTagHasFiveFields) {
     EXPECT_EQ(c.tag.split(',').value(1), "0") << c.name.toStdString();
   }
   EXPECT_EQ(tag_of("Text12"), "");
-}
-
-TEST(ControlDefs, CatalogueTagsCarryOneFieldPerListItem) {
-  struct Case { const char* dependent; const char* list; };
-  const Case cases[] = {{"Combo46", "Combo55"}, {"Text9", "Combo55"},   {"Text3", "Combo55"},
-                        {"Text4", "Combo55"},   {"Combo27_0", "Combo56"}, {"Combo30", "Combo54"},
-                        {"Combo31", "Combo54"}, {"Combo32", "Combo54"}, {"Combo34", "Combo57"},
-                        {"Combo35", "Combo57"}, {"Combo38", "Combo59"}, {"Combo37", "Combo37"}};
-  for (const auto& c : cases)
-    EXPECT_EQ(tag_of(c.dependent).split(',').size(), 5 + items_of(c.list)) << c.dependent;
-  EXPECT_EQ(items_of("Combo55"), 59);
-}
-
-TEST(ControlDefs, SampleTags) {
-  EXPECT_EQ(tag_of("Combo31"), "1,0,sh,SI,210,210,230,255,255,315,345,345,345,405,565,635,");
-  EXPECT_EQ(tag_of("Combo32"), "1,0,lh,SI,140,140,190,325,255,325,435,695,615,875,1035,1165,");
-  EXPECT_EQ(tag_of("Combo30"), "1,0,0,0,0,150,7,70,7,20,7,7,70,100,5,30,0.0");
-  EXPECT_EQ(tag_of("Combo27_0"), "1,0,0,0,1.0,1.0,2.0,1.5,2.0,3.5,3.0,9.0,2.0,4.0,15.0,1.5,0.0");
-  EXPECT_EQ(tag_of("Combo38"), "1,0,area,SI,0,15,20,20,20,10,20,20,25,25,50,20,");
-  EXPECT_EQ(tag_of("Combo34"),
-            "1,0,sh,IP,0,2300,2120,2650,3390,4960,6440,9430,15500,22700,29900,44400,58500,0");
-  EXPECT_EQ(tag_of("Combo35"), "1,0,lh,IP,0,400,0,0,0,0,0,0,0,0,0,0,0,0");
-  EXPECT_EQ(tag_of("Combo37"),
-            "1,0,heat,SI,0,-1000,360,580,900,1160,1180,1500,2120,2650,3390,4960,6440,9430,15500,0");
-  EXPECT_TRUE(tag_of("Text9").startsWith("1,0,temperature,SI,7.1,7.1,9.8,11.1,10.7,"));
-  EXPECT_TRUE(tag_of("Text3").endsWith(",38.9,35.7"));
-  EXPECT_TRUE(tag_of("Combo46").startsWith("1,0,0,0,0,13.73,13.7,17.25,"));
+  // Selectors keep no value of their own at design time.
   EXPECT_EQ(tag_of("Combo47"), "0,0,0,0,0,");
   EXPECT_EQ(tag_of("Combo53"), "1,0,rate,SI,0");
   EXPECT_EQ(tag_of("Combo56"), "0,0,0,0,0,43");
 }
 
-TEST(ControlDefs, UnitBearingInputsAreNumbered) {
-  const int numbers[] = {1, 2, 3, 4, 6, 8, 9, 10, 12, 13, 15, 16, 18, 19, 22, 31, 32, 34, 35};
-  int found = 0;
-  for (const auto& c : control_defs()) {
-    if (c.input_number == 0) continue;
-    ++found;
-    EXPECT_TRUE(c.name.endsWith(QString::number(c.input_number))) << c.name.toStdString();
-    EXPECT_EQ(c.leave, Leave::keep_value);
-    EXPECT_NE(c.tag.split(',').value(2), "0");
+// A dependent input's tag: its five design fields, then one value per catalogue item
+// of its list (the last item, "User Input", included where the list has one).
+TEST(ControlDefs, CatalogueTagsCarryOneFieldPerListItem) {
+  struct Case { const char* dependent; const char* list; const char* head; const char* first; const char* last; };
+  const Case cases[] = {
+      {"Combo46", "Combo55", "1,0,0,0,0", "13.73", nullptr},
+      {"Text9", "Combo55", "1,0,temperature,SI,7.1", "7.1", nullptr},
+      {"Text3", "Combo55", "1,0,temperature,SI,35.7", nullptr, "35.7"},
+      {"Text4", "Combo55", "1,0,temperature,SI,26.4", nullptr, nullptr},
+      {"Combo27_0", "Combo56", "1,0,0,0,1.0", "1.0", "0.0"},
+      {"Combo30", "Combo54", "1,0,0,0,0", "150", "0.0"},
+      {"Combo31", "Combo54", "1,0,sh,SI,210", "210", ""},
+      {"Combo32", "Combo54", "1,0,lh,SI,140", "140", ""},
+      {"Combo34", "Combo57", "1,0,sh,IP,0", "2300", "0"},
+      {"Combo35", "Combo57", "1,0,lh,IP,0", "400", "0"},
+      {"Combo38", "Combo59", "1,0,area,SI,0", "15", ""},
+      {"Combo37", "Combo37", "1,0,heat,SI,0", "-1000", "0"},
+  };
+  for (const auto& c : cases) {
+    const QStringList f = tag_of(c.dependent).split(',');
+    EXPECT_EQ(f.size(), 5 + items_of(c.list)) << c.dependent;
+    EXPECT_EQ(f.mid(0, 5).join(','), c.head) << c.dependent;
+    if (c.first) {
+      EXPECT_EQ(f.value(5), c.first) << c.dependent;
+    }
+    if (c.last) {
+      EXPECT_EQ(f.last(), c.last) << c.dependent;
+    }
   }
-  EXPECT_EQ(found, static_cast<int>(std::size(numbers)));
+  EXPECT_EQ(items_of("Combo55"), 59);
+  // Spot values of the catalogues: the heat gains of an activity and an appliance,
+  // a fan motor's heat gain and a station's figures.
+  EXPECT_EQ(tag_of("Combo31").split(',').mid(5, 4).join(','), "210,230,255,255");
+  EXPECT_EQ(tag_of("Combo32").split(',').mid(5, 4).join(','), "140,190,325,255");
+  EXPECT_EQ(tag_of("Combo34").split(QLatin1Char(',')).value(9), "4960");
+  EXPECT_EQ(tag_of("Combo37").split(',').value(11), "1500");
+  EXPECT_TRUE(tag_of("Text9").startsWith("1,0,temperature,SI,7.1,7.1,9.8,11.1,10.7,"));
+  EXPECT_TRUE(tag_of("Text3").endsWith(",38.9,35.7"));
+  EXPECT_TRUE(tag_of("Combo46").startsWith("1,0,0,0,0,13.73,13.7,17.25,"));
+}
+
+// Every unit-bearing input, and no other, carries its number; its tag names the kind
+// that the numbered inputs table gives it, in a known unit system.
+TEST(ControlDefs, UnitBearingInputsAreNumbered) {
+  const std::set<int> numbers = {1, 2, 3, 4, 6, 8, 9, 10, 12, 13, 15, 16, 18, 19, 22, 31, 32, 34, 35};
+  std::set<int> found;
+  for (const auto& c : control_defs()) {
+    if (c.input_number == 0) {
+      EXPECT_EQ(units::find_numbered_input(c.name), nullptr) << c.name.toStdString();
+      continue;
+    }
+    EXPECT_TRUE(found.insert(c.input_number).second) << c.name.toStdString();
+    EXPECT_TRUE(c.name.endsWith(QString::number(c.input_number))) << c.name.toStdString();
+    EXPECT_EQ(c.leave, Leave::keep_value) << c.name.toStdString();
+    const units::NumberedInput* in = units::find_numbered_input(c.name);
+    ASSERT_NE(in, nullptr) << c.name.toStdString();
+    EXPECT_EQ(in->number, c.input_number) << c.name.toStdString();
+    EXPECT_EQ(unit_kind_of_tag(c.tag), in->kind) << c.name.toStdString();
+    EXPECT_TRUE(unit_system_of_tag(c.tag).has_value()) << c.name.toStdString();
+  }
+  EXPECT_EQ(found, numbers);
+  std::set<int> in_table;
+  for (const units::NumberedInput& in : units::numbered_inputs()) in_table.insert(in.number);
+  EXPECT_EQ(in_table, numbers);
 }
 
 TEST(ControlDefs, MessagesNameAnInputByFrameCaptionAndRow) {

@@ -177,11 +177,10 @@ TEST_F(EngineRun, EngineThatCannotStartThrowsAndFreesTheRun) {
 
 TEST(FanMotorCarryOver, TypedValuesOnly) {
   const QStringList items = {"Automatic", "0.05 hp/0.04 kW", "User Input "};
-  EXPECT_FALSE(carried_fan_motor_heat(" 0.05 hp/0.04 kW ", items, 5, "SI"));
-  EXPECT_NEAR(carried_fan_motor_heat("586.2", items, 5, "SI").value_or(0), 2000, 1e-9);
-  EXPECT_EQ(carried_fan_motor_heat("1,500.00", items, 5, "IP").value_or(0), 1500);
-  EXPECT_FALSE(carried_fan_motor_heat("1500", items, 1500, "IP"));
-  EXPECT_FALSE(carried_fan_motor_heat("1500", items, 5, ""));
+  EXPECT_FALSE(carried_fan_motor_heat(" 0.05 hp/0.04 kW ", items, 5, UnitSystem::si));
+  EXPECT_NEAR(carried_fan_motor_heat("586.2", items, 5, UnitSystem::si).value_or(0), 2000, 1e-9);
+  EXPECT_EQ(carried_fan_motor_heat("1,500.00", items, 5, UnitSystem::ip).value_or(0), 1500);
+  EXPECT_FALSE(carried_fan_motor_heat("1500", items, 1500, UnitSystem::ip));
 }
 
 // Nothing only for the exact "Automatic"; a catalogue motor (never item 0 or the

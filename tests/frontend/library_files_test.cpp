@@ -128,7 +128,7 @@ TEST(ShadingFile, WritesTheTypeTableInMetres) {
   }
   // Feet shown, metres stored: 10 ft is 3.05 m.
   const auto feet = boxes_from({{13, "10"}, {14, "1"}});
-  EXPECT_EQ(shading_body_lines(0, feet, shading_writer_factor("IP"))[2], "3.05 0.30");
+  EXPECT_EQ(shading_body_lines(0, feet, shading_writer_factor(UnitSystem::ip))[2], "3.05 0.30");
   EXPECT_EQ(shading_body_lines(no_shading_type, feet, 1.0).size(), 2);
 }
 

@@ -6,7 +6,7 @@ namespace rate_factor_test {
 
 // "Office": base rate 20 cfm per person, density 7 persons per 1000 sq.ft.
 RateFactorInputs office(int basis, const char* v, const char* a, double area, double height) {
-  return {basis, v, a, 7, area, height};
+  return {basis, parse_unit_system(v), parse_unit_system(a), 7, area, height};
 }
 
 TEST(MultiplyRate, ShownRatesOfTheOfficeApplication) {
@@ -28,8 +28,8 @@ TEST(MultiplyRate, ShownRatesOfTheOfficeApplication) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(catalogue_rate_text(20, multiply_rate(c.in)).toStdString(), c.shown)
-        << c.in.basis << " " << c.in.ventilation_system.toStdString() << " "
-        << c.in.area_system.toStdString();
+        << c.in.basis << " " << unit_system_text(c.in.ventilation_system).toStdString() << " "
+        << unit_system_text(c.in.area_system).toStdString();
 }
 
 TEST(MultiplyRate, NoChoiceNoHeightAndUnknownUnits) {
@@ -39,8 +39,8 @@ TEST(MultiplyRate, NoChoiceNoHeightAndUnknownUnits) {
   EXPECT_EQ(*multiply_rate(office(2, "SI", "SI", 32, 0)), 0.0);
   EXPECT_EQ(*multiply_rate(office(1, "XX", "SI", 32, 2.7)), 0.0);
   // "User Input": density 0 gives 0 for every unit but per person.
-  EXPECT_EQ(*multiply_rate({3, "SI", "SI", 0, 32, 2.7}), 0.0);
-  EXPECT_DOUBLE_EQ(*multiply_rate({0, "SI", "SI", 0, 32, 2.7}), 0.4719);
+  EXPECT_EQ(*multiply_rate({3, UnitSystem::si, UnitSystem::si, 0, 32, 2.7}), 0.0);
+  EXPECT_DOUBLE_EQ(*multiply_rate({0, UnitSystem::si, UnitSystem::si, 0, 32, 2.7}), 0.4719);
 }
 
 TEST(KeptRateTags, ModesWriteTheirFields) {
@@ -63,7 +63,7 @@ TEST(KeptRateTags, ModesWriteTheirFields) {
       {M::type2, 3, "", std::nullopt, "1,0,rate,SI,0", "1,0,area,IP,0" + table},
   };
   for (const auto& c : cases) {
-    const RateTags t = kept_rate_tags(c.mode, "IP", "IP", c.idx, c.text, c.factor, design);
+    const RateTags t = kept_rate_tags(c.mode, UnitSystem::ip, UnitSystem::ip, c.idx, c.text, c.factor, design);
     EXPECT_EQ(t.basis_tag.toStdString(), c.basis) << static_cast<int>(c.mode);
     EXPECT_EQ(t.rate_tag.toStdString(), c.rate.toStdString()) << static_cast<int>(c.mode);
   }

@@ -48,12 +48,12 @@ TEST(ReactionRules, LightingShown) {
       {"0.0", "SI", true, "0.00", " Watt"},          {"0.0", "IP", true, "0.00", " Watt"},
   };
   for (const auto& c : cases) {
-    const auto shown = lighting_shown(c.d, c.unit, c.user);
+    const auto shown = lighting_shown(c.d, parse_unit_system(c.unit), c.user);
     ASSERT_TRUE(shown) << c.d;
     EXPECT_EQ(shown->text, c.text) << c.d << c.unit;
     EXPECT_EQ(shown->caption, c.caption) << c.d << c.unit;
   }
-  EXPECT_FALSE(lighting_shown("2.0", "", false));
+  EXPECT_FALSE(lighting_shown("2.0", std::nullopt, false));
 }
 
 TEST(ReactionRules, FanMotorCaption) {
@@ -71,17 +71,15 @@ TEST(ReactionRules, FanMotorCaption) {
 
 TEST(ReactionRules, FanMotorTypedValueRoundTrip) {
   // Typed in W, stored in Btu/h, shown again grouped.
-  const auto stored = fan_motor_stored("1500", "SI");
-  ASSERT_TRUE(stored);
-  EXPECT_NEAR(*stored, 1500 / 0.2931, 1e-9);
-  EXPECT_EQ(fan_motor_shown(*stored, "SI"), "1,500.00");
-  EXPECT_EQ(fan_motor_shown(1500, "IP"), "1,500.00");
-  EXPECT_EQ(fan_motor_shown(0, "SI"), "0.00");
+  const double stored = fan_motor_stored("1500", UnitSystem::si);
+  EXPECT_NEAR(stored, 1500 / 0.2931, 1e-9);
+  EXPECT_EQ(fan_motor_shown(stored, UnitSystem::si), "1,500.00");
+  EXPECT_EQ(fan_motor_shown(1500, UnitSystem::ip), "1,500.00");
+  EXPECT_EQ(fan_motor_shown(0, UnitSystem::si), "0.00");
   // The grouped form is read whole, wherever it comes from.
-  EXPECT_DOUBLE_EQ(*fan_motor_stored("1,500.00", "IP"), 1500);
-  EXPECT_DOUBLE_EQ(*fan_motor_stored("12,345,678.5", "IP"), 12345678.5);
-  EXPECT_DOUBLE_EQ(*fan_motor_stored(".", "IP"), 0);
-  EXPECT_FALSE(fan_motor_stored("1500", ""));
+  EXPECT_DOUBLE_EQ(fan_motor_stored("1,500.00", UnitSystem::ip), 1500);
+  EXPECT_DOUBLE_EQ(fan_motor_stored("12,345,678.5", UnitSystem::ip), 12345678.5);
+  EXPECT_DOUBLE_EQ(fan_motor_stored(".", UnitSystem::ip), 0);
 }
 
 }  // namespace reaction_rules_test

@@ -31,7 +31,7 @@ TEST(RowBudget, WeightsAndLimit) {
 }
 
 TEST(RowBudget, MessagesKeepTheirBlanks) {
-  EXPECT_EQ(low_resource_message(),
+  EXPECT_EQ(row_budget_message(),
             "Low System Resource! Please try again with a smaller number\n"
             "or try to lower the number of wall, window,...etc. at some other locations.");
   EXPECT_EQ(creation_failure_message(CreationFailureText::first, 2),

@@ -14,28 +14,28 @@ QStringList viewtxt(std::initializer_list<std::pair<int, QString>> lines) {
 }
 
 // Unit settings "IP" everywhere but the entries given.
-QStringList units(std::initializer_list<std::pair<int, const char*>> entries) {
+QString units(std::initializer_list<std::pair<int, const char*>> entries) {
   QStringList u(14, "IP");
   for (const auto& [i, e] : entries) u[i] = e;
-  return u;
+  return u.join(',');
 }
 
-SummaryInputs inputs(QStringList v, QStringList u) {
+SummaryInputs inputs(QStringList v, QString u) {
   SummaryInputs in;
   in.viewtxt = std::move(v);
-  in.units = std::move(u);
-  in.floor_area = "100.00";
-  in.height = "3.00";
-  in.outside_db = "95.00";
-  in.outside_wb = "78.00";
-  in.db_range = "12.78";
-  in.inside_db = "75.00";
-  in.inside_rh = "50";
-  in.latitude = "14";
-  in.people = "10";
-  in.vent_rate = "7.50";
-  in.vent_basis = "L/s/Person";
-  in.area_type = "Office";
+  in.zone.unit_settings = std::move(u);
+  in.zone.floor_area = "100.00";
+  in.zone.height = "3.00";
+  in.zone.outside_db = "95.00";
+  in.zone.outside_wb = "78.00";
+  in.zone.db_range = "12.78";
+  in.zone.inside_db = "75.00";
+  in.zone.inside_rh = "50";
+  in.zone.latitude = "14";
+  in.zone.people = "10";
+  in.zone.vent_rate = "7.50";
+  in.zone.vent_basis = "L/s/Person";
+  in.zone.area_type = "Office";
   in.zone_name = "room3.zon";
   return in;
 }
@@ -44,7 +44,7 @@ TEST(SummaryFigures, RowsFollowTheOutputUnits) {
   struct Case {
     const char* what;
     QStringList v;
-    QStringList u;
+    QString u;
     int row;
     const char* value;
     const char* caption;   // nullptr: caption not set
@@ -84,28 +84,28 @@ TEST(SummaryFigures, InputsRepeatedInOutputUnits) {
   EXPECT_EQ(*f.values[11], "room3.zon");
   EXPECT_EQ(*f.values[12], "Office");
 
-  in.units = units({{11, "SI"}, {12, "SI"}});
-  in.floor_area = "538.2";
+  in.zone.unit_settings = units({{11, "SI"}, {12, "SI"}});
+  in.zone.floor_area = "538.2";
   f = summary_figures(in);
   EXPECT_EQ(*f.values[40], "50.00");
   EXPECT_EQ(f.captions.at(40), "  Floor Area (sq.m.)");
   EXPECT_EQ(*f.values[41], "0.91");
 
-  in.vent_basis = "per something";
+  in.zone.vent_basis = "per something";
   EXPECT_EQ(*summary_figures(in).values[43], "0");
 }
 
 TEST(SummaryFigures, AirChangesGiveTheRoomVolumeRate) {
   SummaryInputs in = inputs(viewtxt({}), {});
-  in.vent_basis = "air change";
-  in.vent_rate = "2";
-  in.floor_area = "100";
-  in.height = "3";
+  in.zone.vent_basis = "air change";
+  in.zone.vent_rate = "2";
+  in.zone.floor_area = "100";
+  in.zone.height = "3";
   struct Case { const char* e2; const char* e6; double t; };
   const Case cases[] = {{"SI", "SI", 600 / 3.6}, {"SI", "IP", 600 * 0.5886},
                         {"IP", "IP", 600.0 / 60}, {"IP", "SI", 600.0 / 60 * 0.4719}};
   for (const Case& c : cases) {
-    in.units = units({{2, c.e2}, {6, c.e6}});
+    in.zone.unit_settings = units({{2, c.e2}, {6, c.e6}});
     EXPECT_NEAR(ventilation_total(in), c.t, 1e-9) << c.e2 << c.e6;
   }
 }
@@ -121,7 +121,7 @@ TEST(SummaryFigures, UnknownLoadUnitLeavesRowsAndCaptionsAsDesigned) {
 
 TEST(SummaryFigures, ZeroFloorAreaAndShortFileLeaveRowsBlank) {
   SummaryInputs in = inputs(viewtxt({{9, "500"}}), units({}));
-  in.floor_area = "0.00";
+  in.zone.floor_area = "0.00";
   EXPECT_FALSE(summary_figures(in).values[10]);
   in = inputs(QStringList{" 900", " 0.8"}, units({}));
   const SummaryFigures f = summary_figures(in);
@@ -148,7 +148,7 @@ TEST(PrintableFile, LinesCarryLabelsAndConvertedValues) {
   EXPECT_EQ(p.lines[36], "DB Range (C)\\7.1");
   EXPECT_EQ(p.lines[40], "Inside RH %\\50");
 
-  in.units = units({{12, "SI"}});
+  in.zone.unit_settings = units({{12, "SI"}});
   p = printable_lines(in);
   EXPECT_EQ(p.lines[7], "Loss & Safety Btu/h/sq.m.\\400");
   EXPECT_EQ(p.lines[6], "Outdoor Air  Btu/h/sq.m.\\0");
@@ -158,14 +158,14 @@ TEST(PrintableFile, LinesCarryLabelsAndConvertedValues) {
 
 TEST(PrintableFile, SupplyAirPerAreaUsesTheUnroundedArea) {
   SummaryInputs in = inputs(viewtxt({{9, " 530"}}), units({{11, "SI"}, {12, "SI"}, {9, "SI"}}));
-  in.floor_area = "538.2";
+  in.zone.floor_area = "538.2";
   const PrintableText p = printable_lines(in);
   EXPECT_EQ(p.lines[41], "Floor Area (sq.m.)\\50.00");
   EXPECT_EQ(p.lines[45], "L/s/sq.m.\\5.0");
-  in.units = units({{11, "SI"}, {2, "SI"}});
-  in.floor_area = "120.00";
+  in.zone.unit_settings = units({{11, "SI"}, {2, "SI"}});
+  in.zone.floor_area = "120.00";
   EXPECT_EQ(printable_lines(in).lines[41], "Floor Area (sq.m.)\\120.00");
-  in.floor_area = "0";
+  in.zone.floor_area = "0";
   EXPECT_EQ(printable_lines(in).lines[45], "Cfm/sq.ft.\\");
 }
 
@@ -173,7 +173,7 @@ TEST(PrintableFile, ShortSummaryFileIsRefused) {
   SummaryInputs in = inputs(viewtxt({}), units({}));
   in.viewtxt.removeLast();
   EXPECT_FALSE(printable_lines(in).ok());
-  in.latitude.clear();
+  in.zone.latitude.clear();
   in.viewtxt << " 1" << " 2";   // extra lines are ignored
   const PrintableText p = printable_lines(in);
   ASSERT_TRUE(p.ok());

@@ -5,7 +5,7 @@
 namespace u_value_text_test {
 
 std::optional<UValueLines> lines(const char* line, const char* system) {
-  return u_value_lines(QString(line).split(','), system);
+  return u_value_lines(QString(line).split(QLatin1Char(',')), parse_unit_system(system));
 }
 
 TEST(UValueLines, EntriesOfEveryKind) {

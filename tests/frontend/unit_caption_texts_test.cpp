@@ -12,10 +12,19 @@ QString caption(const CaptionList& list, const QString& label) {
   return "<none>";
 }
 
+// unit_settings entries 0 to 6 from their text.
+std::array<std::optional<UnitSystem>, 7> systems(const QString& entries) {
+  std::array<std::optional<UnitSystem>, 7> s;
+  for (int k = 0; k < 7; ++k) s[k] = parse_unit_system(entries.section(',', k, k));
+  return s;
+}
+
+const auto si = UnitSystem::si;
+const auto ip = UnitSystem::ip;
+
 TEST(UnitCaptionTexts, DisplayEventCaptionsBySystem) {
-  const QStringList si(7, "SI"), ip(7, "IP");
-  const CaptionList s = display_event_captions({si, false, true});
-  const CaptionList i = display_event_captions({ip, false, true});
+  const CaptionList s = display_event_captions({systems("SI,SI,SI,SI,SI,SI,SI"), false, true});
+  const CaptionList i = display_event_captions({systems("IP,IP,IP,IP,IP,IP,IP"), false, true});
   struct Case { const char* label; const char* si; const char* ip; };
   const Case cases[] = {
       {"Label12", "Inside  DB (C)", "Inside  DB (F)"},
@@ -36,30 +45,29 @@ TEST(UnitCaptionTexts, DisplayEventCaptionsBySystem) {
 
 TEST(UnitCaptionTexts, LightingAndFanFollowTheirInputs) {
   // Heat gain in I-P, motor power in SI: a typed fan heat follows the heat-gain system.
-  const QStringList mixed = {"SI", "SI", "SI", "IP", "IP", "SI", "SI"};
+  const auto mixed = systems("SI,SI,SI,IP,IP,SI,SI");
   EXPECT_EQ(caption(display_event_captions({mixed, true, false}), "Label21_25"),
             "Heat Gain from Motor (Btu/h)");
   EXPECT_EQ(caption(display_event_captions({mixed, true, true}), "Label21_25"), "Power (kW) ");
-  EXPECT_EQ(caption(display_event_captions({QStringList(7, "IP"), true, true}), "Label21_2"), " Watt");
+  EXPECT_EQ(caption(display_event_captions({systems("IP,IP,IP,IP,IP,IP,IP"), true, true}), "Label21_2"), " Watt");
 }
 
 TEST(UnitCaptionTexts, UnknownSystemLeavesCaptionsAlone) {
-  const QStringList odd = {"", "x", "x", "", "", "", ""};
-  EXPECT_TRUE(display_event_captions({odd, false, true}).isEmpty());
-  EXPECT_TRUE(u_value_captions("").isEmpty());
-  EXPECT_TRUE(temperature_difference_items("floor", "si").isEmpty());
-  EXPECT_TRUE(rate_basis_items("SI", "").isEmpty());
+  EXPECT_TRUE(display_event_captions({systems(",x,x,,,,"), false, true}).isEmpty());
+  EXPECT_TRUE(u_value_captions(std::nullopt).isEmpty());
+  EXPECT_TRUE(temperature_difference_items("floor", parse_unit_system("si")).isEmpty());
+  EXPECT_TRUE(rate_basis_items(si, std::nullopt).isEmpty());
 }
 
 TEST(UnitCaptionTexts, ListsAndUValueCaptions) {
-  EXPECT_EQ(temperature_difference_items("floor", "IP"),
+  EXPECT_EQ(temperature_difference_items("floor", ip),
             QStringList({"0.0 (Floor on Ground)", "12 (Upper Floor)", "User Input"}));
-  EXPECT_EQ(temperature_difference_items("partition", "SI"),
+  EXPECT_EQ(temperature_difference_items("partition", si),
             QStringList({"6.7 (Typical Case)", "User Input"}));
-  EXPECT_EQ(rate_basis_items("IP", "SI"),
+  EXPECT_EQ(rate_basis_items(ip, si),
             QStringList({"cfm/Person", "cfm/sq.m.", "Air Change", "cfm"}));
-  EXPECT_EQ(rate_basis_items("SI", "IP"), QStringList({"L/s/Person", "L/s/sq.ft.", "Air Change", "L/s"}));
-  const CaptionList u = u_value_captions("IP");
+  EXPECT_EQ(rate_basis_items(si, ip), QStringList({"L/s/Person", "L/s/sq.ft.", "Air Change", "L/s"}));
+  const CaptionList u = u_value_captions(ip);
   ASSERT_EQ(u.size(), 6);
   EXPECT_EQ(u[1], qMakePair(QString("Label21_8"), QString("U (Btu/(h.sq.ft.F))")));
 }

@@ -33,7 +33,7 @@ TEST(UnitChangeRules, StepsConvertEveryUnitInputInOrder) {
 
 TEST(UnitChangeRules, SettingsKeepTheOutputEntries) {
   EXPECT_EQ(changed_unit_settings("SI,SI,SI,SI,SI,SI,SI,IP,SI,IP,SI,IP,IP,SI",
-                                  {"IP", "IP", "IP", "SI", "SI", "IP", "IP"}),
+                                  {UnitSystem::ip, UnitSystem::ip, UnitSystem::ip, UnitSystem::si, UnitSystem::si, UnitSystem::ip, UnitSystem::ip}),
             "IP,IP,IP,SI,SI,IP,IP,IP,SI,IP,SI,IP,IP,SI");
 }
 
@@ -44,12 +44,13 @@ TEST(UnitChangeRules, CountShowingZero) {
 }
 
 TEST(UnitChangeRules, LightingDensityFollowsTheAreaUnit) {
-  EXPECT_EQ(converted_lighting_density("10.76", "SI", "IP").value_or("-"), "1.00");
-  EXPECT_EQ(converted_lighting_density("1.00", "IP", "SI").value_or("-"), "10.76");
-  EXPECT_EQ(converted_lighting_density("10.76", "SI", "SI"), std::nullopt);  // area unchanged
-  EXPECT_EQ(converted_lighting_density("10.76", "IP", "IP"), std::nullopt);
-  EXPECT_EQ(converted_lighting_density("abc", "SI", "IP"), std::nullopt);    // no number: kept
-  EXPECT_EQ(converted_lighting_density("", "SI", "IP"), std::nullopt);
+  EXPECT_EQ(converted_lighting_density("10.76", UnitSystem::si, UnitSystem::ip).value_or("-"), "1.00");
+  EXPECT_EQ(converted_lighting_density("1.00", UnitSystem::ip, UnitSystem::si).value_or("-"), "10.76");
+  EXPECT_EQ(converted_lighting_density("10.76", UnitSystem::si, UnitSystem::si), std::nullopt);  // area unchanged
+  EXPECT_EQ(converted_lighting_density("10.76", UnitSystem::ip, UnitSystem::ip), std::nullopt);
+  EXPECT_EQ(converted_lighting_density("10.76", UnitSystem::si, std::nullopt), std::nullopt);  // no system
+  EXPECT_EQ(converted_lighting_density("abc", UnitSystem::si, UnitSystem::ip), std::nullopt);    // no number: kept
+  EXPECT_EQ(converted_lighting_density("", UnitSystem::si, UnitSystem::ip), std::nullopt);
 }
 
 TEST(UnitChangeRules, OutdoorAirKeepsItsQuantity) {
@@ -94,15 +95,15 @@ TEST(UnitChangeRules, BuffersCopyTheLinkedEntries) {
   c.input = {0, 1, 0, 1, 0, 0, 1, 1};   // elements 2 and 4 do not exist: their positions are unused
   c.output = {1, 0, 1, 0, 0, 1};
   UnitBuffers before;
-  before.input.fill("SI");
-  before.output.fill("SI");
+  before.input.fill(UnitSystem::si);
+  before.output.fill(UnitSystem::si);
   const UnitBuffers b = kept_buffers(c, before);
   EXPECT_EQ(settings_from_buffers(b), "SI,IP,IP,IP,IP,SI,IP,IP,IP,SI,IP,SI,SI,IP");
-  EXPECT_EQ(new_systems_0_to_6(b).join(','), "SI,IP,IP,IP,IP,SI,IP");
+  EXPECT_EQ(new_systems_0_to_6(b), (NewSystems{UnitSystem::si, UnitSystem::ip, UnitSystem::ip, UnitSystem::ip, UnitSystem::ip, UnitSystem::si, UnitSystem::ip}));
   // A list without a position keeps its buffer entry.
   UnitChoices partial = c;
   partial.input[6] = std::nullopt;
-  EXPECT_EQ(kept_buffers(partial, before).input[6], "SI");
+  EXPECT_EQ(kept_buffers(partial, before).input[6], UnitSystem::si);
 }
 
 }  // namespace unit_change_rules_test

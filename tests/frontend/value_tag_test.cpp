@@ -10,6 +10,8 @@ namespace value_tag_test {
 TEST(ValueTag, Accessors) {
   EXPECT_EQ(unit_1("1,0,area,SI,32.00"), "area");
   EXPECT_EQ(unit_2("1,0,area,SI,32.00"), "SI");
+  EXPECT_EQ(unit_system_of_tag("1,0,area,IP,32.00"), UnitSystem::ip);
+  EXPECT_EQ(unit_system_of_tag("1,0,0,0,0"), std::nullopt);
   EXPECT_EQ(unit_3("1,0,area,SI,32.00"), "32.00");
   // A trailing comma is an empty last field of its own.
   EXPECT_EQ(tag_field("1,0,sh,SI,210,635,", 6), "");
@@ -23,9 +25,16 @@ TEST(ValueTag, KeepTagUnitReplacesFieldFive) {
 }
 
 TEST(ValueTag, UnitSettings) {
-  EXPECT_EQ(uniform_unit_settings("IP").split(',').size(), 14);
-  EXPECT_EQ(unit_setting(initial_unit_settings, ue_u_value), "SI");
-  EXPECT_EQ(unit_setting("SI,SI,SI,IP,IP,SI,SI,SI,SI,SI,SI,SI,SI,SI", ue_heat), "IP");
+  EXPECT_EQ(uniform_unit_settings(UnitSystem::ip), "IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP");
+  EXPECT_EQ(initial_unit_settings, "SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI");
+  EXPECT_EQ(unit_setting(initial_unit_settings, ue_u_value), UnitSystem::si);
+  EXPECT_EQ(unit_setting("SI,SI,SI,IP,IP,SI,SI,SI,SI,SI,SI,SI,SI,SI", ue_heat), UnitSystem::ip);
+  // Only the exact texts name a system; a short list names none beyond its end.
+  EXPECT_EQ(unit_setting("SI,si,IP ,", 1), std::nullopt);
+  EXPECT_EQ(unit_setting("SI,si,IP ,", 2), std::nullopt);
+  EXPECT_EQ(unit_setting("SI", 5), std::nullopt);
+  for (UnitSystem s : {UnitSystem::si, UnitSystem::ip}) EXPECT_EQ(parse_unit_system(unit_system_text(s)), s);
+  EXPECT_EQ(unit_system_text(std::optional<UnitSystem>{}), "");
 }
 
 TEST(ValueTag, DisplayText) {
@@ -66,7 +75,7 @@ TEST(ValueTag, KeepTextTag) {
       {M::both, 1, K::area, "IP", "32.00", "1,0,area,SI,5,7", "1,0,area,IP,32,7"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(kept_tag(c.mode, c.input, c.kind, c.unit, c.text, c.tag), c.result) << c.text;
+    EXPECT_EQ(kept_tag(c.mode, c.input, c.kind, parse_unit_system(c.unit), c.text, c.tag), c.result) << c.text;
 }
 
 // A number is kept only when it, its SI value and its I-P value fit single precision;
@@ -88,11 +97,11 @@ TEST(ValueTag, NumbersBeyondSingleAreNotKept) {
       {1e30, K::length, "SI", 2, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(number_fits_units(c.shown, c.kind, c.unit, c.input), c.fits)
+    EXPECT_EQ(number_fits_units(c.shown, c.kind, parse_unit_system(c.unit), c.input), c.fits)
         << c.shown << unit_kind_text(c.kind).toStdString() << c.unit;
   EXPECT_FALSE(fits_single(std::numeric_limits<double>::quiet_NaN()));
-  EXPECT_EQ(kept_tag(KeepMode::value, 8, K::area, "SI", huge, "1,0,area,SI,10"), "1,0,area,SI,10");
-  EXPECT_EQ(kept_tag(KeepMode::both, 1, K::area, "SI", huge, "1,0,area,SI,32"), "1,0,area,SI,32");
+  EXPECT_EQ(kept_tag(KeepMode::value, 8, K::area, UnitSystem::si, huge, "1,0,area,SI,10"), "1,0,area,SI,10");
+  EXPECT_EQ(kept_tag(KeepMode::both, 1, K::area, UnitSystem::si, huge, "1,0,area,SI,32"), "1,0,area,SI,32");
 }
 
 // Keeping a shown value and showing it again gives the same text both ways.
@@ -104,7 +113,7 @@ TEST(ValueTag, KeepDisplayRoundTrip) {
   for (const char* unit : {"SI", "IP"}) {
     for (const auto& c : cases) {
       const QString tag = QString("1,0,%1,%2,0,9").arg(unit_kind_text(c.kind), unit);
-      const QString kept = kept_tag(KeepMode::value, c.input, c.kind, unit, c.shown, tag);
+      const QString kept = kept_tag(KeepMode::value, c.input, c.kind, parse_unit_system(unit), c.shown, tag);
       EXPECT_EQ(display_text(c.input, kept), c.shown) << unit_kind_text(c.kind).toStdString() << unit;
       EXPECT_TRUE(kept.endsWith(",9"));
     }

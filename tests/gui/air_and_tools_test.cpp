@@ -145,7 +145,7 @@ class AirAndToolsTest : public QObject {
   }
 
   void keepTagRateTypeModeAndApplicationRestore() {
-    keep_tag_rate(*form, RateKeep::type1, UnitKind::rate_basis, "IP", " ", UnitKind::area, "IP", " ");
+    keep_tag_rate(*form, RateKeep::type1, UnitKind::rate_basis, UnitSystem::ip, " ", UnitKind::area, UnitSystem::ip, " ");
     QCOMPARE(tag(combo("Combo53")), QString("1,0,rate,IP,0"));
     QCOMPARE(tag(combo("Combo38")).section(',', 0, 4), QString("1,0,area,SI,0"));
 

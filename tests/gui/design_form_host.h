@@ -39,17 +39,14 @@ class DesignFormHost : public MainWindowHost {
   // zonefile::ZoneFormHost
   QWidget& form() override { return root; }
   double& fan_motor_heat() override { return fan_heat; }
-  QString& fan_motor_unit() override { return fan_unit; }
+  UnitSystem& fan_motor_unit() override { return fan_unit; }
   int& index_before() override { return index_before_; }
   void enable_shading_filename(int row) override { shading_rows.append(row); }
   void enable_room_const(int row) override { room_rows.append(row); }
   void combo54_active(const QString& my_txt) override {
-    auto* people = combo("Combo30");
-    const QString kept = people->text();
-    select_matching(combo("Combo54"), my_txt);
-    people->set_text(kept);
+    zonefile::activate_activity(combo("Combo54"), combo("Combo30"), my_txt);
   }
-  void combo59_active(const QString& my_txt) override { select_matching(combo("Combo59"), my_txt); }
+  void combo59_active(const QString& my_txt) override { zonefile::select_matching(combo("Combo59"), my_txt); }
 
   // MainWindowHost
   void set_form_loading(bool loading) override { loading_steps.append(loading); }
@@ -85,7 +82,7 @@ class DesignFormHost : public MainWindowHost {
   std::map<QString, std::unique_ptr<ControlArray<TextBox>>> texts;
   std::map<QString, std::unique_ptr<ControlArray<QPushButton>>> buttons;
   double fan_heat = 0;
-  QString fan_unit = "SI";
+  UnitSystem fan_unit = UnitSystem::si;
   int index_before_ = 0;
   QList<int> shading_rows, room_rows;
   bool failed = false, cleanup = false;
@@ -94,13 +91,6 @@ class DesignFormHost : public MainWindowHost {
   bool base_area_link = false;
 
  private:
-  static void select_matching(ComboBox* c, const QString& text) {
-    int k = 0;
-    for (int i = 0; i < c->count(); ++i)
-      if (c->itemText(i).trimmed() == text.trimmed()) { k = i; break; }
-    c->set_list_index(k);
-  }
-
   void add(const ControlDef& d, QWidget* parent) {
     QWidget* w = nullptr;
     switch (d.widget) {

@@ -429,7 +429,7 @@ class FrameReactionsTest : public QObject {
     ComboBox* fan = combo("Combo37");
     QLabel* caption = form->label("Label21_25");
     set_units("IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP,IP");
-    main_window_state(*form).fan_motor_unit = "IP";
+    main_window_state(*form).fan_motor_unit = UnitSystem::ip;
     fan->set_list_index(3);
     QCOMPARE(caption->text(), QString("Power (hp)"));
     fan->set_list_index(14);

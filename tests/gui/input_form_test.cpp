@@ -522,9 +522,9 @@ class InputFormTest : public QObject {
   }
 
   void keepTextTagLeavesRateBasisAlone() {
-    form->keep_text_tag(KeepMode::value, 53, UnitKind::rate_basis, "IP", "3", 0);
+    form->keep_text_tag(KeepMode::value, 53, UnitKind::rate_basis, UnitSystem::ip, "3", 0);
     QCOMPARE(tag(form->combo("Combo53")), QString("1,0,rate,SI,0"));
-    form->keep_text_tag(KeepMode::type, 1, UnitKind::area, "IP", " ", 0);
+    form->keep_text_tag(KeepMode::type, 1, UnitKind::area, UnitSystem::ip, " ", 0);
     QCOMPARE(tag(form->text_box("Text1")), QString("1,0,area,IP,32.0"));
     form->display_unit(1, tag(form->text_box("Text1")), 0);
     QCOMPARE(form->text_box("Text1")->text(), QString("344.46"));

@@ -291,7 +291,7 @@ class ToolbarCommandsTest : public QObject {
 
   void runCarriesTheTypedFanMotorHeatOver() {
     form->combo("Combo37")->set_text("586.2");
-    main_window_state(*form).fan_motor_unit = "SI";
+    main_window_state(*form).fan_motor_unit = UnitSystem::si;
     form->button_click(tb_run);  // stops at the missing library files
     QVERIFY(fake->last_message().startsWith(" !!! Can not find filename in list below. !!! \r"));
     QCOMPARE(main_window_state(*form).fan_motor_heat, 586.2 / 0.2931);

@@ -21,7 +21,7 @@ class UnitCaptionsTest : public QObject {
     form.combo("Combo50")->set_list_index(1);  // the second one hidden, still there
     form.combo("Combo53")->set_list_index(2);
     form.combo("Combo19_1")->set_text("3.00");
-    change_caption_from_display_event(form, "IP", "IP", "IP", "IP", "IP", "SI", "IP");
+    change_caption_from_display_event(form, UnitSystem::ip, UnitSystem::ip, UnitSystem::ip, UnitSystem::ip, UnitSystem::ip, UnitSystem::si, UnitSystem::ip);
     QCOMPARE(form.label("Label12")->text(), QString("Inside  DB (F)"));
     QCOMPARE(form.label("Label24_7")->text(), QString("A (sq.ft.)"));
     QCOMPARE(form.label("Label21_25")->text(), QString("Power (kW) "));  // "Automatic" is a catalogue item
@@ -31,7 +31,7 @@ class UnitCaptionsTest : public QObject {
     QCOMPARE(form.combo("Combo53")->itemText(3), QString("cfm"));
     QCOMPARE(form.combo("Combo53")->list_index(), 2);
     // An unknown system changes nothing it governs.
-    change_caption_from_display_event(form, "", "", "", "", "", "", "");
+    change_caption_from_display_event(form, {}, {}, {}, {}, {}, {}, {});
     QCOMPARE(form.label("Label12")->text(), QString("Inside  DB (F)"));
     QCOMPARE(form.combo("Combo53")->itemText(3), QString("cfm"));
 

@@ -47,7 +47,7 @@ void show_all_in_si(Form1& form) {
     if (s.what != units::UnitChangeStep::What::convert) continue;
     const int rows = s.count_combo.isEmpty() ? 1 : form.combo_array(s.name)->count();
     for (int r = 0; r < rows; ++r) {
-      form.keep_text_tag(KeepMode::type, s.control, s.kind, "SI", " ", r);
+      form.keep_text_tag(KeepMode::type, s.control, s.kind, UnitSystem::si, " ", r);
       form.display_unit(s.control, tag(form.numbered_input(s.control, r)), r);
     }
   }
@@ -74,7 +74,7 @@ class UnitChangeTest : public QObject {
     form.combo("Combo30")->set_text("7");      // a typed number of people
     main_window_state(form).fan_motor_heat = 1000;
     form.combo("Combo37")->set_text("293.10");  // a typed fan-motor heat gain in W
-    form.keep_text_tag(KeepMode::value, 8, UnitKind::area, "SI", "12.5", 1);
+    form.keep_text_tag(KeepMode::value, 8, UnitKind::area, UnitSystem::si, "12.5", 1);
     show_all_in_si(form);
     const QStringList before = snapshot(form);
     const QString people_text = form.combo("Combo30")->text();
@@ -91,7 +91,7 @@ class UnitChangeTest : public QObject {
 
     fake.message_answers = {MsgAnswer::Ok};
     form.combo("Combo47")->set_list_index(1);
-    QCOMPARE(settings(form), uniform_unit_settings("IP"));
+    QCOMPARE(settings(form), uniform_unit_settings(UnitSystem::ip));
     QCOMPARE(form.text_box("Text1")->text(), QString("344.46"));
     QCOMPARE(unit_2(tag(form.control("Text1"))), QString("IP"));
     QCOMPARE(form.combo("Combo8_1")->text(), QString("134.55"));
@@ -108,11 +108,11 @@ class UnitChangeTest : public QObject {
     QCOMPARE(form.label("Label21_5")->text(), QString("cfm/Person"));
     QCOMPARE(unit_2(tag(form.control("Combo53"))), QString("IP"));
     QCOMPARE(form.combo("Combo37")->text(), QString("1,000.00"));
-    QCOMPARE(main_window_state(form).fan_motor_unit, QString("IP"));
+    QCOMPARE(main_window_state(form).fan_motor_unit, UnitSystem::ip);
     QCOMPARE(form.combo("Combo30")->text(), people_text);
     QCOMPARE(tag(form.control("Combo47")), QString("0,0,0,0,0,I-P Unit"));
     QCOMPARE(main_window_state(form).index_before, 1);
-    QCOMPARE(main_window_state(form).unit_area_before_change, QString("SI"));
+    QCOMPARE(main_window_state(form).unit_area_before_change, std::optional(UnitSystem::si));
     QVERIFY(shared_state().skip_scroll_4);
 
     // The same entry again: no question, no change.
@@ -158,11 +158,11 @@ class UnitChangeTest : public QObject {
     form.combo("Combo27_0")->set_text("1500");
     form.combo("Combo53")->set_list_index(2);  // air changes
     form.combo("Combo38")->set_text("1.50");
-    main_window_state(form).fan_motor_unit = "SI";
+    main_window_state(form).fan_motor_unit = UnitSystem::si;
     fake.message_answers = {MsgAnswer::Ok};
     form.combo("Combo47")->set_list_index(1);
     QCOMPARE(form.combo("Combo37")->text(), QString("Automatic"));
-    QCOMPARE(main_window_state(form).fan_motor_unit, QString("IP"));  // follows the heat-gain entry
+    QCOMPARE(main_window_state(form).fan_motor_unit, UnitSystem::ip);  // follows the heat-gain entry
     QCOMPARE(form.combo("Combo27_0")->text(), QString("1500"));
     QCOMPARE(form.label("Label21_2")->text(), QString(" Watt"));
     QCOMPARE(form.combo("Combo38")->text(), QString("1.50"));  // the same air changes
@@ -182,7 +182,7 @@ class UnitChangeTest : public QObject {
     fan->set_list_index(0);  // "Automatic"
     fake.message_answers = {MsgAnswer::Ok};
     form.combo("Combo47")->set_list_index(1);
-    QCOMPARE(main_window_state(form).fan_motor_unit, unit_setting(settings(form), ue_heat));
+    QCOMPARE(std::optional(main_window_state(form).fan_motor_unit), unit_setting(settings(form), ue_heat));
     fan->set_list_index(fan->count() - 1);  // "User Input "
     QCOMPARE(form.label("Label21_25")->text(), QString("Heat Gain from Motor (Btu/h)"));
     fan->setFocus();
@@ -212,7 +212,7 @@ class UnitChangeTest : public QObject {
     QCOMPARE(form.combo("Combo10")->text(), QString("1"));
     QVERIFY(shared_state().zero_row_flags[0]);
     const QString text1_tag = tag(form.control("Text1"));
-    change_caption_from_change_unit_event(form, "", "", "", "", "", "", "");
+    change_caption_from_change_unit_event(form, {}, {}, {}, {}, {}, {}, {});
     QCOMPARE(tag(form.control("Text1")), text1_tag);
     return_zero(form);
     QCOMPARE(form.combo("Combo10")->text(), QString("0"));
@@ -320,7 +320,7 @@ class UnitChangeTest : public QObject {
     w->close();
     QVERIFY(!w->isVisible());
     QVERIFY(form.isEnabled());
-    QCOMPARE(unit_setting(settings(form), ue_ventilation), QString("IP"));
+    QCOMPARE(unit_setting(settings(form), ue_ventilation), std::optional(UnitSystem::ip));
     QCOMPARE(form.combo("Combo47")->list_index(), 2);
     flush_deleted();
   }

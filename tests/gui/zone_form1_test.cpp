@@ -126,6 +126,25 @@ class ZoneForm1Test : public QObject, ProgramFolderFixture {
     for (const char* count : {"Combo10", "Combo9", "Combo48", "Combo49", "Combo50", "Combo51", "Combo58"})
       QVERIFY2(form.combo(count)->text().toInt() >= 2, count);
     QCOMPARE(form.combo("Combo47")->text(), QString("Customize"));
+    QCOMPARE(main_window_state(form).index_before, 2);
+    // Rows with their own texts, and I-P values shown in I-P.
+    QCOMPARE(form.combo_array("Combo8")->count(), 3);
+    QCOMPARE(form.combo("Combo4_1")->text(), QString("NE"));
+    QCOMPARE(form.combo("Combo8_1")->text(), QString("100.00"));  // 9.29 sq.m. shown in sq.ft.
+    QCOMPARE(form.combo("Combo21_1")->text(), QString("SW"));
+    QCOMPARE(form.combo("Combo25_1")->text(), QString("Heavy"));
+    // The typed fan value is kept in Btu/h; "User Input " chosen shows it in the
+    // heat-gain unit.
+    QCOMPARE(main_window_state(form).fan_motor_heat, 123.45);
+    QCOMPARE(form.combo("Combo37")->text(), QString("123.45"));
+    QCOMPARE(form.findChild<QLabel*>("Label21_25")->text(), QString("Heat Gain from Motor (Btu/h)"));
+    // Captions and lists follow the file's unit settings.
+    QCOMPARE(form.findChild<QLabel*>("Label2")->text(), QString("Zone Height (ft.)"));
+    QCOMPARE(form.combo("Combo19_0")->itemText(1), QString("12 (Upper Floor)"));
+    QCOMPARE(form.combo("Combo13_0")->count(), 2);
+    QCOMPARE(form.combo("Combo53")->itemText(1), QString("cfm/sq.ft."));
+    QCOMPARE(form.combo("Combo53")->list_index(), 0);
+    QCOMPARE(form.findChild<QLabel*>("Label23_0")->text(), QString("U (Btu/(h.sq.ft.F))"));
     QVERIFY(save_data(form, first));
 
     Form1 other;
