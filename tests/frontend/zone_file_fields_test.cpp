@@ -33,6 +33,15 @@ TEST(ZoneFileFields, ShownTextsBecomeFields) {
   EXPECT_EQ(value_triple("1,0,area,SI,32.00,7"), QStringList({"area", "SI", "32.00"}));
 }
 
+// Every choice comes back from its code, and only an exact code names one.
+TEST(ZoneFileFields, ChoiceCodesReadBack) {
+  for (const char* shown : {"Yes", "No"}) EXPECT_EQ(shade_shown(shade_code(shown)), QString(shown));
+  for (const char* shown : {"Light", "Medium", "Heavy"})
+    EXPECT_EQ(construction_shown(construction_code(shown)), QString(shown));
+  for (const char* code : {"Y", "", "l"}) EXPECT_EQ(shade_shown(code), std::nullopt) << code;
+  for (const char* code : {"H", "", "y"}) EXPECT_EQ(construction_shown(code), std::nullopt) << code;
+}
+
 TEST(ZoneFileFields, FanMotorWritesItemOrKeptHeat) {
   const QStringList items = {"Automatic", "0.50 hp/0.37 kW", "User Input "};
   EXPECT_EQ(fan_motor_field("Automatic", items, 0), "Automatic");
