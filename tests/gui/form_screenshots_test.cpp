@@ -565,9 +565,10 @@ QLineEdit* line_edit_of(QWidget* w) {
 }
 
 // Every numeric input the user types into holds the widest number it can show:
-// seven characters as typed ("1234.56", as the engine's short field holds), eight
-// where a unit change writes a converted value with two decimals (1234.56 sq.m.
-// are 13289.13 sq.ft., 9999.99 W are 34118.01 Btu/h). Digits are equally wide.
+// seven characters as typed ("9999.99", as the engine's short field holds), eight
+// where a unit change writes a converted value with two decimals (9999.99 W are
+// 34118.01 Btu/h), nine for a converted area (9999.99 sq.m. are 107642.52 sq.ft.).
+// Digits are equally wide.
 QStringList number_room_faults(QWidget* form) {
   QSet<QString> converted;
   for (const units::UnitChangeStep& step : units::unit_change_steps()) converted << step.name;
@@ -575,7 +576,10 @@ QStringList number_room_faults(QWidget* form) {
   for (const ControlDef& def : control_defs()) {
     if (def.tag.section(',', 0, 0) != "1" || def.key_press != KeyPress::general) continue;
     const QString kind = def.tag.section(',', 2, 2);
-    const QString widest = converted.contains(def.name) || (!kind.isEmpty() && kind != "0") ? "00000.00" : "0000.00";
+    const units::NumberedInput* numbered = units::find_numbered_input(def.name);
+    const QString widest = numbered && numbered->kind == UnitKind::area ? "000000.00"
+                           : converted.contains(def.name) || (!kind.isEmpty() && kind != "0") ? "00000.00"
+                                                                                              : "0000.00";
     for (QWidget* w : inputs_named(form, def)) {
       QLineEdit* e = line_edit_of(w);
       if (!e) continue;
