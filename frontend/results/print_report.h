@@ -17,8 +17,6 @@ struct PageSetup {
   float offset_y = 0;   // and from its top edge
   double units_per_dot = 1;   // device units of one printer dot (pen widths)
 };
-// The setup of a printer (its resolution and the offsets of its printable area).
-PageSetup printer_setup(const QPrinter& printer);
 // The setup for recording a page on `device` that is later played on `printer`.
 PageSetup recording_setup(const QPaintDevice& device, const QPrinter& printer);
 // Offsets of the printable area in cm (printer_margin).
