@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 
-
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>

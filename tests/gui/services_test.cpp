@@ -3,10 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include <QProcess>
-
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
