@@ -69,12 +69,7 @@ FileResult copy_document(const QString& document, const QString& target) {
     return FileResult::failure("The printed document could not be written whole.");
   const QFileInfo info(target);
   if (!info.exists() || info.isFile()) return write_file_atomic(target, bytes);
-  QFile out(target);
-  const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush();
-  out.close();
-  if (!written || out.error() != QFileDevice::NoError)
-    return FileResult::failure("Can not write the file " + target + ": " + out.errorString());
-  return {};
+  return write_in_place(target, bytes);
 }
 
 }  // namespace

@@ -141,14 +141,6 @@ void printer_margin(const QPrinter& printer, float& my_margin_x, float& my_margi
   my_margin_y = static_cast<float>(printable.top() / 10);
 }
 
-PageSetup printer_setup(const QPrinter& printer) {
-  PageSetup s;
-  s.dots_per_cm_x = printer.logicalDpiX() / 2.54;
-  s.dots_per_cm_y = printer.logicalDpiY() / 2.54;
-  printer_margin(printer, s.offset_x, s.offset_y);
-  return s;
-}
-
 PageSetup recording_setup(const QPaintDevice& device, const QPrinter& printer) {
   PageSetup s;
   s.dots_per_cm_x = device.logicalDpiX() / 2.54;

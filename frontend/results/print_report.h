@@ -20,8 +20,6 @@ struct PageSetup {
   // is what prints; none: the device painted on.
   const QPaintDevice* text_device = nullptr;
 };
-// The setup of a printer (its resolution and the offsets of its printable area).
-PageSetup printer_setup(const QPrinter& printer);
 // The setup for recording a page on `device` that is later played on `printer`.
 PageSetup recording_setup(const QPaintDevice& device, const QPrinter& printer);
 // Offsets of the printable area in cm (printer_margin).

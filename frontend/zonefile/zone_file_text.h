@@ -22,6 +22,8 @@ struct ZoneFileRecord {
   const std::vector<QStringList>& operator[](int section) const { return sections[section - 1]; }
 };
 
+// The header line of a section (1 to 20), without its line end. The engine input
+// writes the same headers but for three of its own.
 QString section_header(int section);
 bool is_row_section(int section);
 
