@@ -205,8 +205,10 @@ class InputReader {
     extract();
     const float floor_area = real7(1);
     const float zone_height = real7(2);
-    // Several loads and checks divide by the floor area.
+    // Several loads and checks divide by the floor area, the air changes by
+    // the room volume.
     if (!(floor_area > 0.0f)) ERRKVZ(kStatusOutOfRange);
+    if (!(zone_height > 0.0f)) ERRKVZ(kStatusOutOfRange);
     return [=](EngineState& s) {
       s.floor_area = floor_area;
       s.zone_height = zone_height;
@@ -384,6 +386,7 @@ class InputReader {
       s.oa_cfm = oa_cfm;
       override_outdoor_air(s);
       if (s.oa_cfm > 125.0f * s.floor_area) ERRKVZ(119);
+      if (s.oa_cfm < 0.0f) ERRKVZ(kStatusOutOfRange);
       if (daily_variation) {
         if (!percents) percents = read_profile_percents(profile);
         for (int i = 1; i <= kHours; ++i) s.oa_cfm_hour(i) = (*percents)[static_cast<std::size_t>(i - 1)] * s.oa_cfm / 100.0f;

@@ -73,15 +73,22 @@ void complete_hour(EngineState& s, const AirHandler& air_handler, int h, float& 
 
 }  // namespace
 
-void check_pass_figures_finite(const EngineState& s) {
-  int non_finite = 0;
+void check_pass_figures(const EngineState& s) {
+  int unsound = 0;
   for (int item = 1; item <= kLoadItems; ++item) {
     const float* hours = s.hourly_loads.row(item, s.peak_month);
-    for (int h = 0; h < kHours; ++h) non_finite += !std::isfinite(hours[h]);
+    for (int h = 0; h < kHours; ++h) unsound += !std::isfinite(hours[h]);
   }
-  for (int item : {32, 36, 37, 38, 39}) non_finite += !std::isfinite(peak_item_per_area(s, item));
-  non_finite += !std::isfinite(peak_cfm_per_ton(s));
-  if (non_finite != 0) throw EngineStatus(kStatusOutOfRange);
+  for (int item : {29, 34}) {
+    const float* hours = s.hourly_loads.row(item, s.peak_month);
+    for (int h = 0; h < kHours; ++h) unsound += hours[h] < 0.0f;
+  }
+  // The zone's equipment size; a benchmark pass's load reaches the results
+  // only through the comparison averages, checked where they are written.
+  if (s.pass_number == kZonePass) unsound += peak_item(s, 32) < 0.0f;
+  for (int item : {32, 36, 37, 38, 39}) unsound += !std::isfinite(peak_item_per_area(s, item));
+  unsound += !std::isfinite(peak_cfm_per_ton(s));
+  if (unsound != 0) throw EngineStatus(kStatusOutOfRange);
 }
 
 float peak_item(const EngineState& s, int item) { return s.hourly_loads(s.peak_hour, item, s.peak_month); }

@@ -61,9 +61,12 @@ void complete_pass(EngineState& state, const AirHandler& air_handler = ahu_air_h
 void choose_standard_size(EngineState& state);
 
 // Status 138 (an input out of range) when a figure of the completed pass is
-// not a finite number: any item of the peak month at any hour (loads, supply
-// air, ratios), or a figure the results derive from the peak hour.
-void check_pass_figures_finite(const EngineState& state);
+// not a finite number (any item of the peak month at any hour: loads, supply
+// air, ratios; or a figure the results derive from the peak hour), when the
+// supply air of an hour is negative, or when the zone's equipment size (the
+// equipment total at the peak of the zone pass) is. Loads may be negative: a
+// floor colder than the room, an hour that needs heating.
+void check_pass_figures(const EngineState& state);
 
 // Figures of the peak hour: an item, an item per m2 of floor area, and the
 // supply air per ton of the equipment load.

@@ -7,8 +7,10 @@
 namespace kvz {
 
 constexpr int kStatusComplete = 100;
-// An input out of range: a floor area of zero or less, or inputs that give a
-// load, air quantity or size that is not a finite number.
+// An input out of range: a floor area or zone height of zero or less, a
+// negative outdoor air quantity, or inputs that give a load, air quantity or
+// size that is not a finite number, a negative air quantity or size, or an
+// hour that needs cooling but has no coil state.
 constexpr int kStatusOutOfRange = 138;
 constexpr int kStatusFileMissing = 200;
 

@@ -6,9 +6,13 @@
 // may hand them back changed by rounding: the result holds them as handed
 // back, and the engine goes on with those.
 // No division is guarded: a zero divisor gives infinity or NaN (IEEE), and the
-// caller's checks decide what follows. A coil leaving dry bulb closer to the
-// inside dry bulb than the coil search can tell apart counts as a zero divisor
-// of the supply air.
+// caller's checks decide what follows. The coil leaving state lies below the
+// inside dry bulb: an hour whose coil sensible heat is zero or less needs no
+// air (supply air, leakage air and reheat 0; the coil sees and leaves the room
+// air). At any other hour, where no coil state serves the room (a leaving dry
+// bulb not below the inside dry bulb by the coil search's resolution, or a
+// room no moister than the reheat state's moisture floor when it needs
+// reheat) the supply air is infinite.
 
 namespace kvz {
 
