@@ -44,6 +44,15 @@ struct AirHandlerResult {
   float reheat = 0;
 };
 
+// AHUCFM keeps three caches from call to call, none of which changes what a
+// call gives: the lowest coil state (a constant, worked out on the first
+// call), the humidity ratios of the inside and outside design states handed
+// in on the call before (every hour of a pass hands in the same ones), and
+// the coil search's trial states by their path of halvings for the inside
+// state of the call before (worked out anew when it changes). Each kept value
+// is what the psychrometric routines give for its inputs, so a call gives
+// what it would give on its own; only its cost depends on the calls before.
+// Not for use from two threads at once.
 AirHandlerResult AHUCFM(const AirHandlerInput& in);
 
 // AHUCFM without the wet bulbs and humidities of the coil states, which no
