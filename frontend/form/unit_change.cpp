@@ -112,10 +112,10 @@ void return_zero(Form1& form) {
   }
 }
 
-void change_caption_from_change_unit_event(Form1& form, std::optional<UnitSystem> type1, std::optional<UnitSystem> type2,
-                                           std::optional<UnitSystem> type3, std::optional<UnitSystem> type4,
-                                           std::optional<UnitSystem> type5, std::optional<UnitSystem> type6,
-                                           std::optional<UnitSystem> type7) {
+void change_caption_from_change_unit_event(Form1& form, std::optional<UnitSystem> type1,
+                                           std::optional<UnitSystem> type2, std::optional<UnitSystem> type3,
+                                           std::optional<UnitSystem> type4, std::optional<UnitSystem> type5,
+                                           std::optional<UnitSystem> type6, std::optional<UnitSystem> type7) {
   const units::NewSystems types{type1, type2, type3, type4, type5, type6, type7};
   // The outdoor air and the people as they are before anything moves.
   const double factor_before = transfer_to_cfm(form);

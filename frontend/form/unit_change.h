@@ -18,10 +18,10 @@ void return_zero(Form1& form);
 // Converts the form to the new systems of unit_settings entries 0 to 6; on
 // entry unit_settings must still hold the old ones.
 // A type that names no system leaves the inputs and captions it governs as they are.
-void change_caption_from_change_unit_event(Form1& form, std::optional<UnitSystem> type1, std::optional<UnitSystem> type2,
-                                           std::optional<UnitSystem> type3, std::optional<UnitSystem> type4,
-                                           std::optional<UnitSystem> type5, std::optional<UnitSystem> type6,
-                                           std::optional<UnitSystem> type7);
+void change_caption_from_change_unit_event(Form1& form, std::optional<UnitSystem> type1,
+                                           std::optional<UnitSystem> type2, std::optional<UnitSystem> type3,
+                                           std::optional<UnitSystem> type4, std::optional<UnitSystem> type5,
+                                           std::optional<UnitSystem> type6, std::optional<UnitSystem> type7);
 
 // Who carries out the sequence: the selector takes the focus at the end, the
 // unit selection window enables the main form.
