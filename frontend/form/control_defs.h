@@ -38,7 +38,7 @@ struct ControlDef {
   KeyDown key_down = KeyDown::pass;
   KeyPress key_press = KeyPress::general;
   Leave leave = Leave::none;
-  int input_number = 0;  // unit-bearing inputs: the number in the name
+  int input_number = 0;  // numbered inputs: set from their table (units/numbered_inputs.h)
   bool row_array = false;  // one element per row of the frame
   bool enabled = true;
   Focus focus = Focus::common;
@@ -54,8 +54,6 @@ struct FrameDef {
   QString name;
   QString caption;
   int left, top, width, height;  // design geometry in the input area
-  QString count_combo;           // row frames: the combo that holds the count
-  QString row_label;             // row frames: the label array "1.", "2.", ...
 };
 
 inline constexpr int row_first_top = 1080;   // first row of a row frame
