@@ -31,11 +31,7 @@ const std::vector<FrameDef>& frame_defs() {
   return frames;
 }
 
-namespace {
-
-// A numbered input takes its number from the table of numbered inputs; its design
-// Tag must name the table's kind. A table and a form that disagree stop the start.
-void number_the_inputs(std::vector<ControlDef>& defs) {
+void number_inputs(std::vector<ControlDef>& defs) {
   for (ControlDef& c : defs) {
     const units::NumberedInput* in = units::find_numbered_input(c.name);
     if (!in && c.leave != Leave::keep_value) continue;
@@ -50,8 +46,6 @@ void number_the_inputs(std::vector<ControlDef>& defs) {
       throw std::logic_error("The form has no input " + in.name.toStdString() + ".");
 }
 
-}  // namespace
-
 const std::vector<ControlDef>& control_defs() {
   static const std::vector<ControlDef> all = [] {
     std::vector<ControlDef> d;
@@ -60,7 +54,7 @@ const std::vector<ControlDef>& control_defs() {
       auto more = part();
       d.insert(d.end(), more.begin(), more.end());
     }
-    number_the_inputs(d);
+    number_inputs(d);
     return d;
   }();
   return all;

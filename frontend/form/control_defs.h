@@ -74,6 +74,12 @@ std::vector<ControlDef> glass_frame_defs();      // Fr_glass
 std::vector<ControlDef> loads_frame_defs();      // Fr_light, Fr_people, Fr_equip, Fr_heatgain
 std::vector<ControlDef> air_frame_defs();        // Fr_outdoor, Fr_ductheat, Fr_ductleak, Fr_safety
 
+// Gives each numbered input its number from the table of numbered inputs
+// (units/numbered_inputs.h). Throws std::logic_error where the two disagree: an input
+// the table lacks or names another kind of, a table entry the form lacks, a row input
+// that is none. control_defs() runs it, so a disagreement stops the start.
+void number_inputs(std::vector<ControlDef>& defs);
+
 const ControlDef* find_control_def(const QString& name);
 const FrameDef* find_frame_def(const QString& name);
 

@@ -2,6 +2,10 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
 #include "form/control_defs.h"
 
 namespace control_defs_test {
@@ -75,6 +79,30 @@ TEST(ControlDefs, UnitBearingInputsAreNumbered) {
     EXPECT_NE(c.tag.split(',').value(2), "0");
   }
   EXPECT_EQ(found, static_cast<int>(std::size(numbers)));
+}
+
+// A form whose inputs disagree with the table of numbered inputs does not start.
+TEST(ControlDefs, NumberedInputsAgreeWithTheirTableOrTheFormStops) {
+  auto defs_with = [](const std::function<void(std::vector<ControlDef>&)>& change) {
+    std::vector<ControlDef> defs = control_defs();
+    change(defs);
+    return defs;
+  };
+  auto def = [](std::vector<ControlDef>& defs, const char* name) -> ControlDef& {
+    return *std::find_if(defs.begin(), defs.end(), [&](const ControlDef& c) { return c.name == name; });
+  };
+  std::vector<ControlDef> same = control_defs();
+  EXPECT_NO_THROW(number_inputs(same));
+  const std::function<void(std::vector<ControlDef>&)> faults[] = {
+      [&](auto& d) { def(d, "Combo8").tag = "1,0,length,SI,10.0"; },  // another kind
+      [&](auto& d) { def(d, "Text11").leave = Leave::keep_value; },   // not in the table
+      [&](auto& d) { def(d, "Combo22").row_array = false; },          // a row input
+      [&](auto& d) { d.erase(d.begin() + (&def(d, "Text1") - d.data())); },  // missing
+  };
+  for (const auto& fault : faults) {
+    std::vector<ControlDef> defs = defs_with(fault);
+    EXPECT_THROW(number_inputs(defs), std::logic_error);
+  }
 }
 
 TEST(ControlDefs, MessagesNameAnInputByFrameCaptionAndRow) {
