@@ -24,7 +24,13 @@ QString find_number_people(const QString& key, const QString& area_text, const Q
   return QString::number(std::floor(density * area / 100) + 1, 'f', 0);
 }
 
-bool zero_check_fails(const QString& text) { return shown_number(text) <= 0; }
+bool zero_check_fails(const QString& text, const QString& tag, int input_number) {
+  const std::optional<UnitKind> kind = unit_kind_of_tag(tag);
+  if (!kind) return shown_number(text) <= 0;
+  const QString kept = kept_tag(KeepMode::value, input_number, *kind, unit_2(tag), text.trimmed(), tag);
+  const std::optional<QString> shown = display_text(input_number, kept);
+  return shown_number(unit_3(kept)) <= 0 || !shown || shown_number(*shown) <= 0;
+}
 
 QString zero_check_message(const QString& control_name) {
   const QString what = control_name == "Text1" ? "Floor Area" : "Zone Height";

@@ -21,8 +21,11 @@ int locked_key(int key_ascii);
 QString find_number_people(const QString& key, const QString& area_text, const QString& area_tag,
                            const QString& current);
 
-// Floor area and zone height may not be zero or less.
-bool zero_check_fails(const QString& text);
+// Floor area and zone height may not be zero or less, as they will be kept: the text's
+// number stored in SI in single precision (field 4 of `tag`, as a leave writes it) and
+// shown again from it with two decimals (as a zone file read back shows it).
+// `input_number` is the field's (1 floor area, 2 zone height).
+bool zero_check_fails(const QString& text, const QString& tag, int input_number);
 // The two lines of the zero-check message of Text1 or Text2, joined by a CR.
 QString zero_check_message(const QString& control_name);
 

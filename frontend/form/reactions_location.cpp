@@ -39,9 +39,9 @@ void station_lookup(Form1& form) {
   }
 }
 
-void install_zero_check(Form1& form, TextBox* field) {
-  form.hooks(field).leave_check = [field](int) {
-    if (!zero_check_fails(field->text())) return true;
+void install_zero_check(Form1& form, TextBox* field, int input_number) {
+  form.hooks(field).leave_check = [field, input_number](int) {
+    if (!zero_check_fails(field->text(), tag(field), input_number)) return true;
     // The focus goes back first, so that closing the box returns to the field.
     field->setFocus(Qt::OtherFocusReason);
     services().message_box(zero_check_message(field->objectName()), MsgIcon::Critical, MsgButtons::Ok);
@@ -64,8 +64,8 @@ void install_location_reactions(Form1& form) {
     lock_station_keys(form, input);
   form.hooks(ui.Combo55).click = [&form](int) { station_lookup(form); };
 
-  install_zero_check(form, ui.Text1);
-  install_zero_check(form, ui.Text2);
+  install_zero_check(form, ui.Text1, 1);
+  install_zero_check(form, ui.Text2, 2);
   form.hooks(ui.Text1).after_leave = [&form](int) {
     set_equal_base_area(form, form.ui().Text1->text());
   };

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "library/editor_numbers.h"
 #include "library/shade_sketch.h"
 #include "library/shading_file.h"
 #include "platform/services.h"
@@ -123,13 +124,17 @@ void shade::attach_box(int i) {
   ControlEvents e;
   e.got_focus = [box] { select_all_on_focus(box); };
   e.key_press = [this, box](int& key) { value_box_key_press(box, key, [this] { close(); }); };
-  e.lost_focus = [box] {
+  e.lost_focus = [this, i, box] {
     QString t = restore_blank_input(box->text(), tag(box));
     if (t.isEmpty()) {
       const QString saved = shared_state().saved_focus_text;
       t = saved.isEmpty() || saved == "0" ? "0" : saved;
     }
     if (t != box->text()) box->setText(t);
+    // The file keeps the length in metres.
+    const QString place = i <= 12 ? Frame1->title() + ", " + distance_captions[i]
+                                  : Frame3->title() + ", " + (i == 13 ? "Height" : "Width");
+    editor_number_kept(box, place, shading_writer_factor(length_setting()));
   };
   attach_events(box, e);
 }

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
+#include "library/editor_numbers.h"
 #include "library/u_catalogue.h"
 #include "library/u_value_file.h"
 #include "platform/services.h"
@@ -184,6 +185,8 @@ void u_form::attach_box(int row, TextBox* box, bool si) {
       return;
     }
     if (t != box->text()) box->setText(t);
+    const QString place = u_entry_name(row) + (si ? ", U-Value SI Unit" : ", U-Value I-P Unit");
+    editor_number_kept(box, place, si ? 1 / u_si_per_u_ip : u_si_per_u_ip);
     other_box_from(row, si);
     box->setText(three_decimals(shown_number(box->text())));
   };

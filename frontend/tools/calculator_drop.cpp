@@ -10,6 +10,7 @@
 #include "tools/calculator_window.h"
 #include "form/control_defs.h"
 #include "form/form1.h"
+#include "form/reaction_rules.h"
 #include "platform/services.h"
 #include "units/number_format.h"
 #include "units/numbered_inputs.h"
@@ -109,28 +110,28 @@ bool is_drop_target(const QString& name) {
   return false;
 }
 
-DropOutcome calculator_drop(const QString& name, const QString& drag_value) {
+DropOutcome calculator_drop(const QString& name, const QString& drag_value, const QString& tag) {
   if (!is_drop_target(name)) return {};
   bool ok = false;
   const double value = QLocale::c().toDouble(drag_value.trimmed(), &ok);
   // Only a readout of "-" alone is no number; it writes nothing.
   if (!ok || !std::isfinite(value)) return {};
-  if (name == "Text1" && value <= 0)
-    return {DropAction::refuse, {}, " !!  Floor Area can not be zero !! \r     Please re-enter Floor Area."};
-  if (name == "Text2" && value <= 0)
-    return {DropAction::refuse, {}, " !!  Zone Height can not be zero !! \r     Please re-enter Zone Height."};
   if (name == "Combo30" || name == "Text5")
     return {DropAction::write, QString::number(std::floor(value) + 1, 'f', 0), {}};
-  return {DropAction::write, format_number(value, "#####0.00"), {}};
+  const QString text = format_number(value, "#####0.00");
+  // Checked as the written text will be kept, as a typed one is on leaving.
+  if ((name == "Text1" || name == "Text2") && zero_check_fails(text, tag, name == "Text1" ? 1 : 2))
+    return {DropAction::refuse, {}, zero_check_message(name)};
+  return {DropAction::write, text, {}};
 }
 
 bool drop_calculator_value(Form1& form, const QString& name, int row) {
-  const DropOutcome outcome = calculator_drop(name, shared_state().calc_drag_value);
+  QWidget* input = element(form, name, row);
+  const DropOutcome outcome = calculator_drop(name, shared_state().calc_drag_value, input ? tag(input) : QString());
   if (outcome.action == DropAction::refuse) {
     services().message_box(outcome.message, MsgIcon::Critical);
     return false;
   }
-  QWidget* input = element(form, name, row);
   if (outcome.action != DropAction::write || !input) return false;
   // As on leaving a typed number: one beyond single precision is refused.
   const QString t = tag(input);

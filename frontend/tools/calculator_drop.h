@@ -16,9 +16,10 @@ struct DropOutcome {
 // Whether the control (the array's name for a row input) takes a drop.
 bool is_drop_target(const QString& name);
 // What a drop of the dragged readout text does to the target: the value in
-// "#####0.00", the counts as whole part plus one, floor area and zone height
-// refused at 0 or less. A text that is no number, or no target, is ignored.
-DropOutcome calculator_drop(const QString& name, const QString& drag_value);
+// "#####0.00", the counts as whole part plus one; floor area and zone height
+// refused where the text written would be kept as 0 or less (`tag`: the target's
+// value_tag). A text that is no number, or no target, is ignored.
+DropOutcome calculator_drop(const QString& name, const QString& drag_value, const QString& tag = {});
 
 // The drop handler of a target (row: the element hit): writes the text, which
 // runs the input's change handling, and keeps the value in its value_tag as a

@@ -1,7 +1,17 @@
 #include "widgets/elided_text.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <algorithm>
@@ -51,4 +61,94 @@ void ElidingLineEdit::changeEvent(QEvent* event) {
   // Leaving the active window ends the typing as leaving the field does.
   if (event->type() == QEvent::ActivationChange) update();
   QLineEdit::changeEvent(event);
+}
+
+QWidget* ElidingLineEdit::key_receiver() {
+  auto* combo = qobject_cast<QComboBox*>(parentWidget());
+  if (combo && combo->lineEdit() == this) return combo;
+  return this;
+}
+
+void ElidingLineEdit::type_text(const QString& text) {
+  if (isReadOnly() || !isEnabled()) return;
+  QPointer<QWidget> receiver = key_receiver();
+  // Key handlers act on the focused control only; text for a field without the focus is not typed.
+  if (QApplication::focusWidget() != receiver) receiver->setFocus(Qt::OtherFocusReason);
+  for (const QChar c : text) {
+    if (!receiver || QApplication::focusWidget() != receiver) return;
+    if (!c.isPrint()) continue;
+    // Qt's key of a printable ASCII character is its upper-case code.
+    const int key = c.unicode() < 0x80 ? c.toUpper().unicode() : int(Qt::Key_unknown);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(receiver, &press);
+    if (!receiver) return;
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(receiver, &release);
+  }
+}
+
+void ElidingLineEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {
+    type_text(QGuiApplication::clipboard()->text());
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void ElidingLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (QAction* paste : menu->actions()) {
+    if (!paste->text().startsWith(QLineEdit::tr("&Paste"))) continue;
+    QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
+    connect(paste, &QAction::triggered, this, [this] { type_text(QGuiApplication::clipboard()->text()); });
+  }
+  menu->popup(event->globalPos());
+}
+
+void ElidingLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes the selection where the system has one.
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    if (rect().contains(event->position().toPoint()))
+      type_text(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void ElidingLineEdit::dragEnterEvent(QDragEnterEvent* event) {
+  if (isReadOnly() || !event->mimeData()->hasText()) return event->ignore();
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void ElidingLineEdit::dragMoveEvent(QDragMoveEvent* event) {
+  if (isReadOnly() || !event->mimeData()->hasText()) return event->ignore();
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void ElidingLineEdit::dropEvent(QDropEvent* event) {
+  if (isReadOnly() || !event->mimeData()->hasText()) return event->ignore();
+  const QString text = event->mimeData()->text();
+  const int at = cursorPositionAt(event->position().toPoint());
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  // The field gets the focus as a click would give it; the text goes in where it fell.
+  QWidget* receiver = key_receiver();
+  if (QApplication::focusWidget() != receiver) receiver->setFocus(Qt::OtherFocusReason);
+  setCursorPosition(at);
+  type_text(text);
+}
+
+void ElidingLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+  const QString commit = event->commitString();
+  if (commit.isEmpty()) return QLineEdit::inputMethodEvent(event);
+  // The composition goes on as the method shows it; what it commits is typed.
+  QInputMethodEvent rest(event->preeditString(), event->attributes());
+  rest.setCommitString({}, event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&rest);
+  type_text(commit);
 }

@@ -7,12 +7,32 @@
 // in it: without the focus, or read-only (a field that a chooser fills). The
 // tooltip of cut texts (form_style.h) holds the whole text. While the user
 // types, it is a plain line edit scrolled to the cursor.
+//
+// Text enters only as typed keys: a paste (keys, context menu, middle button), a
+// text dropped onto it and a text composed by an input method are typed character
+// by character, so every key handler and validator of the field filters them as it
+// filters typing. Control characters (line breaks, tabs) are left out: a field
+// holds one line.
 class ElidingLineEdit : public QLineEdit {
   Q_OBJECT
  public:
   using QLineEdit::QLineEdit;
 
+  // Types `text` into the field as key presses, from the caret or over the selection.
+  void type_text(const QString& text);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  // The control whose key handlers see this field's keys (a combo box for its edit field).
+  QWidget* key_receiver();
 };

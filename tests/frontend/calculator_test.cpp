@@ -95,6 +95,11 @@ TEST(CalculatorDrop, TextWrittenPerTarget) {
     EXPECT_EQ(o.action, c.action) << c.target << " " << c.value;
     EXPECT_EQ(o.text.toStdString(), c.text) << c.target << " " << c.value;
   }
+  // Refused as the written text will be kept: 0.001 is written as 0.00.
+  EXPECT_EQ(calculator_drop("Text1", "0.001", "1,0,area,SI,32").action, DropAction::refuse);
+  EXPECT_EQ(calculator_drop("Text2", "0.004", "1,0,length,SI,2.7").action, DropAction::refuse);
+  EXPECT_EQ(calculator_drop("Text2", "0.005", "1,0,length,SI,2.7").text, QString("0.01"));
+  EXPECT_EQ(calculator_drop("Text3", "0.001", "1,0,temperature,SI,35").text, QString("0.00"));
   EXPECT_EQ(calculator_drop("Text1", "0.").message,
             " !!  Floor Area can not be zero !! \r     Please re-enter Floor Area.");
   EXPECT_EQ(calculator_drop("Text2", "0.").message,

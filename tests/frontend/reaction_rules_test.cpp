@@ -32,8 +32,30 @@ TEST(ReactionRules, NumberOfPeople) {
 }
 
 TEST(ReactionRules, ZeroCheck) {
-  for (const char* t : {"0", "0.0", ".", "", "abc", "0.00 m"}) EXPECT_TRUE(zero_check_fails(t)) << t;
-  for (const char* t : {"32.00", "0.01", "5 "}) EXPECT_FALSE(zero_check_fails(t)) << t;
+  // Checked as kept: single precision in SI, shown again with two decimals.
+  const QString tiny = "0." + QString(49, '0') + "1";
+  const struct {
+    QString text, tag;
+    int input;
+    bool fails;
+  } cases[] = {
+      {"0", "1,0,area,SI,32", 1, true},
+      {".", "1,0,area,SI,32", 1, true},
+      {"abc", "1,0,area,SI,32", 1, true},
+      {"0.00 m", "1,0,area,SI,32", 1, true},
+      {tiny, "1,0,area,SI,32", 1, true},           // zero in single precision
+      {"0.001", "1,0,area,SI,32", 1, true},        // 0.00 once shown again
+      {"0.004", "1,0,length,SI,2.7", 2, true},
+      {"0.01", "1,0,area,SI,32", 1, false},
+      {"32.00", "1,0,area,SI,32", 1, false},
+      {"5 ", "1,0,area,SI,32", 1, false},
+      {"0.01", "1,0,area,IP,32", 1, false},        // 0.000929 sq.m., shown again as 0.01 sq.ft.
+      {"0.004", "1,0,length,IP,2.7", 2, true},
+      {"0", "", 1, true},                          // no kind: the number itself
+      {"0.001", "", 1, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(zero_check_fails(c.text, c.tag, c.input), c.fails) << c.text.toStdString() << " " << c.tag.toStdString();
   EXPECT_EQ(zero_check_message("Text1"),
             " !!  Floor Area can not be zero !! \r     Please re-enter Floor Area.");
   EXPECT_EQ(zero_check_message("Text2"),

@@ -710,6 +710,51 @@ class LibraryWindowsTest : public QObject {
     QVERIFY(top_level<shade>("shade"));
   }
 
+  // A number no file can hold is refused on leaving an editor's box, as the input form refuses it.
+  void editorsRefuseNumbersOutsideSinglePrecision() {
+    const QString huge = "1" + QString(40, '0');
+    const QString refusal = "The number entered in %1 is too large.\rThe previous value is kept.";
+
+    view_edit(press("callfilename2_0"), "default.win");
+    flush();
+    auto* sh = top_level<shade>("shade");
+    QVERIFY(sh);
+    QVERIFY(activate(sh));
+    sh->Text1[2]->setFocus();
+    QTest::keyClicks(sh->Text1[2], huge);
+    sh->Text1[1]->setFocus();
+    QCOMPARE(sh->Text1[2]->text(), QString("0.60"));
+    QCOMPARE(fake.last_message(), refusal.arg("Characterristic Dimension, T2"));
+    QCOMPARE(fake.messages.back().icon, MsgIcon::Exclamation);
+    fake.message_answers = {MsgAnswer::No};
+    sh->close();
+    flush();
+
+    view_edit(press("callfilename1"), "default.uta");
+    flush();
+    auto* u = top_level<u_form>("u_form");
+    QVERIFY(u);
+    u->Combo1[3]->setCurrentIndex(3);
+    emit u->Combo1[3]->activated(3);  // User Define: the row's boxes take typing
+    QVERIFY(activate(u));
+    const QString ip = u->Text3[3]->text(), si = u->Text2[3]->text();
+    const int before = int(fake.messages.size());
+    u->Text3[3]->setFocus();
+    QTest::keyClicks(u->Text3[3], huge);
+    u->Text2[3]->setFocus();
+    QCOMPARE(int(fake.messages.size()), before + 1);
+    QCOMPARE(fake.last_message(), refusal.arg(u->findChild<QLabel*>("Label5")->text() + ", U-Value I-P Unit"));
+    QCOMPARE(u->Text3[3]->text(), ip);
+    QCOMPARE(u->Text2[3]->text(), si);
+    // A single-precision I-P value whose SI value is not.
+    u->Text3[3]->setFocus();
+    QTest::keyClicks(u->Text3[3], "3" + QString(38, '0'));
+    u->Text2[3]->setFocus();
+    QCOMPARE(int(fake.messages.size()), before + 2);
+    QCOMPARE(u->Text2[3]->text(), si);
+    QCOMPARE(u->Text3[3]->text(), ip);
+  }
+
   void uFormOpensCatalogueAndUserRows() {
     selectfile* chooser = press("callfilename1");
     view_edit(chooser, "default.uta");
