@@ -55,14 +55,17 @@ ZoneFileRecord gather(QWidget& form, double fan_motor_heat, const std::function<
   auto done = [&](int section) {
     if (after) after(section);
   };
-  // One line per row the group's count combo shows, into the group's section `k`.
-  auto row_section = [&](RowGroupId id, const std::function<QStringList(int)>& row, int k = 0) {
+  // One line per row the group's count combo shows, into the group's section `k`
+  // (the glass group's second holds the solar rows).
+  auto row_section = [&](RowGroupId id, const std::function<QStringList(int section, int row)>& line,
+                         int k = 0) {
     const rows::RowGroupDef& group = rows::row_group(id);
     const int section = group.zone_sections[k];
     const int n = g.rows(group.count_combo);
-    for (int i = 0; i < n; ++i) r[section].push_back(row(i));
+    for (int i = 0; i < n; ++i) r[section].push_back(line(section, i));
     done(section);
   };
+  const int solar_rows = 1;
   auto e = [](const QString& array, int i) { return element(array, i); };
 
   const QString date_tag = control_tag(form, calculation_date);
@@ -78,27 +81,25 @@ ZoneFileRecord gather(QWidget& form, double fan_motor_heat, const std::function<
   done(kReferences);
   r[kDimension] = {g.with_values(kDimension, 0, {})};
   done(kDimension);
-  row_section(RowGroupId::roof, [&](int i) {
-    return g.with_values(kRoof, i, {g.two(e(roof_colour, i)), g.two(e(attic_fan, i)), g.text(e(roof_u, i))});
+  row_section(RowGroupId::roof, [&](int section, int i) {
+    return g.with_values(section, i, {g.two(e(roof_colour, i)), g.two(e(attic_fan, i)), g.text(e(roof_u, i))});
   });
-  row_section(RowGroupId::wall, [&](int i) {
-    return g.with_values(kWall, i, {g.two(e(wall_colour, i)), g.lower(e(wall_orientation, i)), g.text(e(wall_u, i))});
+  row_section(RowGroupId::wall, [&](int section, int i) {
+    return g.with_values(section, i, {g.two(e(wall_colour, i)), g.lower(e(wall_orientation, i)), g.text(e(wall_u, i))});
   });
-  row_section(RowGroupId::glass, [&](int i) { return g.with_values(kExternalGlass, i, {g.text(e(glass_u, i))}); });
+  row_section(RowGroupId::glass, [&](int section, int i) { return g.with_values(section, i, {g.text(e(glass_u, i))}); });
   const std::pair<RowGroupId, const char*> conduction[] = {
       {RowGroupId::partition, partition_u}, {RowGroupId::ceiling, ceiling_u}, {RowGroupId::floor, floor_u}};
-  for (const auto& [id, u] : conduction) {
-    const int section = rows::row_group(id).zone_sections.first();
-    row_section(id, [&](int i) { return g.with_values(section, i, {g.text(e(u, i))}); });
-  }
+  for (const auto& [id, u] : conduction)
+    row_section(id, [&](int section, int i) { return g.with_values(section, i, {g.text(e(u, i))}); });
   row_section(
       RowGroupId::glass,
-      [&](int i) {
+      [&](int, int i) {
         return QStringList{shade_code(g.text(e(external_shade, i))), g.lower(e(glass_orientation, i)),
                            g.two(e(shading_coefficient, i)), shade_code(g.text(e(internal_shade, i))),
                            construction_code(g.text(e(room_construction, i))), g.trimmed(e(shading_file, i))};
       },
-      1);
+      solar_rows);
   r[kLights] = {{g.trimmed(lighting_application),
                  lighting_total_field(g.text(lighting_application), g.text(lighting_power), g.text(floor_area)),
                  g.two(ballast_factor), g.text(lighting_profile)}};
@@ -106,8 +107,8 @@ ZoneFileRecord gather(QWidget& form, double fan_motor_heat, const std::function<
   r[kPeople] = {g.with_values(kPeople, 0,
                               {g.trimmed(people_activity), whole_field(g.text(people_count)), g.text(occupancy_profile)})};
   done(kPeople);
-  row_section(RowGroupId::equipment, [&](int i) {
-    return g.with_values(kEquipment, i,
+  row_section(RowGroupId::equipment, [&](int section, int i) {
+    return g.with_values(section, i,
                          {g.trimmed(e(equipment_kind, i)), g.trimmed(e(equipment_units, i)), g.text(e(equipment_profile, i))});
   });
   r[kFanMotor] = {{fan_motor_field(g.text(fan_motor), list_items(form, fan_motor), fan_motor_heat)}};
