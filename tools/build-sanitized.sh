@@ -15,4 +15,4 @@ cmake --build "$dir" -j "$(nproc)"
 # A sanitizer report ends the process with its own exit code, which no test expects.
 export ASAN_OPTIONS="exitcode=86:detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=86"
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+"$root/tools/test-pass.sh" "$dir" "Engine under sanitizers"

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev                                     # engine and front-end tests
   fonts-liberation2                                # Arial metrics for the form's captions
   xvfb xauth                                       # xvfb-run, for ./run.sh without a display
+  x11-utils                                        # xdpyinfo: ./run.sh checks the display opens
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -19,7 +20,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo_cmd=()
   if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null 2>&1; then
-      echo "Set-up needs root to install ${missing[*]}: run 'apt-get install ${missing[*]}' as root (or install sudo), then run this again." >&2
+      echo "Set-up needs root to install ${missing[*]}: run 'apt-get install --no-install-recommends ${missing[*]}' as root (or install sudo), then run this again." >&2
       exit 1
     fi
     sudo_cmd=(sudo)

@@ -117,9 +117,9 @@ RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
     return RunOutcome::Refused;
   }
 
-  if (!remove_file(system_folder + "/kvz-err.txt") || !remove_file(system_folder + "/kvzpath.in")) {
-    throw std::runtime_error("The old status file or path file in " + system_folder.toStdString() +
-                             " can not be deleted.");
+  for (const char* name : {"kvz-err.txt", "kvzpath.in"}) {
+    if (const FileResult removed = remove_file(system_folder + "/" + name); !removed)
+      throw std::runtime_error(removed.error.toStdString());
   }
   write_path_file(system_folder);
 
@@ -140,10 +140,11 @@ RunOutcome run_engine(RunWindow& window, const QString& program_folder) {
     window.let_events_run();
     found = status_file_complete(resolve_path(status_path));
   }
+  // Whatever the engine started and left behind is ended with it, so that no later
+  // write of theirs lands on this run's or a later run's results.
+  sv.end_engine(task_id);
   if (!found) {
-    // The engine is still at work: it is ended, so that no later write of it lands,
-    // and what it wrote so far goes, so that no window shows a part of a run.
-    sv.end_engine(task_id, system_folder);
+    // What was written so far goes, so that no window shows a part of a run.
     remove_result_files(system_folder);
     window.show_progress(100);
     busy.end();

@@ -21,15 +21,15 @@ void add_u_area_td(std::vector<ControlDef>& d, const QString& frame, int u, int 
                              "U (Watt/(sq.m.K))"));
   d.push_back(row(QString("Combo%1").arg(u), W::list_combo, frame, 1560, 1300, u_items[0], u_items,
                   text_tag, D::discard_all, P::discard_all, L::u_entry));
-  // The area holds eight characters (13289.13 sq.ft. for 1234.56 sq.m.): 1050 wide,
-  // not the design's 850; the temperature difference gives up the room (4030, 1300
-  // for 3830, 1500).
-  d.push_back(column_caption(QString("Label24_%1").arg(a_label), frame, 2920, 1050, "A (sq.m.)"));
-  d.push_back(row(QString("Combo%1").arg(area), W::text_combo, frame, 2920, 1050, area_text, {},
+  // The area holds nine characters (107642.52 sq.ft. for 9999.99 sq.m.): 1140 wide,
+  // not the design's 850; the temperature difference gives up 200 (4120, 1300 for
+  // 3830, 1500) and the frame grows by 90 (5505 for 5415).
+  d.push_back(column_caption(QString("Label24_%1").arg(a_label), frame, 2920, 1140, "A (sq.m.)"));
+  d.push_back(row(QString("Combo%1").arg(area), W::text_combo, frame, 2920, 1140, area_text, {},
                   area_tag, D::pass, P::general, L::keep_value));
-  d.push_back(column_caption(QString("Label3_%1").arg(td_label), frame, 4030, 1300,
+  d.push_back(column_caption(QString("Label3_%1").arg(td_label), frame, 4120, 1300,
                              "Temp Diff. (TD,C)"));
-  d.push_back(row(QString("Combo%1").arg(td), W::list_combo, frame, 4030, 1300,
+  d.push_back(row(QString("Combo%1").arg(td), W::list_combo, frame, 4120, 1300,
                   "6.7 (Typical Case)", td_list, "1,0,temperature,SI,15", D::discard_up_down,
                   P::general, L::keep_value));
 }
@@ -52,9 +52,10 @@ std::vector<ControlDef> envelope_frame_defs() {
       column_caption("Label23_0", "Fr_roof", 6020, 1100, "U (Watt/(sq.m.K))"),
       row("Combo5", W::list_combo, "Fr_roof", 6020, 1100, "U-Roof1", {"U-Roof1", "U-Roof2"},
           text_tag, D::discard_up_down, P::discard_all, L::u_entry),
-      // Eight characters: 1050 wide (design 1000).
-      column_caption("Label24_0", "Fr_roof", 7200, 1050, "A (sq.m.)"),
-      row("Combo6", W::text_combo, "Fr_roof", 7200, 1050, "32.00", {}, "1,0,area,SI,32.00", D::pass,
+      // Nine characters (107642.52 sq.ft.): 1140 wide (design 1000); the frame grows
+      // by 90 (8505 for 8415).
+      column_caption("Label24_0", "Fr_roof", 7200, 1140, "A (sq.m.)"),
+      row("Combo6", W::text_combo, "Fr_roof", 7200, 1140, "32.00", {}, "1,0,area,SI,32.00", D::pass,
           P::general, L::keep_value),
 
       // Fr_wall
@@ -75,9 +76,9 @@ std::vector<ControlDef> envelope_frame_defs() {
       row("Combo7", W::list_combo, "Fr_wall", 4370, 1100, "U-Wall1",
           {"U-Wall1", "U-Wall2", "U-Wall3", "U-Wall4"}, text_tag, D::discard_all, P::discard_all,
           L::u_entry),
-      // 1050 wide (design 900): eight characters; the frame grows by 120 (6735 for 6615).
-      column_caption("Label24_1", "Fr_wall", 5550, 1050, "A (sq.m.)"),
-      row("Combo8", W::text_combo, "Fr_wall", 5550, 1050, "10.0", {}, "1,0,area,SI,10.0", D::pass,
+      // 1140 wide (design 900): nine characters; the frame grows by 210 (6825 for 6615).
+      column_caption("Label24_1", "Fr_wall", 5550, 1140, "A (sq.m.)"),
+      row("Combo8", W::text_combo, "Fr_wall", 5550, 1140, "10.0", {}, "1,0,area,SI,10.0", D::pass,
           P::general, L::keep_value),
   };
 

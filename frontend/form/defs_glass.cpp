@@ -35,14 +35,14 @@ std::vector<ControlDef> glass_frame_defs() {
       column_caption("Label23_1", frame, 3260, 1100, "U (Watt/(sq.m.K))", true),
       row("Combo52", W::list_combo, 3260, 1100, "U-Glass1", {"U-Glass1", "U-Glass2"}, text_tag,
           D::discard_all, P::discard_all, L::u_entry),
-      // The area holds eight characters: 1050 wide (design 830); the room construction
+      // The area holds nine characters: 1140 wide (design 830); the room construction
       // shows "Medium" whole: 960 wide (design 900). The shading coefficient gives up
-      // the room (5530, 2220 for 5310, 2500), the inner shading moves left (7810 for 7870).
-      column_caption("Label24_7", frame, 4420, 1050, "A (sq.m.)", true),
-      row("Combo22", W::text_combo, 4420, 1050, "4.00", {}, "1,0,area,SI,4.0", D::pass, P::general,
+      // the room (5620, 2130 for 5310, 2500), the inner shading moves left (7810 for 7870).
+      column_caption("Label24_7", frame, 4420, 1140, "A (sq.m.)", true),
+      row("Combo22", W::text_combo, 4420, 1140, "4.00", {}, "1,0,area,SI,4.0", D::pass, P::general,
           L::keep_value),
-      column_caption("caption_Combo23", frame, 5530, 2220, "SC for Interior Shading", true),
-      row("Combo23", W::list_combo, 5530, 2220, "0.83 (Pattern, No Venetian Blinds)",
+      column_caption("caption_Combo23", frame, 5620, 2130, "SC for Interior Shading", true),
+      row("Combo23", W::list_combo, 5620, 2130, "0.83 (Pattern, No Venetian Blinds)",
           {"1.0   (Clear, No Venetian Blinds)", "0.83 (Pattern, No Venetian Blinds)",
            "0.64 (Clear, Venetion Blinds)", "0.34 (Heat Absorb, Venetian Blinds)", "User Input"},
           "1,0,0,0,0", D::discard_up_down, P::general, L::blank_restore),

@@ -160,7 +160,6 @@ void Form1::build_toolbar() {
 }
 
 void Form1::button_click(int index) {
-  emit toolbar_button_clicked(index);
   if (toolbar_handler) toolbar_handler(index);
 }
 

@@ -96,9 +96,6 @@ class Form1 : public QMainWindow {
   // number filter for a numeric tag) on `control`.
   void general_key_press(QWidget* control, int& key_ascii);
 
- signals:
-  void toolbar_button_clicked(int index);
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

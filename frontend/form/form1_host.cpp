@@ -101,16 +101,6 @@ void clear_form(Form1& form) {
   zonefile::clear_form(host);
 }
 
-void create_control(Form1& form, rows::RowGroupId group) {
-  Form1Host host(form);
-  rows::create_row(host, group);
-}
-
-void delete_control(Form1& form, rows::RowGroupId group) {
-  Form1Host host(form);
-  rows::delete_row(host, group);
-}
-
 void start_up(Form1& form) {
   Form1Host host(form);
   ::start_up(host);

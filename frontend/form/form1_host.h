@@ -62,7 +62,5 @@ bool save_data(Form1& form, const QString& my_filename);
 bool display_value(Form1& form);
 bool display_template_value(Form1& form);
 void clear_form(Form1& form);
-void create_control(Form1& form, rows::RowGroupId group);
-void delete_control(Form1& form, rows::RowGroupId group);
 // Start-up of the window (after shared_state().program_folder is set).
 void start_up(Form1& form);

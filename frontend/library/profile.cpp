@@ -43,15 +43,21 @@ const ProfileWords* words_of(const QString& kind) {
   return nullptr;
 }
 
+// The instruction is wider than the window: it wraps onto a second line, and all
+// below it moves down by that line.
+constexpr double second_line = 255;
+
 }  // namespace
 
 profile::profile(const LibraryHost& host) : LibraryEditor(host) {
   setObjectName("profile");
-  setFixedSize(px(7200), px(5400));
+  setFixedSize(px(7200), px(5400 + second_line));
   for (const ProfileWords& w : words) {
     auto* label = new QLabel(w.start + "\"" + " % of Total " + "\"" + " in the table below.", this);
     label->setObjectName("Label1_" + QString::number(w.label));
-    place_twips(label, 120, 120, 6960, 255);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place_twips(label, 120, 120, 6960, 255 + second_line);
     label->hide();
     Label1[w.label] = label;
   }
@@ -59,14 +65,14 @@ profile::profile(const LibraryHost& host) : LibraryEditor(host) {
     const double left = 360 + panel * 3480;
     auto* solar = new QLabel("Solar Time", this);
     solar->setObjectName("Label3_" + QString::number(panel * 2));
-    place_twips(solar, left, 480, 1200, 255);
+    place_twips(solar, left, 480 + second_line, 1200, 255);
     auto* percent = new QLabel("% of Total", this);
     percent->setObjectName("Label3_" + QString::number(panel * 2 + 1));
-    place_twips(percent, left + 1440, 480, 1200, 255);
+    place_twips(percent, left + 1440, 480 + second_line, 1200, 255);
   }
   for (int i = 0; i < 24; ++i) {
     const double left = 360 + (i / 12) * 3480;
-    const double top = 780 + (i % 12) * 330;
+    const double top = 780 + second_line + (i % 12) * 330;
     auto* hour = new QLabel(QString::number(i + 1), this);
     hour->setObjectName("Label2_" + QString::number(i));
     place_twips(hour, left, top + 30, 1200, 255);
@@ -78,7 +84,7 @@ profile::profile(const LibraryHost& host) : LibraryEditor(host) {
     Text1[i] = box;
     attach_box(i);
   }
-  place_buttons(4800, 360, 2400);
+  place_buttons(4800 + second_line, 360, 2400);
 }
 
 void profile::attach_box(int i) {

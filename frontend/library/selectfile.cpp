@@ -223,8 +223,8 @@ void selectfile::delete_file() {
   if (answer == MsgAnswer::No) return;
   // Only the file of the folder shown, never one of that name elsewhere.
   const QString path = folder_ + "/" + name;
-  if (file_exists(path) && !remove_file(path))
-    services().message_box("The file " + name + " could not be deleted.", MsgIcon::Exclamation);
+  if (const FileResult removed = remove_file(path); !removed)
+    services().message_box("The file " + name + " could not be deleted.\n" + removed.error, MsgIcon::Exclamation);
   refresh_files();
   Text1->clear();
 }

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "units/shared_state.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
+#include "widgets/form_style.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
 
@@ -56,6 +59,7 @@ class PopupParts : public QObject {
   using QObject::QObject;
   QFrame* panel = nullptr;
   QFrame* back = nullptr;
+  QPushButton* ok = nullptr;
   QLineEdit* msg1 = nullptr;
   QLineEdit* msg2 = nullptr;
 };
@@ -74,6 +78,22 @@ void set_line_font(QWidget* line) {
   f.setPointSizeF(9);
   f.setBold(true);
   line->setFont(f);
+}
+
+// Width a button needs for its icon and caption side by side, as the style lays
+// them out (4 pixels between them) inside its frame and margins.
+int icon_button_width(const QPushButton* b) {
+  QStyleOptionButton opt;
+  opt.initFrom(b);
+  const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+  const QFontMetrics fm = b->fontMetrics();
+  const int caption = std::max(fm.horizontalAdvance(b->text()), fm.boundingRect(b->text()).width());
+  return b->width() - room.width() + b->iconSize().width() + 4 + caption;
+}
+
+// Width a frameless line needs for its whole text.
+int line_width_for(const QLineEdit* line) {
+  return line->fontMetrics().horizontalAdvance(line->text()) + line->width() - line_edit_text_room(line).width();
 }
 
 // Chains `added` after what another part of the window may have set.
@@ -110,6 +130,7 @@ void install_u_value_popup(const LibraryHost& host) {
   auto* parts = new PopupParts(&form);
   parts->panel = panel;
   parts->back = back;
+  parts->ok = ok;
   parts->msg1 = make_line(panel, "msg1", 0, click);
   parts->msg2 = make_line(panel, "msg2", 240, click);
   back->hide();
@@ -183,7 +204,17 @@ void show_u_value(const LibraryHost& host, const QString& u_library_name, double
   msg1->setCursorPosition(0);
   msg2->setCursorPosition(0);
 
+  // The button holds its icon and "OK" whole (the design's 450 twips do not), the
+  // lines start after it and hold their whole texts.
+  QPushButton* ok = parts->ok;
+  ok->resize(std::max(ok->width(), icon_button_width(ok)), ok->height());
+  const double lines_left = twips(ok->geometry().right() + 1) + 20;
+  move_twips(msg1, lines_left, top_twips(msg1));
+  move_twips(msg2, lines_left, top_twips(msg2));
+
   UPopupInput in;
+  in.lines_left = lines_left;
+  in.text_width = twips(std::max(line_width_for(msg1), line_width_for(msg2)));
   in.first_chars = static_cast<int>(lines->first.size());
   in.second_chars = static_cast<int>(lines->second.size());
   in.combo_top = top_twips(combo);

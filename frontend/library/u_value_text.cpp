@@ -1,5 +1,6 @@
 #include "library/u_value_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -110,8 +111,8 @@ UPopupPlacement place_u_popup(const UPopupInput& in) {
   double w2 = 90.0 * in.second_chars;
   if (w1 > w2) w2 = w1;
   if (w1 < w2) w1 = w2;
-  p.line_width = w1;
-  p.panel_width = w1 + 495;
+  p.line_width = std::max(w1, in.text_width);
+  p.panel_width = p.line_width + in.lines_left + 15;
   const double h = in.panel_height;
   double y = in.combo_top + in.reference_top - std::abs(in.main_area_top);
   p.panel_top = in.picture1_top + y + in.combo_height + h / 4;

@@ -29,6 +29,8 @@ struct UPopupInput {
   double main_area_top = 0;
   double picture1_left = 0, picture1_top = 0, picture1_width = 0, picture1_height = 0;
   double panel_height = 0;
+  double lines_left = 480;   // where the two lines start in the panel, after its button
+  double text_width = 0;     // the width the longer line needs for its whole text
 };
 
 struct UPopupPlacement {

@@ -1,27 +1,53 @@
 #include "platform/engine_process.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QThread>
 
 #include <csignal>
+#include <fcntl.h>
+#include <cstring>
+#include <set>
+#include <spawn.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+extern char** environ;
+
+namespace {
+
+// Started and not yet collected: only these ids are ours to signal.
+std::set<pid_t>& started() {
+  static std::set<pid_t> ids;
+  return ids;
+}
+
+QString system_error(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+}  // namespace
+
 std::optional<qint64> start_detached_program(const QString& program, const QString& working_dir, QString* error) {
-  QProcess process;
-  process.setProgram(program);
-  process.setWorkingDirectory(working_dir);
-  process.setStandardInputFile(QProcess::nullDevice());
-  qint64 pid = 0;
-  // A detached start puts the program in a new session, with a process group of its own.
-  if (!process.startDetached(&pid)) {
-    if (error) *error = process.errorString();
+  const QByteArray path = QFile::encodeName(program);
+  const QByteArray folder = QFile::encodeName(working_dir);
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawnattr_init(&attributes);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
+  // A session of its own: the program leads a new process group, away from our terminal.
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  char* argv[] = {const_cast<char*>(path.constData()), nullptr};
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, path.constData(), &actions, &attributes, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  if (failed != 0) {
+    if (error) *error = "The calculation engine " + program + " can not be started: " + system_error(failed);
     return std::nullopt;
   }
+  started().insert(pid);
   return pid;
 }
 
@@ -37,28 +63,19 @@ bool process_running(qint64 pid) {
   return state != 'Z' && state != 'X' && state != 'x';
 }
 
-namespace {
-
-bool runs_in(qint64 pid, const QString& working_dir) {
-  const QString cwd = QFileInfo("/proc/" + QString::number(pid) + "/cwd").symLinkTarget();
-  const QString wanted = QFileInfo(working_dir).canonicalFilePath();
-  return !cwd.isEmpty() && !wanted.isEmpty() && QDir::cleanPath(cwd) == wanted;
-}
-
-}  // namespace
-
-bool end_detached_program(qint64 pid, const QString& working_dir) {
-  if (!process_running(pid)) return true;
-  if (!runs_in(pid, working_dir)) return true;
-  const pid_t id = static_cast<pid_t>(pid);
-  const pid_t group = ::getpgid(id);
-  // Our own group is never ended; a program left in it is ended alone.
-  if (group > 0 && group != ::getpgrp()) ::kill(-group, SIGKILL);
-  else ::kill(id, SIGKILL);
+bool end_detached_program(qint64 pid) {
+  const auto ours = started().find(static_cast<pid_t>(pid));
+  if (ours == started().end()) return !process_running(pid);
+  const pid_t id = *ours;
+  // Not yet collected, so the group id is still the one the program's session made.
+  ::kill(-id, SIGKILL);
   QDeadlineTimer deadline(2000);
-  while (process_running(pid)) {
+  for (;;) {
+    const pid_t collected = ::waitpid(id, nullptr, WNOHANG);
+    if (collected == id || (collected < 0 && errno != EINTR)) break;
     if (deadline.hasExpired()) return false;
     QThread::msleep(10);
   }
+  started().erase(id);
   return true;
 }

@@ -59,7 +59,7 @@ std::optional<qint64> FakeServices::start_engine(const QString& program, const Q
   return engine_pid;
 }
 
-bool FakeServices::end_engine(qint64 pid, const QString& working_dir) {
-  engine_ends.push_back({pid, working_dir});
+bool FakeServices::end_engine(qint64 pid) {
+  engine_ends.push_back({pid});
   return on_engine_end ? on_engine_end(engine_ends.back()) : true;
 }

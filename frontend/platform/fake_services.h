@@ -24,7 +24,6 @@ class FakeServices : public Services {
   };
   struct EngineEnd {
     qint64 pid;
-    QString working_dir;
   };
 
   // Answers, taken front first.
@@ -75,5 +74,5 @@ class FakeServices : public Services {
   void wait_one_second() override;
   std::optional<qint64> start_engine(const QString& program, const QString& working_dir,
                                      QString* error) override;
-  bool end_engine(qint64 pid, const QString& working_dir) override;
+  bool end_engine(qint64 pid) override;
 };

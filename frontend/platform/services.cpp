@@ -136,8 +136,8 @@ class QtServices : public Services {
     return start_detached_program(program, working_dir, error);
   }
 
-  bool end_engine(qint64 pid, const QString& working_dir) override {
-    return end_detached_program(pid, working_dir);
+  bool end_engine(qint64 pid) override {
+    return end_detached_program(pid);
   }
 
  private:

@@ -61,9 +61,9 @@ class Services {
   // or nothing with `error` set.
   virtual std::optional<qint64> start_engine(const QString& program, const QString& working_dir,
                                              QString* error = nullptr) = 0;
-  // Ends the engine that start_engine started as `pid` in `working_dir`, with the
-  // processes it started, and waits until it is gone; true when it no longer runs.
-  virtual bool end_engine(qint64 pid, const QString& working_dir) = 0;
+  // Ends the engine that start_engine started as `pid`, with every process it started,
+  // also when it has itself already exited; true when it no longer runs.
+  virtual bool end_engine(qint64 pid) = 0;
 };
 
 // The services in use: the real Qt ones unless a test installed others.

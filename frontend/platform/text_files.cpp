@@ -12,9 +12,26 @@
 #include <cstring>
 #include <unistd.h>
 
+namespace {
+
+QString system_error(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// Any entry counts, a dangling link included.
+bool entry_exists(const QString& path) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+bool is_regular_file(const QString& path) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
 QString resolve_in_folder(const QString& folder, const QString& name) {
   QDir dir(folder);
-  if (QFileInfo::exists(dir.filePath(name))) return dir.filePath(name);
+  if (entry_exists(dir.filePath(name))) return dir.filePath(name);
   const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QString& e : entries)
     if (e.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(e);
@@ -33,20 +50,27 @@ bool file_exists(const QString& path) {
   return QFileInfo(resolve_path(path)).isFile();
 }
 
-bool remove_file(const QString& path) {
+FileResult remove_file(const QString& path) {
   const QString p = resolve_path(path);
-  if (!QFileInfo(p).isFile()) return true;
-  return QFile::remove(p);
+  if (!QFileInfo(p).isFile()) return {};
+  if (::unlink(QFile::encodeName(p).constData()) != 0)
+    return FileResult::failure("Can not delete the file " + QDir::toNativeSeparators(p) + ": " + system_error(errno));
+  return {};
+}
+
+FileResult rename_file(const QString& from, const QString& to) {
+  if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    return FileResult::failure("Can not rename the file " + QDir::toNativeSeparators(from) + " to " +
+                               QDir::toNativeSeparators(to) + ": " + system_error(errno));
+  return {};
 }
 
 void remove_regular_files_named(const QString& folder, const QString& name) {
-  const QDir dir(folder);
-  const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  for (const QString& e : entries) {
-    if (e.compare(name, Qt::CaseInsensitive) != 0) continue;
-    struct stat st {};
-    const QByteArray path = QFile::encodeName(dir.filePath(e));
-    if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.constData());
+  // Each removal may let the look-up find another spelling; the look-up ends at a
+  // folder, link or device, or where nothing of the name is left.
+  for (QString found = resolve_in_folder(folder, name); is_regular_file(found);
+       found = resolve_in_folder(folder, name)) {
+    if (::unlink(QFile::encodeName(found).constData()) != 0) return;
   }
 }
 
@@ -72,8 +96,6 @@ QString join_crlf(const QStringList& lines) {
 }
 
 namespace {
-
-QString system_error(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
 // What a write into place replaces: a link is followed to the file it names (the
 // link stays), as far as links go.
@@ -147,6 +169,18 @@ FileResult write_file_atomic(const QString& path, const QByteArray& bytes) {
     ::unlink(temporary_name.constData());
     return failure(code);
   }
+  return {};
+}
+
+FileResult write_in_place(const QString& path, const QByteArray& bytes) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+  bool ok = fd >= 0 && write_all(fd, bytes);
+  int code = ok ? 0 : errno;
+  if (fd >= 0 && ::close(fd) != 0 && ok) {
+    ok = false;
+    code = errno;
+  }
+  if (!ok) return FileResult::failure("Can not write the file " + QDir::toNativeSeparators(path) + ": " + system_error(code));
   return {};
 }
 

@@ -1,6 +1,7 @@
 #include "results/page_geometry.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 
 double column_left(int column) {
@@ -39,19 +40,23 @@ QString elided_to(const QString& text, double width, const TextMeasure& text_wid
 
 std::vector<BlockText> project_block(const QString& project_name, const QString& room, const QString& calculate,
                                      const QString& date_cal, const TextMeasure& text_width) {
-  // Columns of the block: labels at 2.5 and 10.75, values after ":  " at 4.1 and 13.6;
-  // the rule above ends at 19.0.
+  // Labels at 2.5 and 10.75, values after ":  " at 4.1 and 13.6; the rule above
+  // ends at 19.0. A label is whole: where it is wider than its column, its value
+  // starts at the label's end (the value begins with its colon). A value stops
+  // short of the next label by the inner margin, the last at the rule's right end.
   const double rule_end = 19.0;
-  std::vector<BlockText> block = {
-      {"Project", 2.5, 3.5, 4.1 - inner_margin},
-      {":  " + project_name, 4.1, 3.5, 10.75 - inner_margin},
-      {"Zone", 2.5, 4.2, 4.1 - inner_margin},
-      {":  " + room, 4.1, 4.2, 10.75 - inner_margin},
-      {"Calculated by", 10.75, 3.5, 13.6 - inner_margin},
-      {":  " + calculate, 13.6, 3.5, rule_end},
-      {"Date", 10.75, 4.2, 13.6 - inner_margin},
-      {":  " + date_cal, 13.6, 4.2, rule_end}};
-  for (BlockText& t : block) t.text = elided_to(t.text, t.column_end - t.x, text_width);
+  struct Line { QString label; double label_x; QString value; double value_x; double y; double value_end; };
+  const Line lines[] = {{"Project", 2.5, project_name, 4.1, 3.5, 10.75 - inner_margin},
+                        {"Zone", 2.5, room, 4.1, 4.2, 10.75 - inner_margin},
+                        {"Calculated by", 10.75, calculate, 13.6, 3.5, rule_end},
+                        {"Date", 10.75, date_cal, 13.6, 4.2, rule_end}};
+  std::vector<BlockText> block;
+  for (const Line& l : lines) {
+    const double label_end = l.label_x + text_width(l.label);
+    const double value_x = std::max(l.value_x, label_end);
+    block.push_back({l.label, l.label_x, l.y, label_end});
+    block.push_back({elided_to(":  " + l.value, l.value_end - value_x, text_width), value_x, l.y, l.value_end});
+  }
   return block;
 }
 

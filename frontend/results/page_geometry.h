@@ -43,9 +43,8 @@ struct BlockText {
   double y = 0;
   double column_end = 0;
 };
-// The eight texts of the project block, each cut to its own column: a label or
-// value stops short of the next column by the inner margin, the last column at
-// the rule's right end.
+// The eight texts of the project block: each label whole, each value cut to its
+// column (start and "…"); a value moves right of a label wider than its column.
 std::vector<BlockText> project_block(const QString& project_name, const QString& room, const QString& calculate,
                                      const QString& date_cal, const TextMeasure& text_width);
 

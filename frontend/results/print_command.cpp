@@ -69,15 +69,18 @@ FileResult copy_document(const QString& document, const QString& target) {
     return FileResult::failure("The printed document could not be written whole.");
   const QFileInfo info(target);
   if (!info.exists() || info.isFile()) return write_file_atomic(target, bytes);
-  QFile out(target);
-  const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush();
-  out.close();
-  if (!written || out.error() != QFileDevice::NoError)
-    return FileResult::failure("Can not write the file " + target + ": " + out.errorString());
-  return {};
+  return write_in_place(target, bytes);
 }
 
 }  // namespace
+
+FileResult record_report_page(QWidget& form, const QPrinter& printer, QPicture& page, std::vector<DrawnText>* log) {
+  if (FileResult r = save_data_print(form); !r) return r;
+  QPainter painter(&page);
+  const ZoneReading zone = read_zone(form);
+  return print_result(painter, recording_setup(page, printer), zone.name_place, zone.room_name, zone.name_cal,
+                      zone.date_calculate, zone.unit_settings, log);
+}
 
 void print_file(QWidget& form) {
   int copies = 1;
@@ -93,14 +96,7 @@ void print_file(QWidget& form) {
   // ends the job with nothing sent.
   std::vector<QPicture> pages(std::max(copies, 1));
   for (QPicture& page : pages) {
-    FileResult r = save_data_print(form);
-    if (r) {
-      QPainter painter(&page);
-      const ZoneReading zone = read_zone(form);
-      r = print_result(painter, recording_setup(page, printer), zone.name_place, zone.room_name,
-                       zone.name_cal, zone.date_calculate, zone.unit_settings);
-    }
-    if (!r) {
+    if (const FileResult r = record_report_page(form, printer, page); !r) {
       services().message_box(r.error);
       return;
     }

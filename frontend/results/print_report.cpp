@@ -15,26 +15,36 @@ namespace {
 
 const char* const footer = "KVZ-LD1 Desktop Edition Version 1.2 Copyright (C) KVZ-LD1 Team. All rights reserved.";
 
-// Drawing in sheet centimetres on the device.
+// Drawing in sheet centimetres on the device. Texts are measured in the font of
+// the text device (the printer) and drawn with those very metrics: a page recorded
+// at a lower resolution draws them in a font `scale_` times larger, scaled down.
 class Page {
  public:
-  Page(QPainter& p, const PageSetup& s, std::vector<DrawnText>* log) : p_(p), s_(s), log_(log) {}
+  Page(QPainter& p, const PageSetup& s, std::vector<DrawnText>* log)
+      : p_(p), s_(s), log_(log), text_device_(s.text_device ? s.text_device : p.device()),
+        scale_(static_cast<double>(text_device_->logicalDpiY()) / p.device()->logicalDpiY()) {}
 
   QPointF at(double x, double y) const {
     return {(x - s_.offset_x) * s_.dots_per_cm_x, (y - s_.offset_y) * s_.dots_per_cm_y};
   }
   void font(int points, bool bold) {
-    QFont f("Times New Roman");
-    f.setPointSize(points);
-    f.setBold(bold);
-    p_.setFont(f);
+    font_ = QFont("Times New Roman");
+    font_.setPointSize(points);
+    font_.setBold(bold);
   }
-  double width(const QString& t) const { return metrics().horizontalAdvance(t) / s_.dots_per_cm_x; }
-  double height(const QString&) const { return metrics().height() / s_.dots_per_cm_y; }
+  double width(const QString& t) const { return metrics().horizontalAdvance(t) / text_dots_per_cm(); }
+  double height(const QString&) const { return metrics().height() / text_dots_per_cm(); }
 
   // Text with its top-left corner at the sheet point.
   void text(double x, double y, const QString& t) {
-    p_.drawText(at(x, y) + QPointF(0, metrics().ascent()), t);
+    QFont drawn = font_;
+    drawn.setPointSizeF(font_.pointSizeF() * scale_);
+    p_.save();
+    p_.translate(at(x, y));
+    p_.scale(1 / scale_, 1 / scale_);
+    p_.setFont(drawn);
+    p_.drawText(QPointF(0, metrics().ascent()), t);
+    p_.restore();
     if (log_) log_->push_back({t, x, y});
   }
   void line(double x1, double y1, double x2, double y2, int pen_dots) {
@@ -55,10 +65,14 @@ class Page {
   QPainter& painter() { return p_; }
 
  private:
-  QFontMetricsF metrics() const { return QFontMetricsF(p_.font(), p_.device()); }
+  QFontMetricsF metrics() const { return QFontMetricsF(font_, text_device_); }
+  double text_dots_per_cm() const { return text_device_->logicalDpiX() / 2.54; }
   QPainter& p_;
   PageSetup s_;
   std::vector<DrawnText>* log_;
+  const QPaintDevice* text_device_;
+  double scale_;   // text device dots per device unit
+  QFont font_;
 };
 
 double cell_left(int first_column) { return column_left(first_column); }
@@ -127,19 +141,12 @@ void printer_margin(const QPrinter& printer, float& my_margin_x, float& my_margi
   my_margin_y = static_cast<float>(printable.top() / 10);
 }
 
-PageSetup printer_setup(const QPrinter& printer) {
-  PageSetup s;
-  s.dots_per_cm_x = printer.logicalDpiX() / 2.54;
-  s.dots_per_cm_y = printer.logicalDpiY() / 2.54;
-  printer_margin(printer, s.offset_x, s.offset_y);
-  return s;
-}
-
 PageSetup recording_setup(const QPaintDevice& device, const QPrinter& printer) {
   PageSetup s;
   s.dots_per_cm_x = device.logicalDpiX() / 2.54;
   s.dots_per_cm_y = device.logicalDpiY() / 2.54;
   s.units_per_dot = static_cast<double>(device.logicalDpiX()) / printer.logicalDpiX();
+  s.text_device = &printer;
   printer_margin(printer, s.offset_x, s.offset_y);
   return s;
 }

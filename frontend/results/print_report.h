@@ -16,9 +16,10 @@ struct PageSetup {
   float offset_x = 0;   // printable area's distance from the sheet's left edge, cm
   float offset_y = 0;   // and from its top edge
   double units_per_dot = 1;   // device units of one printer dot (pen widths)
+  // Where texts are measured and laid out: the printer, so that what is measured
+  // is what prints; none: the device painted on.
+  const QPaintDevice* text_device = nullptr;
 };
-// The setup of a printer (its resolution and the offsets of its printable area).
-PageSetup printer_setup(const QPrinter& printer);
 // The setup for recording a page on `device` that is later played on `printer`.
 PageSetup recording_setup(const QPaintDevice& device, const QPrinter& printer);
 // Offsets of the printable area in cm (printer_margin).

@@ -77,8 +77,6 @@ QPointer<view_text> open_window;
 
 }  // namespace
 
-QString view_text::caption_box_name(int row) { return row >= 0 && row < 44 ? rows[row].box : QString(); }
-QString view_text::design_caption(int row) { return row >= 0 && row < 44 ? rows[row].caption : QString(); }
 
 view_text::view_text(QWidget* main_form)
     : ResultWindow("view_text", "Summary of Cooling Load Calculations", 11280, 6360,

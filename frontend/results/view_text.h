@@ -17,9 +17,6 @@ class view_text : public ResultWindow {
   explicit view_text(QWidget* main_form);
   static view_text* instance();   // the open window, or nullptr
 
-  // Caption box name of row i ("Text1", "Text26", ...) and its design caption.
-  static QString caption_box_name(int row);
-  static QString design_caption(int row);
   TextBox* caption_box(int row) const;
   TextBox* value_box(int row) const;
 

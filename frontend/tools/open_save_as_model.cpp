@@ -16,7 +16,9 @@ bool ok_cancel(const QString& text) {
 
 void tell(const QString& text) { services().message_box(text, MsgIcon::Exclamation); }
 
-QString cannot_delete(const QString& name) { return "The file '" + name + "' could not be deleted."; }
+QString cannot_delete(const QString& name, const FileResult& removed) {
+  return "The file '" + name + "' could not be deleted.\n" + removed.error;
+}
 
 }  // namespace
 
@@ -81,7 +83,7 @@ void OpenSaveAsModel::delete_selected() {
   if (services().message_box(delete_question(name), MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No) !=
       MsgAnswer::Yes)
     return;
-  if (!remove_file(path_of(name))) tell(cannot_delete(name));
+  if (const FileResult removed = remove_file(path_of(name)); !removed) tell(cannot_delete(name, removed));
   refresh();
   name_box_.clear();
 }
@@ -103,12 +105,12 @@ void OpenSaveAsModel::rename_selected() {
   if (new_name.isEmpty()) return;
   if (file_exists(path_of(new_name))) {
     if (!ok_cancel("File already exist! Do you want to replace it?")) return;
-    if (!remove_file(path_of(new_name))) {
-      tell(cannot_delete(new_name));
+    if (const FileResult removed = remove_file(path_of(new_name)); !removed) {
+      tell(cannot_delete(new_name, removed));
       return;
     }
   }
-  if (!QFile::rename(path_of(old_name), path_of(new_name)))
-    tell("The file '" + old_name + "' could not be renamed to '" + new_name + "'.");
+  if (const FileResult renamed = rename_file(path_of(old_name), path_of(new_name)); !renamed)
+    tell("The file '" + old_name + "' could not be renamed to '" + new_name + "'.\n" + renamed.error);
   refresh();
 }

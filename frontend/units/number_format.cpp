@@ -8,19 +8,28 @@ double shown_number(const QString& text) {
   // Collect the characters that form a number, skipping blanks anywhere.
   std::string s;
   bool digits = false, point = false, exponent = false;
-  std::string pending_exponent;  // an "E" with its sign waits for its first digit
+  // An "E" with its sign waits for its first digit before it joins the number.
+  bool exponent_pending = false;
+  char exponent_sign = 0;
   for (const QChar qc : text) {
     const char16_t c = qc.unicode();
     if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-    if (!pending_exponent.empty()) {
-      if ((c == '+' || c == '-') && pending_exponent.size() == 1) { pending_exponent += char(c); continue; }
-      if (c >= '0' && c <= '9') { s += pending_exponent; pending_exponent.clear(); exponent = true; s += char(c); continue; }
+    if (exponent_pending) {
+      if ((c == '+' || c == '-') && exponent_sign == 0) { exponent_sign = char(c); continue; }
+      if (c >= '0' && c <= '9') {
+        s += 'e';
+        if (exponent_sign != 0) s += exponent_sign;
+        exponent_pending = false;
+        exponent = true;
+        s += char(c);
+        continue;
+      }
       break;
     }
     if ((c == '+' || c == '-') && s.empty()) { s += char(c); continue; }
     if (c >= '0' && c <= '9') { s += char(c); if (!exponent) digits = true; continue; }
     if (c == '.' && !point && !exponent) { s += '.'; point = true; continue; }
-    if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && digits && !exponent) { pending_exponent = "e"; continue; }
+    if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && digits && !exponent) { exponent_pending = true; continue; }
     break;
   }
   if (!digits) return 0.0;

@@ -31,7 +31,6 @@ class ComboBox : public QComboBox {
   // A combo whose text is only ever one of its items (keys are discarded): a text that
   // code writes into it stands for the item it equals.
   void set_list_only(bool on) { list_only_ = on; }
-  bool list_only() const { return list_only_; }
   // The open list is at least as wide as its widest choice.
   void showPopup() override;
 

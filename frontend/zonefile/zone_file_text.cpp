@@ -123,8 +123,6 @@ QString line_problem(int section, const QStringList& f) {
 
 }  // namespace
 
-QString section_header(int section) { return QString::fromLatin1(kHeaders[section - 1]); }
-
 bool is_row_section(int section) { return max_rows(section) > 0; }
 
 QStringList split_fields(const QString& line) {

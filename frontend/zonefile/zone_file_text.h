@@ -22,7 +22,6 @@ struct ZoneFileRecord {
   const std::vector<QStringList>& operator[](int section) const { return sections[section - 1]; }
 };
 
-QString section_header(int section);
 bool is_row_section(int section);
 
 // The whole file: header, then data lines, each line ended by CR LF.

@@ -73,6 +73,20 @@ TEST(ProjectBlock, EachTextStaysInItsColumn) {
   }
 }
 
+// In a font where "Calculated by" needs 2.9 cm (its column has 2.75 up to the value's
+// margin): the label prints whole and its value, cut to the rule's end, moves right.
+TEST(ProjectBlock, ALabelIsWholeAndItsValueGivesWay) {
+  const auto wide = [](const QString& t) { return 2.9 / 13 * t.size(); };
+  const auto block = project_block("Tower", "Zone A", QString(40, 'n'), "14/12/2026", wide);
+  ASSERT_EQ(block.size(), 8u);
+  EXPECT_EQ(block[4].text, "Calculated by");
+  EXPECT_NEAR(block[5].x, 10.75 + 2.9, 1e-9);
+  EXPECT_TRUE(block[5].text.endsWith(QChar(0x2026)));
+  EXPECT_LE(block[5].x + wide(block[5].text), 19.0 + 1e-9);
+  EXPECT_EQ(block[6].text, "Date");
+  EXPECT_DOUBLE_EQ(block[7].x, 13.6);   // a label that fits leaves its value in place
+}
+
 TEST(TextFitting, PlacesInTheCell) {
   PlacedText p = set_text("12345", "r", 11.45, 16.6, 1.7, 0.6, width_of, height_of);
   EXPECT_NEAR(p.x, 11.45 + 1.7 - 0.1 - 1.0, 1e-5);

@@ -89,6 +89,14 @@ TEST(PlaceUPopup, BelowTheComboPulledInsideTheViewport) {
   in.reference_top = 5000;
   p = place_u_popup(in);
   EXPECT_EQ(p.panel_top, 1680 + 6780 - 3 * 495);
+
+  // A wider button moves the lines right; a text wider than its characters allow widens them.
+  in.first_chars = 20;
+  in.lines_left = 720;
+  in.text_width = 3000;
+  p = place_u_popup(in);
+  EXPECT_EQ(p.line_width, 3000);
+  EXPECT_EQ(p.panel_width, 3000 + 720 + 15);
 }
 
 }  // namespace u_value_text_test

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -162,25 +163,35 @@ class EngineRunTest : public QObject {
     QCOMPARE(test_files::read_all(system + "/kvz-err.txt").trimmed().left(3), QByteArray("100"));
   }
 
-  // A stand-in engine writes a part of its results and works on past the wait. It is
-  // ended, what it wrote goes (with an earlier run's file of another case), the
-  // result commands show nothing, and its later writes never replace the results of
-  // the next run.
+  // A stand-in engine writes a part of its results and works on past the wait: in
+  // its own process, or in a child of a wrapper that has itself exited at once. It is
+  // ended with its whole process group, what it wrote goes (with an earlier run's
+  // file of another case), the result commands show nothing, and its later writes
+  // never replace the results of the next run.
+  void stalledEngineIsEndedAndLeavesNoResults_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<bool>("exits_at_once");
+    const QByteArray work =
+        "printf 'partial report\\n' > g.out\n"
+        "printf '  4579.00\\n' > viewtxt.out\n"
+        "printf 'partial\\n' > temp.out\n"
+        "sleep 2\n"
+        "printf 'late report\\n' > g.out\n"
+        "printf '  4881.00\\n' > viewtxt.out\n"
+        "printf ' 100\\r\\n' > kvz-err.txt\n";
+    QTest::newRow("working on") << "#!/bin/sh\n" + work << false;
+    QTest::newRow("wrapper's child") << "#!/bin/sh\n(\n" + work + ") &\nexit 0\n" << true;
+  }
   void stalledEngineIsEndedAndLeavesNoResults() {
+    QFETCH(QByteArray, script);
+    QFETCH(bool, exits_at_once);
     test_files::make_program_folder(dir->path());
     Form1 form;
     install_toolbar_commands(form);
     start_up(form);
     const QString stand_in = system + "/kvz-ld2";
     QVERIFY(QFile::remove(stand_in));
-    test_files::write_all(stand_in,
-                          "#!/bin/sh\n"
-                          "printf 'partial report\\n' > g.out\n"
-                          "printf '  4579.00\\n' > viewtxt.out\n"
-                          "printf 'partial\\n' > temp.out\n"
-                          "sleep 2\n"
-                          "printf 'late report\\n' > g.out\n"
-                          "printf ' 100\\r\\n' > kvz-err.txt\n");
+    test_files::write_all(stand_in, script);
     QVERIFY(QFile::setPermissions(stand_in, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     test_files::write_all(system + "/VRF.CSV", "an earlier run's\n");
     const auto real_engine = fake->on_engine_start;
@@ -190,12 +201,12 @@ class EngineRunTest : public QObject {
       QVERIFY2(fake->engine_pid, qPrintable(error));
     };
     // The clock is the fake's; the stand-in has written its part before the first wait ends.
-    fake->on_wait = [this](int wait) {
-      if (wait == 1) QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(system + "/temp.out"), 20000);
+    fake->on_wait = [this, exits_at_once](int wait) {
+      if (wait != 1) return;
+      QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(system + "/temp.out"), 20000);
+      if (exits_at_once) QTRY_VERIFY_WITH_TIMEOUT(!process_running(*fake->engine_pid), 20000);
     };
-    fake->on_engine_end = [](const FakeServices::EngineEnd& end) {
-      return end_detached_program(end.pid, end.working_dir);
-    };
+    fake->on_engine_end = [](const FakeServices::EngineEnd& end) { return end_detached_program(end.pid); };
     QElapsedTimer since_start;
     since_start.start();
     form.button_click(tb_run);
@@ -223,10 +234,31 @@ class EngineRunTest : public QObject {
     fake->on_wait = nullptr;
     form.button_click(tb_run);
     QCOMPARE(fake->last_message(), QString("KVZ-LD1 has successfully completed the calculations."));
-    const QByteArray report = test_files::read_all(system + "/g.out");
+    const QStringList results = {"g.out", "viewtxt.out", "kvz-err.txt"};
+    QList<QByteArray> before;
+    for (const QString& name : results) before << test_files::read_all(system + "/" + name);
     QTest::qWait(static_cast<int>(std::max<qint64>(0, 3000 - since_start.elapsed())));
-    QCOMPARE(test_files::read_all(system + "/g.out"), report);
-    QVERIFY(!report.contains("late report"));
+    for (int i = 0; i < results.size(); ++i)
+      QVERIFY2(test_files::read_all(system + "/" + results[i]) == before[i], qPrintable(results[i]));
+    QVERIFY(!before[0].contains("late report"));
+  }
+
+  // The engine refuses to write its report over a folder of that name and leaves no
+  // status file; the clean-up after the wait keeps the folder and the file of another
+  // case beside it, which the look-up would not read while the folder is there.
+  void cleanUpRemovesOnlyWhatTheLookUpReads() {
+    test_files::make_program_folder(dir->path());
+    Form1 form;
+    install_toolbar_commands(form);
+    start_up(form);
+    QVERIFY(QDir(system).mkpath("g.out"));
+    test_files::write_all(system + "/G.OUT", "an earlier run's report\n");
+    test_files::write_all(system + "/Temp.out", "an earlier run's\n");
+    form.button_click(tb_run);
+    QCOMPARE(fake->last_message(), engine_timeout_message());
+    QVERIFY(QFileInfo(system + "/g.out").isDir());
+    QCOMPARE(test_files::read_all(system + "/G.OUT"), QByteArray("an earlier run's report\n"));
+    QVERIFY(!QFile::exists(system + "/Temp.out"));
   }
 
   void missingLibraryFileStopsTheRun() {

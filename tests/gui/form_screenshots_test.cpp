@@ -13,7 +13,9 @@
 #include <QListWidget>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPicture>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -34,16 +36,21 @@
 #include "form/form1_host.h"
 #include "gui_test.h"
 #include "platform/fake_services.h"
+#include "platform/text_files.h"
 #include "tools/calculator_window.h"
 #include "library/selectfile.h"
 #include "program_folder.h"
 #include "result_test_support.h"
 #include "results/about_box.h"
+#include "results/print_command.h"
+#include "results/print_report.h"
+#include "results/report_table.h"
 #include "results/guideline_windows.h"
 #include "results/view_ai.h"
 #include "results/view_cat.h"
 #include "results/view_graph.h"
 #include "results/view_text.h"
+#include "units/numbered_inputs.h"
 #include "units/shared_state.h"
 #include "units/unit_change_rules.h"
 #include "tools/unit_selection_window.h"
@@ -358,8 +365,10 @@ QStringList text_faults(QWidget* window) {
     const QSize need = text_needs(*t);
     const bool too_wide = need.width() > t->room.width();
     const bool too_tall = need.height() > t->room.height();
-    // A number is never cut; another text may be, with its start, a mark and a tooltip.
-    if ((too_wide || too_tall) && (t->wrap || is_number(t->text) || !shown_elided(w, t->text)))
+    // A number of up to nine characters (an I-P value of 9999.99 sq.m.) is never cut;
+    // a wider one or another text may be, with its start, a mark and a tooltip.
+    const bool whole_number = is_number(t->text) && t->text.trimmed().size() <= 9;
+    if ((too_wide || too_tall) && (t->wrap || whole_number || !shown_elided(w, t->text)))
       faults << where + QString("%1 \"%2\" needs %3x%4, has %5x%6")
                             .arg(name_of(w), t->text.trimmed())
                             .arg(need.width()).arg(need.height())
@@ -556,9 +565,10 @@ QLineEdit* line_edit_of(QWidget* w) {
 }
 
 // Every numeric input the user types into holds the widest number it can show:
-// seven characters as typed ("1234.56", as the engine's short field holds), eight
-// where a unit change writes a converted value with two decimals (1234.56 sq.m.
-// are 13289.13 sq.ft., 9999.99 W are 34118.01 Btu/h). Digits are equally wide.
+// seven characters as typed ("9999.99", as the engine's short field holds), eight
+// where a unit change writes a converted value with two decimals (9999.99 W are
+// 34118.01 Btu/h), nine for a converted area (9999.99 sq.m. are 107642.52 sq.ft.).
+// Digits are equally wide.
 QStringList number_room_faults(QWidget* form) {
   QSet<QString> converted;
   for (const units::UnitChangeStep& step : units::unit_change_steps()) converted << step.name;
@@ -566,7 +576,10 @@ QStringList number_room_faults(QWidget* form) {
   for (const ControlDef& def : control_defs()) {
     if (def.tag.section(',', 0, 0) != "1" || def.key_press != KeyPress::general) continue;
     const QString kind = def.tag.section(',', 2, 2);
-    const QString widest = converted.contains(def.name) || (!kind.isEmpty() && kind != "0") ? "00000.00" : "0000.00";
+    const units::NumberedInput* numbered = units::find_numbered_input(def.name);
+    const QString widest = numbered && numbered->kind == UnitKind::area ? "000000.00"
+                           : converted.contains(def.name) || (!kind.isEmpty() && kind != "0") ? "00000.00"
+                                                                                              : "0000.00";
     for (QWidget* w : inputs_named(form, def)) {
       QLineEdit* e = line_edit_of(w);
       if (!e) continue;
@@ -695,6 +708,65 @@ QStringList cut_texts(QWidget* window) {
   return faults;
 }
 
+// --- The printed report: every fixed label whole in the printer's own font ---
+
+// The page's fixed texts: title, project block labels, headings and the table's
+// labels as printtxt.out gives them.
+QStringList fixed_report_texts(const QString& printable, bool si) {
+  const QString load = si ? "Watt" : "Btu/h";
+  QStringList fixed{"KVZ-LD1 Summary of Cooling Load Calculations", "Project", "Zone", "Calculated by", "Date",
+                    "Total Cooling Load & Peak Hour", "Load Components in " + load,
+                    "Total Load Components in " + load, "Check Figures", "Important Input Parameters",
+                    "Supply Air", "Input Filename & Type of Area"};
+  bool ok = false;
+  const QStringList lines = read_text_lines(printable, &ok);
+  for (const TableText& t : report_table(lines).texts)
+    if (t.column % 2 == 1) fixed << t.text;
+  return fixed;
+}
+
+// Each fixed text printed whole; in the project block, measured in the printer's
+// font, each label ends before its value starts and each value ends in its column.
+QStringList report_faults(const std::vector<DrawnText>& log, const QPrinter& printer, const QStringList& fixed,
+                          const QString& units) {
+  QStringList faults;
+  const QString where = "printed report (" + units + "): ";
+  for (const QString& text : fixed)
+    if (std::none_of(log.begin(), log.end(), [&](const DrawnText& d) { return d.text == text; }))
+      faults << where + "\"" + text + "\" is not printed whole";
+  QFont font("Times New Roman");
+  font.setPointSize(14);
+  const QFontMetricsF fm(font, &printer);
+  const auto cm = [&](const QString& t) { return fm.horizontalAdvance(t) * 2.54 / printer.logicalDpiX(); };
+  const std::pair<const char*, double> labels[] = {
+      {"Project", 10.65}, {"Zone", 10.65}, {"Calculated by", 19.0}, {"Date", 19.0}};
+  for (const auto& [label, column_end] : labels) {
+    const auto at = std::find_if(log.begin(), log.end(), [&](const DrawnText& d) { return d.text == label; });
+    if (at == log.end() || at + 1 == log.end()) continue;   // reported above
+    const DrawnText& value = *(at + 1);
+    if (at->x + cm(at->text) > value.x + 1e-9)
+      faults << where + QString("\"%1\" ends at %2 cm, its value starts at %3 cm").arg(label).arg(at->x + cm(at->text)).arg(value.x);
+    if (value.x + cm(value.text) > column_end + 1e-9)
+      faults << where + QString("\"%1\" ends at %2 cm, past its column's end at %3 cm")
+                            .arg(value.text).arg(value.x + cm(value.text)).arg(column_end);
+  }
+  return faults;
+}
+
+// The recorded page played on an A4 sheet of `dpi` dots per inch.
+QImage sheet_image(const QPicture& page, const QPrinter& printer, int dpi) {
+  QImage image(qRound(21.0 / 2.54 * dpi), qRound(29.7 / 2.54 * dpi), QImage::Format_RGB32);
+  image.setDotsPerMeterX(qRound(dpi / 0.0254));
+  image.setDotsPerMeterY(qRound(dpi / 0.0254));
+  image.fill(Qt::white);
+  float margin_x = 0, margin_y = 0;
+  printer_margin(printer, margin_x, margin_y);
+  QPainter p(&image);
+  p.translate(margin_x / 2.54 * dpi, margin_y / 2.54 * dpi);
+  p.drawPicture(0, 0, page);
+  return image;
+}
+
 // A program folder whose project folder holds the shipped library files.
 void with_shipped_libraries(test_files::ProgramFolderFixture& fx) {
   fx.set_up();
@@ -706,9 +778,12 @@ void with_shipped_libraries(test_files::ProgramFolderFixture& fx) {
 
 // Each editor: the library button that opens the chooser, the file, the window.
 const std::tuple<const char*, const char*, const char*> kEditors[] = {
-    {"callfilename1", "default.uta", "u_form"},
-    {"callfilename2_0", "default.win", "shade"},
-    {"callfilename3", "default.lig", "profile"}};
+    {"callfilename1", "default.uta", "u_form"},   {"callfilename2_0", "default.win", "shade"},
+    {"callfilename3", "default.lig", "profile"},  {"callfilename4", "default.occ", "profile"},
+    {"callfilename5_0", "default.eqp", "profile"}, {"callfilename6", "default.ven", "profile"}};
+
+// The picture's name for an editor on a file: "profile_occ".
+QString editor_shot(const QString& window, const QString& file) { return window + "_" + file.section('.', -1); }
 
 // Closes an editor without saving (no to its questions); the form takes input again.
 void close_editor(test_files::ProgramFolderFixture& fx, QWidget* editor, Form1& form) {
@@ -891,6 +966,106 @@ class FormScreenshotsTest : public QObject {
     expect_whole(faults);
   }
 
+  // The page as print_file records it for a PDF printer, in SI and I-P, with a long
+  // name of the one who calculated: every fixed label whole in the printer's font,
+  // the name cut with its mark.
+  void printedReportKeepsEveryLabelWhole() {
+    ResultFixture fx;
+    fx.start();
+    fx.set_text("Text26", "A. N. Engineer for Building Services and Energy");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QStringList faults;
+    for (const QString units : {"SI", "IP"}) {
+      fx.set_units(QStringList(14, units).join(','));
+      QPicture page;
+      std::vector<DrawnText> log;
+      const FileResult r = record_report_page(*fx.form, printer, page, &log);
+      QVERIFY2(r.ok, qPrintable(r.error));
+      faults += report_faults(log, printer, fixed_report_texts(fx.system() + "/printtxt.out", units == "SI"), units);
+      QVERIFY(std::any_of(log.begin(), log.end(), [](const DrawnText& d) {
+        return d.text.startsWith(":  A. N. Engineer") && d.text.endsWith(mark);
+      }));
+      const QImage sheet = sheet_image(page, printer, 150);
+      sheet.save(shots_folder() + "/print_report_" + units + ".png");
+      sheet.copy(0, qRound(1.5 / 2.54 * 150), sheet.width(), qRound(3.5 / 2.54 * 150))
+          .save(shots_folder() + "/print_report_header_" + units + ".png");
+    }
+    fx.stop();
+    expect_whole(faults);
+  }
+
+  // 9999.99 sq.m. in every area input of the table of numbered inputs (each row
+  // shown), 999999 in a second roof, then I-P: every input the unit change rewrites
+  // shows its value whole (107642.52 sq.ft.), the wider one its start, the mark and
+  // the whole number as tooltip. Then a wall's U-value pop-up, its button and lines whole.
+  void largeAreasInIPAndTheUValuePopup() {
+    test_files::ProgramFolderFixture fx;
+    fx.set_up();
+    Form1 form(fx.program);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    start_up(form);
+    form.combo("Combo10")->set_list_index(2);   // two roofs
+    const QString widest_roof = "Combo6_1";
+    QStringList typed;
+    for (const units::NumberedInput& in : units::numbered_inputs()) {
+      if (in.kind != UnitKind::area) continue;
+      for (int row = 0; row < (in.in_rows() ? 8 : 1); ++row) {
+        QWidget* w = form.control(in.control(row));
+        if (!w || !w->isVisibleTo(&form)) continue;
+        const QString value = w->objectName() == widest_roof ? "999999" : "9999.99";
+        w->setFocus(Qt::OtherFocusReason);
+        line_edit_of(w)->selectAll();
+        QTest::keyClicks(w, value);
+        QCOMPARE(control_text(w), value);
+        typed << w->objectName();
+      }
+    }
+    QVERIFY(typed.contains("Text1") && typed.contains("Combo6_0") && typed.contains(widest_roof) &&
+            typed.contains("Combo22_0"));
+    form.control("Combo47")->setFocus(Qt::OtherFocusReason);
+    fx.fake.message_answers = {MsgAnswer::Ok};
+    form.combo("Combo47")->set_list_index(1);  // I-P
+
+    QStringList faults;
+    for (const units::UnitChangeStep& step : units::unit_change_steps()) {
+      if (step.what == units::UnitChangeStep::What::rate_basis_tag) continue;
+      const auto* in = units::find_numbered_input(step.name);
+      for (int row = 0; row < (step.count_combo.isEmpty() ? 1 : 8); ++row) {
+        QWidget* w = form.control(in ? in->control(row) : step.name);
+        if (!w || !w->isVisibleTo(&form)) continue;
+        QLineEdit* e = line_edit_of(w);
+        const QString name = w->objectName();
+        const bool fits = e->fontMetrics().horizontalAdvance(e->text()) <= line_edit_text_room(e).width();
+        if (name == widest_roof) {
+          if (fits) faults << "Form1: " + name + " \"" + e->text() + "\" fits: the walk wants a wider number";
+          else if (const QString fault = start_and_mark_fault(e); !fault.isEmpty() || !shown_elided(e, e->text()))
+            faults << "Form1: " + name + " \"" + e->text() + "\" " + (fault.isEmpty() ? "has no tooltip" : fault);
+        } else if (!fits) {
+          faults << QString("Form1: %1 \"%2\" needs %3 px, has %4").arg(name, e->text())
+                        .arg(e->fontMetrics().horizontalAdvance(e->text())).arg(line_edit_text_room(e).width());
+        } else if (typed.contains(name) && e->text() != "107642.52") {
+          faults << "Form1: " + name + " shows \"" + e->text() + "\" for 9999.99 sq.m.";
+        }
+      }
+    }
+    faults += walk_form_pages(form, "form1_large_areas_ip");
+
+    // The third wall construction's U value.
+    form.combo("Combo7_0")->set_list_index(2);
+    QWidget* panel = form.findChild<QWidget*>("pic_msg");
+    QVERIFY(panel && panel->isVisible());
+    QCoreApplication::processEvents();
+    form.grab().save(shots_folder() + "/u_value_popup.png");
+    form.grab(QRect(panel->mapTo(&form, QPoint(0, 0)), panel->size()).adjusted(-8, -8, 8, 8))
+        .save(shots_folder() + "/u_value_popup_panel.png");
+    faults += text_faults(panel);
+    expect_whole(faults);
+  }
+
   void resultWindowsAndTheAboutBox() {
     ResultFixture fx;
     fx.start();
@@ -953,14 +1128,15 @@ class FormScreenshotsTest : public QObject {
     };
     selectfile* c = chooser("callfilename1");
     QVERIFY(c);
-    faults += walk(c, "selectfile");
+    // Every caption of the chooser and the editors is fixed or a shipped name: all whole.
+    faults += walk(c, "selectfile") + cut_texts(c);
     c->close();
     flush();
     form.setEnabled(true);
     for (const auto& [button, file, window] : kEditors) {
       QWidget* w = editor(button, file, window);
       QVERIFY2(w, window);
-      faults += walk(w, window);
+      faults += walk(w, editor_shot(window, file)) + cut_texts(w);
       close_editor(fx, w, form);
     }
     show_unit_selection_window(form);
@@ -1081,7 +1257,7 @@ class FormScreenshotsTest : public QObject {
           flush();
           QWidget* w = top_level<QWidget>(window);
           QVERIFY2(w, window);
-          placed(w, QString("over_main_%1_%2").arg(window, at));
+          placed(w, QString("over_main_%1_%2").arg(editor_shot(window, file), at));
           close_editor(fx, w, form);
         }
         show_unit_selection_window(form);

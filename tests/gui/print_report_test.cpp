@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -96,7 +99,8 @@ class PrintReportTest : public QObject {
     fx.fake.printer_answers.push_back(PrinterChoice{current_printer().printerName(), 2});
     print_file(*fx.form);
     QCOMPARE(fx.fake.messages.size(), size_t(1));
-    QVERIFY(fx.fake.last_message().contains("/dev/full"));
+    // The system's reason, as the saves give it.
+    QCOMPARE(fx.fake.last_message(), "Can not write the file /dev/full: " + QString::fromLocal8Bit(std::strerror(ENOSPC)));
     QCOMPARE(current_printer().outputFileName(), QString("/dev/full"));
     current_printer().setOutputFileName(pdf());
     fx.fake.printer_answers.push_back(PrinterChoice{current_printer().printerName(), 1});

@@ -1,11 +1,16 @@
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "gui_test.h"
+#include "platform/engine_process.h"
 #include "platform/fake_services.h"
 #include "platform/services.h"
 
@@ -52,9 +57,19 @@ class ServicesTest : public QObject {
     QFile where(dir.filePath("where.txt"));
     QVERIFY(where.open(QIODevice::ReadOnly));
     QCOMPARE(QString(where.readAll()).trimmed(), QDir(dir.path()).canonicalPath());
+    QVERIFY(services().end_engine(*pid));
 
     QVERIFY(!services().start_engine(dir.filePath("missing"), dir.path(), &error));
-    QVERIFY(!error.isEmpty());
+    QVERIFY(error.endsWith(QString::fromLocal8Bit(std::strerror(ENOENT))));
+
+    // A process the services did not start is never signalled, whatever id is asked for.
+    QProcess other;
+    other.start("sleep", {"30"});
+    QVERIFY(other.waitForStarted());
+    QVERIFY(!services().end_engine(other.processId()));
+    QVERIFY(process_running(other.processId()));
+    other.kill();
+    other.waitForFinished();
   }
 
   void fakeAnswersInTurnThenTheDefault() {
