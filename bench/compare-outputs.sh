@@ -42,6 +42,10 @@ cases=(
   "report-over-u-values|-|s/^default.uta,g.out,0,screw1.in\r\$/default.uta,DEFAULT.UTA,0,screw1.in\r/"
   "report-over-input|-|s/^default.uta,g.out,0,screw1.in\r\$/default.uta,Example.txt,0,screw1.in\r/"
   "folder-at-report-name|-|-|mkdir g.out && echo another case >G.OUT"
+  "office-humid|office-32m2|s/^13.70,14.40,95.00,82.04,77.00,55.00\r\$/13.70,14.40,95.00,82.04,72.00,85.00\r/"
+  "office-dry|office-32m2|s/^13.70,14.40,95.00,82.04,77.00,55.00\r\$/13.70,14.40,95.00,82.04,69.00,36.00\r/"
+  "office-cold-floor|office-32m2|s/^U-Floor1,32.00,-3.60\r\$/U-Floor1,32.00,-12.00\r/"
+  "office-height-zero|office-32m2|s/^32.00,2.70\r\$/32.00,0.00\r/"
 )
 for z in "$data"/engine-zones/*/; do
   z="$(basename "$z")"
@@ -60,7 +64,9 @@ for c in "${cases[@]}"; do
   [ "$zone" = - ] || cp "$data/engine-zones/$zone"/* "$dir"/
   if [ "$edits" != - ]; then
     sed -i "$edits" "$dir/example.txt"
-    cmp -s "$dir/example.txt" "$data/engine/example.txt" && [ "$zone" = - ] && { echo "edit did nothing: $name" >&2; exit 2; }
+    source="$data/engine/example.txt"
+    [ "$zone" = - ] || source="$data/engine-zones/$zone/example.txt"
+    cmp -s "$dir/example.txt" "$source" && { echo "edit did nothing: $name" >&2; exit 2; }
   fi
   [ -z "$setup" ] || (cd "$dir" && eval "$setup")
   set +e

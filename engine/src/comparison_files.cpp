@@ -4,6 +4,7 @@
 #include "engine_errors.h"
 #include "fixed_format.h"
 #include "own_files.h"
+#include "run_status.h"
 #include "unit_factors.h"
 
 #include <algorithm>
@@ -39,24 +40,30 @@ void add_line(std::string& text, const std::string& line) {
   text += '\n';
 }
 
-void write_group(std::string& ai3, int k, const GroupSums& g, float floor_area, float room_factor) {
+void write_group(ComparisonTexts& out, int k, const GroupSums& g, float floor_area, float room_factor) {
+  std::string& ai3 = out.ai3;
+  // Loads may be negative (a plug load can be); sizes and air quantities may not.
+  auto add_figure = [&](float value, bool size_or_air = false) {
+    out.figures_sound = out.figures_sound && std::isfinite(value) && !(size_or_air && value < 0.0f);
+    add_line(ai3, free_real(value));
+  };
   const float n = static_cast<float>(g.n);
   const std::string group_line = fixed_int(k, 1) + " (" + fixed_int(g.n, 2) + ")";
   const float people = real_of(g.people) / n;
   const float oa = g.oa_cfm / n;
   add_line(ai3, group_line);
-  add_line(ai3, free_real(people));
-  add_line(ai3, free_real(people / floor_area));
-  add_line(ai3, free_real(oa));
-  add_line(ai3, free_real(oa / room_factor));
-  add_line(ai3, free_real(g.lighting / n));
-  add_line(ai3, free_real(g.plug / n));
+  add_figure(people);
+  add_figure(people / floor_area);
+  add_figure(oa, true);
+  add_figure(oa / room_factor, true);
+  add_figure(g.lighting / n);
+  add_figure(g.plug / n);
   add_line(ai3, group_line);
-  add_line(ai3, free_real(g.total_density / n));
-  add_line(ai3, free_real(real_of(g.load) / n));
-  add_line(ai3, free_real(real_of(g.load_area) / n));
-  add_line(ai3, free_real(real_of(g.cfm) / n));
-  add_line(ai3, free_real(g.air_changes / n));
+  add_figure(g.total_density / n);
+  add_figure(real_of(g.load) / n, true);
+  add_figure(real_of(g.load_area) / n, true);
+  add_figure(real_of(g.cfm) / n, true);
+  add_figure(g.air_changes / n, true);
   add_line(ai3, free_int(g.size));
 }
 
@@ -90,7 +97,7 @@ ComparisonTexts comparison_texts(const ComparisonPasses& passes, const PassOrder
   int current_size = passes[static_cast<std::size_t>(order[0] - 1)].size;
   GroupSums sums;
   auto close_group = [&] {
-    if (k <= kGroupsWritten) write_group(out.ai3, k, sums, floor_area, room_factor);
+    if (k <= kGroupsWritten) write_group(out, k, sums, floor_area, room_factor);
     ++k;
     sums = GroupSums{};
   };
@@ -155,6 +162,10 @@ void write_comparison_files(EngineState& s) {
   sort_with_order(kPasses, loads, order);
   for (int j = 1; j <= kPasses; ++j) s.category_order(j) = order[static_cast<std::size_t>(j - 1)];
   const ComparisonTexts texts = comparison_texts(comparison_passes(s), order, s.floor_area, s.zone_height);
+  // A room too small for its air (a zone height next to 0) gives air changes
+  // without bound; benchmark passes that need heating at their peak, a
+  // negative average load.
+  if (!texts.figures_sound) throw EngineStatus(kStatusOutOfRange);
   write_text(kAi6, texts.ai6);
   write_text(kAi4, texts.ai4);
   write_text(kAi3, texts.ai3);

@@ -41,6 +41,9 @@ struct ComparisonTexts {
   std::string ai3;
   std::string ai4;
   std::string ai6;
+  // Every average written to ai3 is a finite number, and none of the loads,
+  // air quantities and air changes is negative.
+  bool figures_sound = true;
 };
 
 // The three files' texts. `order` holds the passes in ascending order of load.
@@ -52,8 +55,9 @@ ComparisonTexts comparison_texts(const ComparisonPasses& passes, const PassOrder
 ComparisonPasses comparison_passes(const EngineState& state);
 
 // After pass 82: sorts category_order by category_load and writes the three
-// files, which the run created empty at its start. Throws EngineFault on a
-// write failure.
+// files, which the run created empty at its start. Throws EngineStatus 138,
+// writing nothing, when an average is not sound (figures_sound), and
+// EngineFault on a write failure.
 void write_comparison_files(EngineState& state);
 
 // Creates or empties the three comparison files (at the start of a run).

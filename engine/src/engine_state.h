@@ -72,6 +72,20 @@ inline float real_of(WholeNumber value) {
   return static_cast<float>(value);
 }
 
+// The 42 load items, in the fixed order of the report files. Items 1-15 and
+// 42 come from the input; 16-40 complete the peak month; 41 stays 0.
+enum LoadItem : int {
+  kRoof = 1, kWalls, kGlass, kPartitions, kCeilings, kFloors, kSolar, kLights,
+  kPeopleSensible, kPeopleLatent, kAppliancesSensible, kAppliancesLatent, kAhuFan,
+  kOutdoorAirSensible, kOutdoorAirLatent,
+  kRshSubtotal, kRlhSubtotal, kRthSubtotal, kRshrSubtotal, kDuctLosses,
+  kRsh, kRlh, kRth, kRshr, kGsh, kGlh, kGth, kGshr, kSupplyAirCfm,
+  kEquipmentGsh, kEquipmentGlh, kEquipmentGth, kEquipmentGshr, kEquipmentCfm,
+  kConductions, kExternalLoad, kInternalLoad, kOutdoorAirTotal, kDuctLossesAndSafety,
+  kSupplyAirReheat, kKwHr, kWindowSc2,
+};
+static_assert(kWindowSc2 == kLoadItems);
+
 // HourlyLoads: hour 1-24, LoadItem 1-42, month 1-12, single precision.
 class HourlyLoads {
  public:
@@ -112,11 +126,12 @@ class HourlyLoads {
   // completed (0: none), the only other entries a pass writes.
   void clear_for_pass(int completed_month) {
     for (int month = 1; month <= kMonths; ++month) {
-      for (int item = 1; item <= 15; ++item) std::fill_n(row(item, month), kHours, 0.0f);
-      std::fill_n(row(42, month), kHours, 0.0f);
+      for (int item = kRoof; item <= kOutdoorAirLatent; ++item) std::fill_n(row(item, month), kHours, 0.0f);
+      std::fill_n(row(kWindowSc2, month), kHours, 0.0f);
     }
     if (completed_month == 0) return;
-    for (int item = 16; item <= 40; ++item) std::fill_n(row(item, completed_month), kHours, 0.0f);
+    for (int item = kRshSubtotal; item <= kSupplyAirReheat; ++item)
+      std::fill_n(row(item, completed_month), kHours, 0.0f);
   }
 
  private:

@@ -13,13 +13,6 @@
 
 namespace kvz {
 
-enum LoadItem {
-  kRoof = 1, kWalls = 2, kGlass = 3, kPartitions = 4, kCeilings = 5, kFloors = 6, kSolar = 7,
-  kLights = 8, kPeopleSensible = 9, kPeopleLatent = 10, kAppliancesSensible = 11,
-  kAppliancesLatent = 12, kAhuFan = 13, kOutdoorAirSensible = 14, kOutdoorAirLatent = 15,
-  kWindowSc2 = 42,
-};
-
 struct SolarGlassEntry {
   bool external_shading = false;
   std::string orientation;  // 3 characters

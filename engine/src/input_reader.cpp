@@ -161,13 +161,13 @@ class InputReader {
     d.indoor_rh = real7(6);
     FWBW(d.indoor_db, d.indoor_rh, d.indoor_wb, d.indoor_w, kFahrenheit);
     d.mean_outdoor_db = d.outdoor_db - d.daily_range / 2.0f;
-    if (d.latitude <= 5.0f || d.latitude >= 23.0f) ERRKVZ(101);
-    if (d.daily_range < 0.0f || d.daily_range > 40.0f) ERRKVZ(102);
-    if (d.outdoor_db < 78.0f || d.outdoor_db > 122.0f) ERRKVZ(103);
-    if (d.outdoor_wb < 50.0f || d.outdoor_wb > 122.0f) ERRKVZ(104);
-    if (d.indoor_db < -50.0f || d.indoor_db > 86.0f) ERRKVZ(105);
-    if (d.indoor_rh < 30.0f || d.indoor_rh > 100.0f) ERRKVZ(106);
-    if (d.outdoor_db <= d.indoor_db) ERRKVZ(107);
+    if (d.latitude <= 5.0f || d.latitude >= 23.0f) ERRKVZ(kStatusLatitude);
+    if (d.daily_range < 0.0f || d.daily_range > 40.0f) ERRKVZ(kStatusDailyRange);
+    if (d.outdoor_db < 78.0f || d.outdoor_db > 122.0f) ERRKVZ(kStatusOutdoorDb);
+    if (d.outdoor_wb < 50.0f || d.outdoor_wb > 122.0f) ERRKVZ(kStatusOutdoorWb);
+    if (d.indoor_db < -50.0f || d.indoor_db > 86.0f) ERRKVZ(kStatusIndoorDb);
+    if (d.indoor_rh < 30.0f || d.indoor_rh > 100.0f) ERRKVZ(kStatusIndoorRh);
+    if (d.outdoor_db <= d.indoor_db) ERRKVZ(kStatusOutdoorNotAboveIndoor);
     // Set again on every pass: the air handler hands the design temperatures
     // through its psychrometric calls in place.
     return [d](EngineState& s) {
@@ -190,7 +190,7 @@ class InputReader {
     const std::string u_table_file = text(1, kFileNameWidth);
     const std::string output_file = text(2, kFileNameWidth);
     const int unit_flag = read_int2(field(3));
-    if (unit_flag == 1) ERRKVZ(304);
+    if (unit_flag == 1) ERRKVZ(kStatusTonUnit);
     const std::string chiller_file = text(4, kFileNameWidth);
     note_file(u_table_file);
     return [=](EngineState& s) {
@@ -205,8 +205,10 @@ class InputReader {
     extract();
     const float floor_area = real7(1);
     const float zone_height = real7(2);
-    // Several loads and checks divide by the floor area.
+    // Several loads and checks divide by the floor area, the air changes by
+    // the room volume.
     if (!(floor_area > 0.0f)) ERRKVZ(kStatusOutOfRange);
+    if (!(zone_height > 0.0f)) ERRKVZ(kStatusOutOfRange);
     return [=](EngineState& s) {
       s.floor_area = floor_area;
       s.zone_height = zone_height;
@@ -214,7 +216,7 @@ class InputReader {
   }
 
   Apply roof() {
-    if (s_.roof_count >= kMaxRoofs) ERRKVZ(301);
+    if (s_.roof_count >= kMaxRoofs) ERRKVZ(kStatusTooManyRoofs);
     ++s_.roof_count;
     extract();
     const float colour = real7(1);
@@ -236,7 +238,7 @@ class InputReader {
   }
 
   Apply wall() {
-    if (s_.wall_count >= kMaxWalls) ERRKVZ(302);
+    if (s_.wall_count >= kMaxWalls) ERRKVZ(kStatusTooManyWalls);
     ++s_.wall_count;
     extract();
     const float colour = real7(1);
@@ -276,12 +278,12 @@ class InputReader {
     if (std::fabs(difference) > 200.0f) ERRKVZ(status_code);
     return [=](EngineState& s) { add_constant_conduction_load(s, item, area, u, difference); };
   }
-  Apply partition() { return constant_conduction(kPartitions, 108); }
-  Apply ceiling() { return constant_conduction(kCeilings, 109); }
-  Apply floor() { return constant_conduction(kFloors, 110); }
+  Apply partition() { return constant_conduction(kPartitions, kStatusPartitionDifference); }
+  Apply ceiling() { return constant_conduction(kCeilings, kStatusCeilingDifference); }
+  Apply floor() { return constant_conduction(kFloors, kStatusFloorDifference); }
 
   Apply solar_glass() {
-    if (s_.solar_glass_count >= kMaxSolarGlass) ERRKVZ(303);
+    if (s_.solar_glass_count >= kMaxSolarGlass) ERRKVZ(kStatusTooManySolarGlass);
     ++s_.solar_glass_count;
     extract();
     SolarGlassEntry e;
@@ -297,7 +299,8 @@ class InputReader {
             loads = std::array<std::optional<SolarTables>, 2>()](EngineState& s) mutable {
       SolarGlassEntry pass_entry = e;
       override_shading_coefficient(s, pass_entry.shading_coefficient);
-      if (pass_entry.shading_coefficient > 1.0f || pass_entry.shading_coefficient < 0.0f) ERRKVZ(111);
+      if (pass_entry.shading_coefficient > 1.0f || pass_entry.shading_coefficient < 0.0f)
+        ERRKVZ(kStatusShadingCoefficient);
       if (e.external_shading) {
         if (!shading) {
           shading.emplace();
@@ -314,7 +317,7 @@ class InputReader {
   Apply lights() {
     extract();
     float watts = real13(1);
-    if (watts / s_.floor_area > 900.0f) ERRKVZ(112);
+    if (watts / s_.floor_area > 900.0f) ERRKVZ(kStatusLighting);
     const float ballast = real7(2);
     const std::string profile = text(3, kFileNameWidth);
     if (watts < 0.0f) watts = std::fabs(watts * s_.floor_area);  // watts per m2
@@ -331,11 +334,11 @@ class InputReader {
   Apply people() {
     extract();
     const int count = read_int10(field(1));
-    if (static_cast<float>(count) / s_.floor_area > 9.0f) ERRKVZ(113);
+    if (static_cast<float>(count) / s_.floor_area > 9.0f) ERRKVZ(kStatusPeopleDensity);
     const float sensible = real7(2);
-    if (sensible > 2000.0f) ERRKVZ(114);
+    if (sensible > 2000.0f) ERRKVZ(kStatusPeopleSensible);
     const float latent = real7(3);
-    if (latent > 2000.0f) ERRKVZ(115);
+    if (latent > 2000.0f) ERRKVZ(kStatusPeopleLatent);
     const std::string profile = text(4, kFileNameWidth);
     const auto fractions = profile_fractions(profile);
     return [=](EngineState& s) {
@@ -351,9 +354,9 @@ class InputReader {
   Apply equipment() {
     extract();
     const float sensible = real7(1);
-    if (sensible > 1000000.0f) ERRKVZ(116);
+    if (sensible > 1000000.0f) ERRKVZ(kStatusEquipmentSensible);
     const float latent = real7(2);
-    if (latent > 1000000.0f) ERRKVZ(117);
+    if (latent > 1000000.0f) ERRKVZ(kStatusEquipmentLatent);
     const std::string profile = text(3, kFileNameWidth);
     const auto fractions = profile_fractions(profile);
     return [=](EngineState& s) {
@@ -367,7 +370,7 @@ class InputReader {
 
   Apply ahu_fan() {
     const float fan_value = read_real13(buffer_);
-    if (fan_value > 100000.0f) ERRKVZ(118);
+    if (fan_value > 100000.0f) ERRKVZ(kStatusFanHeat);
     return [=](EngineState& s) {
       s.fan_value = fan_value;
       add_fan_load(s);
@@ -383,7 +386,8 @@ class InputReader {
     return [=, percents = std::optional<std::array<float, kHours>>()](EngineState& s) mutable {
       s.oa_cfm = oa_cfm;
       override_outdoor_air(s);
-      if (s.oa_cfm > 125.0f * s.floor_area) ERRKVZ(119);
+      if (s.oa_cfm > 125.0f * s.floor_area) ERRKVZ(kStatusOutdoorAir);
+      if (s.oa_cfm < 0.0f) ERRKVZ(kStatusOutOfRange);
       if (daily_variation) {
         if (!percents) percents = read_profile_percents(profile);
         for (int i = 1; i <= kHours; ++i) s.oa_cfm_hour(i) = (*percents)[static_cast<std::size_t>(i - 1)] * s.oa_cfm / 100.0f;
@@ -399,9 +403,9 @@ class InputReader {
   Apply duct_heat_gain() {
     extract();
     const float supply = real7(1);
-    if (supply > 5.0f) ERRKVZ(120);
+    if (supply > 5.0f) ERRKVZ(kStatusSupplyDuctGain);
     const float ret = real7(2);
-    if (ret > 5.0f) ERRKVZ(121);
+    if (ret > 5.0f) ERRKVZ(kStatusReturnDuctGain);
     return [=](EngineState& s) {
       s.supply_duct_pct = supply;
       s.return_duct_pct = ret;
@@ -411,9 +415,9 @@ class InputReader {
   Apply duct_leakage() {
     extract();
     const float supply = real7(1);
-    if (supply > 5.0f) ERRKVZ(122);
+    if (supply > 5.0f) ERRKVZ(kStatusSupplyLeakage);
     const float ret = real7(2);
-    if (ret > 5.0f) ERRKVZ(123);
+    if (ret > 5.0f) ERRKVZ(kStatusReturnLeakage);
     return [=](EngineState& s) {
       s.supply_leak_pct = supply;
       s.return_leak_pct = ret;
@@ -425,7 +429,7 @@ class InputReader {
     return [=](EngineState& s) {
       s.safety_pct = safety;
       override_safety(s);
-      if (s.safety_pct > 30.0f) ERRKVZ(124);
+      if (s.safety_pct > 30.0f) ERRKVZ(kStatusSafetyFactor);
     };
   }
 

@@ -58,7 +58,7 @@ void UTABLE(const std::string& u_table_file, const std::string& code, int first,
     const auto from = static_cast<std::size_t>(first - 1);
     if (last >= first && buffer.compare(from, width, code, from, width) != 0) continue;
     u_value = read_real7(columns.field(buffer, 2));
-    if (u_value > 10.0f) ERRKVZ(130);
+    if (u_value > 10.0f) ERRKVZ(kStatusUValue);
     group = read_text(columns.field(buffer, 3), 2);
     return;
   }

@@ -14,81 +14,91 @@ const int kStandardSizes[kStandardSizeCount] = {
 
 namespace {
 
-// Items 18, 17 and 16 of one hour; returns item 18.
+// The room subtotals of one hour; returns the total (RTH subtotal).
 float room_subtotals(const HourlyLoads::Column& t) {
   float rth = 0.0f;
-  for (int item = 1; item <= 13; ++item) rth += t[item];
-  t[18] = rth;
-  t[17] = t[10] + t[12];
-  t[16] = t[18] - t[17];
+  for (int item = kRoof; item <= kAhuFan; ++item) rth += t[item];
+  t[kRthSubtotal] = rth;
+  t[kRlhSubtotal] = t[kPeopleLatent] + t[kAppliancesLatent];
+  t[kRshSubtotal] = t[kRthSubtotal] - t[kRlhSubtotal];
   return rth;
 }
 
 void complete_hour(EngineState& s, const AirHandler& air_handler, int h, float& fan_heat) {
   const HourlyLoads::Column t = s.hourly_loads.column(h, s.peak_month);
-  if (room_subtotals(t) == 0.0f) throw EngineStatus(126);
-  t[19] = t[16] / t[18];
+  if (room_subtotals(t) == 0.0f) throw EngineStatus(kStatusZeroRoomTotal);
+  t[kRshrSubtotal] = t[kRshSubtotal] / t[kRthSubtotal];
 
-  const CoilResult coil = air_handler(s, h, t[16], t[17], fan_heat);
+  const CoilResult coil = air_handler(s, h, t[kRshSubtotal], t[kRlhSubtotal], fan_heat);
 
-  const float supply_duct_gain = s.supply_duct_pct / 100.0f * t[16];
-  const float return_duct_gain = s.return_duct_pct / 100.0f * t[16];
+  const float supply_duct_gain = s.supply_duct_pct / 100.0f * t[kRshSubtotal];
+  const float return_duct_gain = s.return_duct_pct / 100.0f * t[kRshSubtotal];
   const float supply_leak_sensible =
       (coil.entering_db - coil.leaving_db) * coil.supply_leak_cfm * kSensibleFactor;
   const float supply_leak_latent = (coil.entering_w - coil.leaving_w) * coil.supply_leak_cfm * kLatentFactor;
   const float return_leak_sensible = (s.outdoor_db - s.indoor_db) * coil.return_leak_cfm * kSensibleFactor;
   const float return_leak_latent = (s.outdoor_w - s.indoor_w) * coil.return_leak_cfm * kLatentFactor;
 
-  t[20] = supply_leak_sensible + supply_duct_gain + supply_leak_latent + return_duct_gain +
-                return_leak_sensible + return_leak_latent;
+  t[kDuctLosses] = supply_leak_sensible + supply_duct_gain + supply_leak_latent + return_duct_gain +
+                   return_leak_sensible + return_leak_latent;
 
-  t[21] = supply_duct_gain + t[16];
-  t[22] = t[17];
-  t[23] = t[21] + t[22];
-  if (t[23] == 0.0f) throw EngineStatus(127);
-  t[24] = t[21] / t[23];
+  t[kRsh] = supply_duct_gain + t[kRshSubtotal];
+  t[kRlh] = t[kRlhSubtotal];
+  t[kRth] = t[kRsh] + t[kRlh];
+  if (t[kRth] == 0.0f) throw EngineStatus(kStatusZeroRoomTotalWithDucts);
+  t[kRshr] = t[kRsh] / t[kRth];
 
-  t[25] = t[21] + t[14];
-  t[26] = t[22] + t[15];
-  t[27] = t[25] + t[26];
-  if (t[27] == 0.0f) throw EngineStatus(128);
-  t[28] = t[25] / t[27];
+  t[kGsh] = t[kRsh] + t[kOutdoorAirSensible];
+  t[kGlh] = t[kRlh] + t[kOutdoorAirLatent];
+  t[kGth] = t[kGsh] + t[kGlh];
+  if (t[kGth] == 0.0f) throw EngineStatus(kStatusZeroGrandTotal);
+  t[kGshr] = t[kGsh] / t[kGth];
 
-  t[29] = coil.supply_cfm;
+  t[kSupplyAirCfm] = coil.supply_cfm;
   const float safety = s.safety_pct / 100.0f + 1.0f;
-  t[30] = (supply_leak_sensible + t[25] + return_duct_gain + return_leak_sensible) * safety;
-  t[31] = (supply_leak_latent + t[26] + return_leak_latent) * safety;
-  t[32] = t[30] + t[31];
-  if (t[32] == 0.0f) throw EngineStatus(129);
-  t[33] = t[30] / t[32];
-  t[34] = t[29];
+  t[kEquipmentGsh] = (supply_leak_sensible + t[kGsh] + return_duct_gain + return_leak_sensible) * safety;
+  t[kEquipmentGlh] = (supply_leak_latent + t[kGlh] + return_leak_latent) * safety;
+  t[kEquipmentGth] = t[kEquipmentGsh] + t[kEquipmentGlh];
+  if (t[kEquipmentGth] == 0.0f) throw EngineStatus(kStatusZeroEquipmentTotal);
+  t[kEquipmentGshr] = t[kEquipmentGsh] / t[kEquipmentGth];
+  t[kEquipmentCfm] = t[kSupplyAirCfm];
 
-  t[35] = t[1] + t[2] + t[3] + t[4] + t[5] + t[6];
-  t[36] = t[35] + t[7];
-  t[37] = t[8] + t[9] + t[10] + t[11] + t[12] + t[13];
-  t[38] = t[14] + t[15];
-  t[39] = t[32] - t[36] - t[37] - t[38];
-  t[40] = coil.reheat;
+  t[kConductions] = t[kRoof] + t[kWalls] + t[kGlass] + t[kPartitions] + t[kCeilings] + t[kFloors];
+  t[kExternalLoad] = t[kConductions] + t[kSolar];
+  t[kInternalLoad] = t[kLights] + t[kPeopleSensible] + t[kPeopleLatent] + t[kAppliancesSensible] +
+                     t[kAppliancesLatent] + t[kAhuFan];
+  t[kOutdoorAirTotal] = t[kOutdoorAirSensible] + t[kOutdoorAirLatent];
+  t[kDuctLossesAndSafety] = t[kEquipmentGth] - t[kExternalLoad] - t[kInternalLoad] - t[kOutdoorAirTotal];
+  t[kSupplyAirReheat] = coil.reheat;
 }
 
 }  // namespace
 
-void check_pass_figures_finite(const EngineState& s) {
-  int non_finite = 0;
+void check_pass_figures(const EngineState& s) {
+  int unsound = 0;
   for (int item = 1; item <= kLoadItems; ++item) {
     const float* hours = s.hourly_loads.row(item, s.peak_month);
-    for (int h = 0; h < kHours; ++h) non_finite += !std::isfinite(hours[h]);
+    for (int h = 0; h < kHours; ++h) unsound += !std::isfinite(hours[h]);
   }
-  for (int item : {32, 36, 37, 38, 39}) non_finite += !std::isfinite(peak_item_per_area(s, item));
-  non_finite += !std::isfinite(peak_cfm_per_ton(s));
-  if (non_finite != 0) throw EngineStatus(kStatusOutOfRange);
+  for (int item : {kSupplyAirCfm, kEquipmentCfm}) {
+    const float* hours = s.hourly_loads.row(item, s.peak_month);
+    for (int h = 0; h < kHours; ++h) unsound += hours[h] < 0.0f;
+  }
+  // The zone's equipment size; a benchmark pass's load reaches the results
+  // only through the comparison averages, checked where they are written.
+  if (s.pass_number == kZonePass) unsound += peak_item(s, kEquipmentGth) < 0.0f;
+  for (int item : kPerAreaItems) unsound += !std::isfinite(peak_item_per_area(s, item));
+  unsound += !std::isfinite(peak_cfm_per_ton(s));
+  if (unsound != 0) throw EngineStatus(kStatusOutOfRange);
 }
 
 float peak_item(const EngineState& s, int item) { return s.hourly_loads(s.peak_hour, item, s.peak_month); }
 
 float peak_item_per_area(const EngineState& s, int item) { return peak_item(s, item) / s.floor_area; }
 
-float peak_cfm_per_ton(const EngineState& s) { return peak_item(s, 34) * kBtuhPerTon / peak_item(s, 32); }
+float peak_cfm_per_ton(const EngineState& s) {
+  return peak_item(s, kEquipmentCfm) * kBtuhPerTon / peak_item(s, kEquipmentGth);
+}
 
 WholeNumber whole_number(float value) { return std::round(static_cast<WholeNumber>(value)); }
 
@@ -105,7 +115,7 @@ void find_peak(EngineState& s) {
   for (int m = 1; m <= kMonths; ++m) {
     // Items 1-15 added row by row: each hour's sum in the same order as item by item.
     float sums[kHours] = {};
-    for (int item = 1; item <= 15; ++item) {
+    for (int item = kRoof; item <= kOutdoorAirLatent; ++item) {
       const float* row = s.hourly_loads.row(item, m);
       for (int h = 0; h < kHours; ++h) sums[h] += row[h];
     }
@@ -117,14 +127,14 @@ void find_peak(EngineState& s) {
       }
     }
   }
-  if (s.peak_sum < 0.001f) throw EngineStatus(125);
+  if (s.peak_sum < 0.001f) throw EngineStatus(kStatusNoLoad);
 }
 
 void complete_peak_month(EngineState& s, const AirHandler& air_handler) {
   const HourlyLoads::Column peak = s.hourly_loads.column(s.peak_hour, s.peak_month);
-  if (room_subtotals(peak) == 0.0f) throw EngineStatus(125);
-  peak[19] = peak[16] / peak[18];
-  float fan_heat = peak[13];
+  if (room_subtotals(peak) == 0.0f) throw EngineStatus(kStatusNoLoad);
+  peak[kRshrSubtotal] = peak[kRshSubtotal] / peak[kRthSubtotal];
+  float fan_heat = peak[kAhuFan];
   for (int h = 1; h <= kHours; ++h) complete_hour(s, air_handler, h, fan_heat);
 }
 
@@ -132,17 +142,17 @@ void complete_pass(EngineState& s, const AirHandler& air_handler) {
   find_peak(s);
   complete_peak_month(s, air_handler);
   if (s.fan_value < 0.0f && s.peak_round == 1) {
-    const float equipment_total = s.hourly_loads(s.peak_hour, 32, s.peak_month);
+    const float equipment_total = peak_item(s, kEquipmentGth);
     const float fan_heat = equipment_total * (s.supply_duct_pct < 0.1f ? 0.02f : 0.1f);
     for (int m = 1; m <= kMonths; ++m)
-      for (int h = 1; h <= kHours; ++h) s.hourly_loads(h, 13, m) = fan_heat;
+      for (int h = 1; h <= kHours; ++h) s.hourly_loads(h, kAhuFan, m) = fan_heat;
     ++s.peak_round;
     complete_peak_month(s, air_handler);
   }
-  const float equipment_total = s.hourly_loads(s.peak_hour, 32, s.peak_month);
+  const float equipment_total = peak_item(s, kEquipmentGth);
   s.category_load(s.pass_number) = whole_number(equipment_total);
   s.category_load_area(s.pass_number) = whole_number(equipment_total / s.floor_area);
-  s.category_cfm(s.pass_number) = whole_number(s.hourly_loads(s.peak_hour, 34, s.peak_month));
+  s.category_cfm(s.pass_number) = whole_number(peak_item(s, kEquipmentCfm));
 }
 
 void choose_standard_size(EngineState& s) {

@@ -42,7 +42,7 @@ int standard_size(WholeNumber load);
 
 // Steps 1-2: finds peak_hour, peak_month and peak_sum over items 1-15 of
 // every hour and month (earliest month, then earliest hour, on ties).
-// Throws EngineStatus(125) when the peak sum is below 0.001.
+// Throws EngineStatus(kStatusNoLoad) when the peak sum is below 0.001.
 void find_peak(EngineState& state);
 
 // Completes the peak month once (items 16-40 for hours 1-24).
@@ -61,9 +61,16 @@ void complete_pass(EngineState& state, const AirHandler& air_handler = ahu_air_h
 void choose_standard_size(EngineState& state);
 
 // Status 138 (an input out of range) when a figure of the completed pass is
-// not a finite number: any item of the peak month at any hour (loads, supply
-// air, ratios), or a figure the results derive from the peak hour.
-void check_pass_figures_finite(const EngineState& state);
+// not a finite number (any item of the peak month at any hour: loads, supply
+// air, ratios; or a figure the results derive from the peak hour), when the
+// supply air of an hour is negative, or when the zone's equipment size (the
+// equipment total at the peak of the zone pass) is. Loads may be negative: a
+// floor colder than the room, an hour that needs heating.
+void check_pass_figures(const EngineState& state);
+
+// The items the results show per m2 of floor area, in their order there.
+constexpr LoadItem kPerAreaItems[] = {kEquipmentGth, kExternalLoad, kInternalLoad, kOutdoorAirTotal,
+                                      kDuctLossesAndSafety};
 
 // Figures of the peak hour: an item, an item per m2 of floor area, and the
 // supply air per ton of the equipment load.

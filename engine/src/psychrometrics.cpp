@@ -4,6 +4,7 @@
 
 #include "bisection_tree.h"
 #include "engine_errors.h"
+#include "run_status.h"
 #include "unit_factors.h"
 
 namespace kvz {
@@ -66,10 +67,10 @@ float wet_bulb_by_bisection(float dry_k, float target_kpa, int trial_fault_code)
 void FWBW(float& dry_bulb, float relative_humidity, float& wet_bulb, float& humidity_ratio,
           int unit_switch) {
   dry_bulb = to_kelvin(dry_bulb, unit_switch);
-  if (dry_bulb <= 0.0f) throw EngineStatus(134);
+  if (dry_bulb <= 0.0f) throw EngineStatus(kStatusFwbwDryBulb);
   float p = saturation_pressure(dry_bulb) * relative_humidity / 100.0f;
   humidity_ratio = ratio_from_pressure(p);
-  wet_bulb = from_kelvin(wet_bulb_by_bisection(dry_bulb, p, 135), unit_switch);
+  wet_bulb = from_kelvin(wet_bulb_by_bisection(dry_bulb, p, kStatusFwbwWetBulb), unit_switch);
   dry_bulb = from_kelvin(dry_bulb, unit_switch);
 }
 
@@ -78,11 +79,11 @@ void FRHW(float& dry_bulb, float& wet_bulb, float& relative_humidity, float& hum
   dry_bulb = to_kelvin(dry_bulb, unit_switch);
   wet_bulb = to_kelvin(wet_bulb, unit_switch);
   if (dry_bulb <= 0.0f) throw EngineFault("FRHW: dry bulb at or below absolute zero");
-  if (wet_bulb <= 0.0f) throw EngineStatus(136);
+  if (wet_bulb <= 0.0f) throw EngineStatus(kStatusFrhwWetBulb);
   float pw = psychrometer_pressure(dry_bulb, wet_bulb);
   relative_humidity = pw * 100.0f / saturation_pressure(dry_bulb);
   humidity_ratio = ratio_from_pressure(pw);
-  if (pw <= 0.0f) throw EngineStatus(137);
+  if (pw <= 0.0f) throw EngineStatus(kStatusFrhwVapourPressure);
   dry_bulb = from_kelvin(dry_bulb, unit_switch);
   wet_bulb = from_kelvin(wet_bulb, unit_switch);
 }
@@ -90,16 +91,16 @@ void FRHW(float& dry_bulb, float& wet_bulb, float& relative_humidity, float& hum
 void FWBRH(float& dry_bulb, float humidity_ratio, float& wet_bulb, float& relative_humidity,
            int unit_switch) {
   dry_bulb = to_kelvin(dry_bulb, unit_switch);
-  if (dry_bulb <= 0.0f) throw EngineStatus(132);
+  if (dry_bulb <= 0.0f) throw EngineStatus(kStatusFwbrhDryBulb);
   float p = humidity_ratio * kTotalPressure / (humidity_ratio + kMolarRatio);
   relative_humidity = p * 100.0f / saturation_pressure(dry_bulb);
-  wet_bulb = from_kelvin(wet_bulb_by_bisection(dry_bulb, p, 133), unit_switch);
+  wet_bulb = from_kelvin(wet_bulb_by_bisection(dry_bulb, p, kStatusFwbrhWetBulb), unit_switch);
   dry_bulb = from_kelvin(dry_bulb, unit_switch);
 }
 
 float FWBRH_dry_bulb(float dry_bulb, int unit_switch) {
   const float dry_k = to_kelvin(dry_bulb, unit_switch);
-  if (dry_k <= 0.0f) throw EngineStatus(132);
+  if (dry_k <= 0.0f) throw EngineStatus(kStatusFwbrhDryBulb);
   return from_kelvin(dry_k, unit_switch);
 }
 

@@ -12,6 +12,10 @@ float saturation_pressure(float t_k);
 
 // Wet bulb in K whose psychrometer vapour pressure meets target_kpa,
 // by bisection in 200..400 K; trial_fault_code is the status for a trial at or below 0 K.
+// Keeps the trial wet bulbs and their saturation pressures by their path of
+// halvings from call to call (they depend on nothing else): a cache that
+// changes no result, only the cost of a call. Not for use from two threads
+// at once.
 float wet_bulb_by_bisection(float dry_k, float target_kpa, int trial_fault_code);
 
 // Dry bulb and relative humidity (%) to wet bulb and humidity ratio.

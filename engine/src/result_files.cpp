@@ -42,7 +42,8 @@ std::string hour_header(const char* title, int width) {
 }
 
 bool ratio_in_report(int item) {
-  return item == 19 || item == 24 || item == 28 || item == 33 || item == 40 || item == 41;
+  return item == kRshrSubtotal || item == kRshr || item == kGshr || item == kEquipmentGshr ||
+         item == kSupplyAirReheat || item == kKwHr;
 }
 
 void append_item_field(std::string& line, float value, bool ratio) {
@@ -54,12 +55,12 @@ void append_item_field(std::string& line, float value, bool ratio) {
 
 // The six per-area lines shared by the report file and temp.out.
 void add_size_lines(std::string& text, const EngineState& s) {
-  add(text, label("Equipment size (BTUH)") + fixed_whole(peak_item(s, 32), 13));
-  add(text, label("Total BTUH/sq.m") + fixed_whole(peak_item_per_area(s, 32), 13));
-  add(text, label("External BTUH/sq.m") + fixed_whole(peak_item_per_area(s, 36), 13));
-  add(text, label("Internal BTUH/sq.m") + fixed_whole(peak_item_per_area(s, 37), 13));
-  add(text, label("Outdoor Air BTUH/sq.m") + fixed_whole(peak_item_per_area(s, 38), 13));
-  add(text, label("Losses & Safety BTUH/sq.m") + fixed_whole(peak_item_per_area(s, 39), 13));
+  static const char* const per_area_labels[std::size(kPerAreaItems)] = {
+      "Total BTUH/sq.m", "External BTUH/sq.m", "Internal BTUH/sq.m", "Outdoor Air BTUH/sq.m",
+      "Losses & Safety BTUH/sq.m"};
+  add(text, label("Equipment size (BTUH)") + fixed_whole(peak_item(s, kEquipmentGth), 13));
+  for (std::size_t i = 0; i < std::size(kPerAreaItems); ++i)
+    add(text, label(per_area_labels[i]) + fixed_whole(peak_item_per_area(s, kPerAreaItems[i]), 13));
 }
 
 void add_coil_lines(std::string& text) {
@@ -123,7 +124,7 @@ std::string report_text(const EngineState& s) {
   add(text, hour_header("MONTH/HR", 8));
   for (int m = 1; m <= kMonths; ++m) {
     line.assign(month_label(m));
-    for (int h = 1; h <= kHours; ++h) append_fixed_whole(line, s.hourly_loads(h, 32, m), 8);
+    for (int h = 1; h <= kHours; ++h) append_fixed_whole(line, s.hourly_loads(h, kEquipmentGth, m), 8);
     add(text, line);
   }
   return text;
@@ -141,7 +142,7 @@ std::string vrf_text(const EngineState& s) {
     line.assign(zone).append(fixed_text(kMonthLabels[m - 1], 8));
     for (int h = 1; h <= kHours; ++h) {
       line += " ,";
-      append_fixed_whole(line, s.hourly_loads(h, 32, m), 8);
+      append_fixed_whole(line, s.hourly_loads(h, kEquipmentGth, m), 8);
     }
     add(text, line);
   }
@@ -159,19 +160,19 @@ std::string temp_text(const EngineState& s) {
   add(text, "");
   add_size_lines(text, s);
   add(text, "");
-  add(text, label("Equip Sensible Heat (BTUH)") + fixed_whole(peak_item(s, 30), 13));
-  add(text, label("Equip Sensible Heat Ratio") + fixed_real(peak_item(s, 33), 13, 2));
+  add(text, label("Equip Sensible Heat (BTUH)") + fixed_whole(peak_item(s, kEquipmentGsh), 13));
+  add(text, label("Equip Sensible Heat Ratio") + fixed_real(peak_item(s, kEquipmentGshr), 13, 2));
   // These two labels are 30 characters long; their 28-character field cuts the colon.
-  add(text, fixed_text("Equipment CFM", 28) + fixed_whole(peak_item(s, 34), 13));
+  add(text, fixed_text("Equipment CFM", 28) + fixed_whole(peak_item(s, kEquipmentCfm), 13));
   add(text, fixed_text("Equipment CFM/TON", 28) + fixed_whole(peak_cfm_per_ton(s), 13));
-  add(text, label("Supply Air Reheat") + fixed_real(peak_item(s, 40), 13, 1));
+  add(text, label("Supply Air Reheat") + fixed_real(peak_item(s, kSupplyAirReheat), 13, 1));
   add(text, "");
   add_coil_lines(text);
   add(text, label("BF & ADP") + fixed_real(0.0f, 13, 3) + fixed_real(0.0f, 13, 1));
   add(text, "");
   for (int item = 1; item <= kLoadItems; ++item) {
     std::string line = load_item_label(item);
-    append_item_field(line, peak_item(s, item), ratio_in_report(item) || item == 42);
+    append_item_field(line, peak_item(s, item), ratio_in_report(item) || item == kWindowSc2);
     add(text, line);
   }
   add(text, "");
@@ -180,14 +181,15 @@ std::string temp_text(const EngineState& s) {
 
 std::string viewtxt_text(const EngineState& s) {
   std::string text;
-  add(text, free_whole(peak_item(s, 32)));
-  add(text, free_real(peak_item(s, 33)));
+  add(text, free_whole(peak_item(s, kEquipmentGth)));
+  add(text, free_real(peak_item(s, kEquipmentGshr)));
   add(text, free_int(s.peak_hour));
-  for (int item : {32, 36, 37, 38, 39}) add(text, free_whole(peak_item_per_area(s, item)));
-  add(text, free_whole(peak_item(s, 34)));
+  for (int item : kPerAreaItems) add(text, free_whole(peak_item_per_area(s, item)));
+  add(text, free_whole(peak_item(s, kEquipmentCfm)));
   add(text, free_whole(peak_cfm_per_ton(s)));
-  for (int item = 1; item <= 15; ++item) add(text, free_real(peak_item(s, item)));
-  for (int item : {20, 35, 7, 37, 38, 39}) add(text, free_real(peak_item(s, item)));
+  for (int item = kRoof; item <= kOutdoorAirLatent; ++item) add(text, free_real(peak_item(s, item)));
+  for (int item : {kDuctLosses, kConductions, kSolar, kInternalLoad, kOutdoorAirTotal, kDuctLossesAndSafety})
+    add(text, free_real(peak_item(s, item)));
   return text;
 }
 

@@ -67,8 +67,9 @@ void run_pass(EngineState& s, const std::function<void()>& read_input) {
   s.peak_round = 1;
   read_input();
   complete_pass(s);
-  // No result of any pass shows a figure that is no finite number.
-  check_pass_figures_finite(s);
+  // No result of any pass shows a figure that is no finite number, a
+  // negative air quantity or a negative size.
+  check_pass_figures(s);
   // Each pass replaces the result files of the one before, so passes 2 to 81
   // would write what nobody reads. Pass 1 writes them (a file that cannot be
   // written stops the run there, and a failed run removes them) and the zone

@@ -53,6 +53,7 @@ struct CoilLoads {
 struct LeavingState {
   float db, wb, rh, w;
   float reheat_per_cfm;
+  bool found;  // false: no leaving state serves the room
 };
 
 class Coil {
@@ -66,6 +67,9 @@ class Coil {
   }
 
   // Coil leaving state for a room ratio (reheat when the coil can't reach it).
+  // A leaving state cools the room: both searches turn down from a trial at
+  // or above the inside dry bulb, whatever its ratio (above the room the
+  // ratio divides two negative heats and means nothing).
   // with_wet_bulbs: whether the leaving wet bulb and humidity are wanted in
   // the reheat case, where they take a search of their own.
   LeavingState leaving_state(float room_ratio, bool with_wet_bulbs) const {
@@ -73,9 +77,19 @@ class Coil {
     const float lowest_ratio = shr(lowest.db, lowest.w);
 
     LeavingState s{};
+    s.found = true;
     if (room_ratio < lowest_ratio) {
       float db = kMoistureFloorDb, wb = kMoistureFloorDb, rh = 0.0f, wf = 0.0f;
       FRHW(db, wb, rh, wf, kFahrenheit);
+      // Reheat leaves the air at the moisture floor. A room no moister than
+      // that is not dried by it: its states' sensible and latent heat cancel
+      // at one dry bulb below the room, where the ratio jumps from above 1
+      // to below 0, and the search would end on that jump, whose supply air
+      // carries no heat and has no bound.
+      if (!(wf < wi_)) {
+        s.found = false;
+        return s;
+      }
       float t0 = kLowestLeavingDb;
       float t1 = kHighestLeavingDb;
       for (;;) {
@@ -87,7 +101,7 @@ class Coil {
         float r = shr(t, wf);
         s.db = t;
         if (std::fabs(t - t0) < kTolerance) break;
-        if (r <= room_ratio)
+        if (r <= room_ratio || t >= ti_)
           t1 = t;
         else
           t0 = t;
@@ -129,7 +143,7 @@ class Coil {
         s.w = at.state.w;
         break;
       }
-      const bool lower = at.ratio < 0.0f || at.ratio > room_ratio;
+      const bool lower = at.ratio < 0.0f || at.ratio > room_ratio || at.state.db >= ti_;
       node = trials.next(node, !lower, [&](const Trial& parent) {
         return lower ? make_trial(parent.t0, parent.state.db) : make_trial(parent.state.db, parent.t1);
       });
@@ -193,6 +207,7 @@ AirHandlerResult size_air(const AirHandlerInput& in, bool with_wet_bulbs) {
                           in.supply_duct_pct > kPctThreshold || in.return_duct_pct > kPctThreshold;
   const Coil coil(ti, wi);
   float reheat_per_cfm = 0.0f;
+  bool cooling_hour = true;
 
   // Steps 3 to 7: coil room loads, leaving state and supply air.
   auto size_supply_air = [&]() {
@@ -205,16 +220,31 @@ AirHandlerResult size_air(const AirHandlerInput& in, bool with_wet_bulbs) {
       loads.sensible = in.room_sensible + in.fan_heat + r.oa_sensible;
       loads.latent = in.room_latent + r.oa_latent;
     }
+    // An hour whose coil has no sensible heat to take away (the room needs
+    // heating then) needs no cooling air, whatever its latent heat.
+    cooling_hour = !(loads.sensible <= 0.0f);
+    if (!cooling_hour) {
+      r.leaving = {ti, 0.0f, 0.0f, wi};
+      if (with_wet_bulbs) {
+        float db = ti;
+        FWBRH(db, wi, r.leaving.wb, r.leaving.rh, kFahrenheit);
+      }
+      reheat_per_cfm = 0.0f;
+      r.supply_cfm = 0.0f;
+      return;
+    }
     loads.ratio = divide(loads.sensible, loads.sensible + loads.latent);
     LeavingState s = coil.leaving_state(loads.ratio, with_wet_bulbs);
     r.leaving = {s.db, s.wb, s.rh, s.w};
     reheat_per_cfm = s.reheat_per_cfm;
     // The search settles the leaving dry bulb to within kTolerance. One that
-    // it cannot tell from the inside dry bulb (a room so humid that no
-    // leaving state has its sensible heat ratio) leaves the supply air
-    // without bound.
+    // is not below the inside dry bulb by that much is no coil state either
+    // (a room so humid that no leaving state has its sensible heat ratio, or
+    // colder than the lowest leaving state). Without one the supply air has
+    // no bound.
     const float cooling = ti - r.leaving.db;
-    r.supply_cfm = divide(loads.sensible, std::fabs(cooling) < kTolerance ? 0.0f : cooling * kSensibleFactor);
+    const bool coil_state = s.found && cooling >= kTolerance;
+    r.supply_cfm = divide(loads.sensible, coil_state ? cooling * kSensibleFactor : 0.0f);
   };
 
   size_supply_air();
@@ -225,6 +255,13 @@ AirHandlerResult size_air(const AirHandlerInput& in, bool with_wet_bulbs) {
     size_supply_air();
   }
 
+  if (!cooling_hour) {
+    // No air passes the coil: it sees the room air and leaves it as it is.
+    r.supply_leak_cfm = 0.0f;
+    r.entering = r.leaving;
+    r.reheat = 0.0f;
+    return r;
+  }
   r.supply_leak_cfm = in.supply_leak_pct * r.supply_cfm / 100.0f;
   r.supply_cfm = r.supply_cfm + r.supply_leak_cfm;
 

@@ -6,9 +6,13 @@
 // may hand them back changed by rounding: the result holds them as handed
 // back, and the engine goes on with those.
 // No division is guarded: a zero divisor gives infinity or NaN (IEEE), and the
-// caller's checks decide what follows. A coil leaving dry bulb closer to the
-// inside dry bulb than the coil search can tell apart counts as a zero divisor
-// of the supply air.
+// caller's checks decide what follows. The coil leaving state lies below the
+// inside dry bulb: an hour whose coil sensible heat is zero or less needs no
+// air (supply air, leakage air and reheat 0; the coil sees and leaves the room
+// air). At any other hour, where no coil state serves the room (a leaving dry
+// bulb not below the inside dry bulb by the coil search's resolution, or a
+// room no moister than the reheat state's moisture floor when it needs
+// reheat) the supply air is infinite.
 
 namespace kvz {
 
@@ -40,6 +44,15 @@ struct AirHandlerResult {
   float reheat = 0;
 };
 
+// AHUCFM keeps three caches from call to call, none of which changes what a
+// call gives: the lowest coil state (a constant, worked out on the first
+// call), the humidity ratios of the inside and outside design states handed
+// in on the call before (every hour of a pass hands in the same ones), and
+// the coil search's trial states by their path of halvings for the inside
+// state of the call before (worked out anew when it changes). Each kept value
+// is what the psychrometric routines give for its inputs, so a call gives
+// what it would give on its own; only its cost depends on the calls before.
+// Not for use from two threads at once.
 AirHandlerResult AHUCFM(const AirHandlerInput& in);
 
 // AHUCFM without the wet bulbs and humidities of the coil states, which no

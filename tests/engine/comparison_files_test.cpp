@@ -127,6 +127,31 @@ TEST(ComparisonFiles, LoadsBeyondTheIntegerRangeOrNoNumberSortLastInTheLastGroup
   EXPECT_EQ(ai3[13], " 0");
 }
 
+// The averages must be finite numbers, and the loads, air quantities and air
+// changes among them not negative; people and densities follow the input.
+TEST(ComparisonFiles, AveragesThatAreNotSoundAreFlagged) {
+  struct Case {
+    const char* name;
+    float zone_height;
+    kvz::ComparisonMember zone;
+    bool sound;
+  };
+  const Case cases[] = {
+      {"plain", 3.0f, {2, 30.0f, 10.0f, 5.0f, 5000, 500, 300, 6000}, true},
+      {"negative_plug_density", 3.0f, {2, 30.0f, 10.0f, -5.0f, 5000, 500, 300, 6000}, true},
+      {"zone_height_zero", 0.0f, {2, 30.0f, 10.0f, 5.0f, 5000, 500, 300, 6000}, false},
+      {"zone_height_1e-38", 1e-38f, {2, 30.0f, 10.0f, 5.0f, 5000, 500, 300, 6000}, false},
+      {"negative_load", 3.0f, {2, 30.0f, 10.0f, 5.0f, -5000, -500, 0, 6000}, false},
+  };
+  for (const Case& c : cases) {
+    // The zone alone in group 1, every other pass in group 2.
+    auto passes = passes_with([](int) { return 10000; });
+    passes[kvz::kZonePass - 1] = c.zone;
+    const auto texts = kvz::comparison_texts(passes, sorted_order(passes), 10.0f, c.zone_height);
+    EXPECT_EQ(texts.figures_sound, c.sound) << c.name;
+  }
+}
+
 TEST(ComparisonFiles, AveragesOfAGroupAreWorkedByHand) {
   // Group 1: passes 1 and 2; every other pass in group 2.
   auto passes = passes_with([](int p) { return p <= 2 ? 5000 + p : 7000; });

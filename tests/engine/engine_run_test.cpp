@@ -145,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"unit_flag", "default.uta,g.out,0,screw1.in", "default.uta,g.out,1,screw1.in", 304},
         StatusCase{"floor_area_zero", "100.00,3.00", "0.00,3.00", 138},
         StatusCase{"floor_area_negative", "100.00,3.00", "-5.00,3.00", 138},
+        StatusCase{"zone_height_negative", "100.00,3.00", "100.00,-3.00", 138},
         StatusCase{"third_roof", "0.75,1.00,U-Roof1,100.00",
                    "0.75,1.00,U-Roof1,10.00\n0.75,1.00,U-Roof1,10.00\n0.75,1.00,U-Roof1,10.00", 301},
         StatusCase{"ninth_wall", "0.83,w,U-Wall2,15.00",
@@ -161,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The benchmark passes replace these values; only the zone pass stops.
         StatusCase{"shading_coefficient", "n,s,4.00,0.60,y,m,default.win", "n,s,4.00,1.50,y,m,default.win", 111},
         StatusCase{"outdoor_air", "200.00,y,default.ven", "12501.0,y,default.ven", 119},
+        StatusCase{"outdoor_air_negative", "200.00,y,default.ven", "-200.00,y,default.ven", 138},
         StatusCase{"safety", "5.00", "30.01", 124},
         StatusCase{"lights", "1200.00,1.25,default.lig", "90001.00,1.25,default.lig", 112},
         StatusCase{"people", "10,250.00,200.00,default.occ", "901,250.00,200.00,default.occ", 113},

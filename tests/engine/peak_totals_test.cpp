@@ -133,6 +133,46 @@ TEST(PeakTotals, ItemsOfThePeakHourWorkedByHand) {
   }
 }
 
+// After a completed pass: loads may be negative, air quantities and the
+// zone's equipment size may not, and nothing may be no finite number.
+TEST(PeakTotals, UnsoundFiguresOfAPassEndTheRunWith138) {
+  struct Case {
+    const char* name;
+    int pass, hour, item;
+    float value;
+    bool sound;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {"as_completed", 82, 15, 1, 1000, true},
+      {"negative_floor_load", 82, 3, 6, -400, true},
+      {"negative_equipment_total_off_peak", 82, 3, 32, -50, true},
+      {"negative_supply_air", 82, 3, 29, -1, false},
+      {"negative_equipment_cfm", 82, 3, 34, -1, false},
+      {"infinite_supply_air", 82, 3, 29, inf, false},
+      {"negative_equipment_size", 82, 15, 32, -50, false},
+      // A benchmark pass's load shows only in the comparison averages.
+      {"negative_benchmark_load", 5, 15, 32, -50, true},
+  };
+  for (const Case& c : cases) {
+    auto s = office_zone();
+    s->pass_number = c.pass;
+    FixedCoil coil;
+    kvz::complete_pass(*s, coil.handler());
+    s->hourly_loads(c.hour, c.item, s->peak_month) = c.value;
+    if (c.sound) {
+      EXPECT_NO_THROW(kvz::check_pass_figures(*s)) << c.name;
+    } else {
+      try {
+        kvz::check_pass_figures(*s);
+        ADD_FAILURE() << c.name;
+      } catch (const kvz::EngineStatus& e) {
+        EXPECT_EQ(e.code(), 138) << c.name;
+      }
+    }
+  }
+}
+
 TEST(PeakTotals, ZeroSubtotalsEndTheRunWithTheirCodes) {
   struct Case {
     const char* name;

@@ -147,28 +147,100 @@ TEST(SupplyAir, ReheatWhenTheRoomRatioIsTooLow) {
   EXPECT_NEAR(o.reheat, 1.1f * o.supply * (o.ldb - 42.332f), 0.5f);
 }
 
-TEST(SupplyAir, ZeroDivisorsGiveNonFiniteResultsNotACrash) {
-  AhuIn in;
-  in.v = 0;
-  in.rsh = 0;
-  in.rlh = 0;
-  in.fan = 0;
-  AhuOut o = run(in);
-  EXPECT_EQ(o.supply, 0.0f);
-  EXPECT_TRUE(std::isnan(o.edb));  // mixing by a zero supply air
+float wet_bulb(float db, float rh) {
+  float wb, w;
+  FWBW(db, rh, wb, w, 1);
+  return wb;
 }
 
-// No leaving state has a saturated room's ratio: the search ends on the inside
-// dry bulb, closer than it can tell apart, and the supply air has no bound.
-TEST(SupplyAir, ASaturatedRoomLeavesTheSupplyAirWithoutBound) {
-  for (float inside : {71.5f, 75.2f}) {
+// An hour whose coil sensible heat is zero or less (the room needs heating)
+// gets no air: no supply or leakage air, no reheat, and the coil sees and
+// leaves the room air, whatever the latent heat.
+TEST(SupplyAir, HoursThatNeedNoCoolingGetNoAir) {
+  struct Case {
+    const char* name;
     AhuIn in;
-    in.ti = inside;
-    in.ti_wb = inside;
+  };
+  AhuIn nothing;  // every coil load 0
+  nothing.v = 0;
+  nothing.rsh = 0;
+  nothing.rlh = 0;
+  nothing.fan = 0;
+  AhuIn ducts;  // coil sensible: -5000 x 1.03 + 1500
+  ducts.rsh = -5000;
+  ducts.rlh = 2000;
+  ducts.sdg = 2;
+  ducts.rdg = 1;
+  ducts.slk = 3;
+  ducts.rlk = 2;
+  AhuIn outdoor_air;  // coil sensible: -10000 + 1500 + 4400 from the outdoor air
+  outdoor_air.rsh = -10000;
+  const Case cases[] = {{"nothing", nothing}, {"ducts", ducts}, {"outdoor_air", outdoor_air}};
+  for (const auto& c : cases) {
+    const AhuOut o = run(c.in);
+    EXPECT_EQ(o.supply, 0.0f) << c.name;
+    EXPECT_EQ(o.sla, 0.0f) << c.name;
+    EXPECT_EQ(o.rla, 0.0f) << c.name;
+    EXPECT_EQ(o.reheat, 0.0f) << c.name;
+    EXPECT_NEAR(o.edb, 75.0f, 1e-4f) << c.name;
+    EXPECT_EQ(o.ew, humidity_ratio(75.0f, 62.7f)) << c.name;
+    EXPECT_NEAR(o.erh, 50.0f, 0.5f) << c.name;
+    EXPECT_EQ(o.ldb, o.edb) << c.name;
+    EXPECT_EQ(o.lw, o.ew) << c.name;
+  }
+}
+
+// Rooms where the coil search once ended above the inside dry bulb (giving a
+// negative supply air): the leaving state lies below the room, with the
+// room's sensible heat ratio, and the supply air carries the coil sensible
+// heat.
+TEST(SupplyAir, TheLeavingStateLiesBelowTheRoom) {
+  struct Case {
+    float db, rh;
+  };
+  for (const Case c : {Case{72.0f, 85.0f}, Case{71.24f, 61.0f}, Case{68.0f, 80.0f}, Case{76.0f, 90.0f}}) {
+    AhuIn in;
+    in.ti = c.db;
+    in.ti_wb = wet_bulb(c.db, c.rh);
+    in.v = 0;
+    in.rsh = 5000;
+    in.rlh = 1140;
+    in.fan = 360;
+    const AhuOut o = run(in);
+    const float wi = humidity_ratio(c.db, in.ti_wb);
+    const float sensible = 1.1f * (c.db - o.ldb);
+    EXPECT_GT(c.db - o.ldb, 0.001f) << c.db << " F " << c.rh << " %";
+    // The ratio is steep next to the room's dew point: 0.001 F moves it by 0.01.
+    EXPECT_NEAR(sensible / (sensible + 4840.0f * (wi - o.lw)), 5360.0f / 6500.0f, 0.02f) << c.db;
+    EXPECT_NEAR(o.supply * sensible, 5360.0f, 1.0f) << c.db;
+  }
+}
+
+// No leaving state serves the room at a cooling hour: the supply air has no
+// bound (the engine ends the run with 138).
+TEST(SupplyAir, NoCoilStateLeavesTheSupplyAirWithoutBound) {
+  struct Case {
+    const char* name;
+    float db, rh;
+  };
+  const Case cases[] = {
+      // More humid than the coil's leaving air: the search closes in on the room.
+      {"saturated_71_5", 71.5f, 100.0f},
+      {"saturated_75_2", 75.2f, 100.0f},
+      {"humid_77_96", 77.0f, 96.0f},
+      // Drier than saturated air at 41 F, the driest the coil leaves: the
+      // reheat states' sensible and latent heat cancel below the room.
+      {"dry_69_36", 69.0f, 36.0f},
+      // Colder than the coldest leaving state, 42.332 F.
+      {"cold_40", 40.0f, 55.0f},
+  };
+  for (const auto& c : cases) {
+    AhuIn in;
+    in.ti = c.db;
+    in.ti_wb = wet_bulb(c.db, c.rh);
     in.sdg = 2.0f;
     const AhuOut o = run(in);
-    EXPECT_NEAR(o.ldb, inside, 0.001f) << inside;
-    EXPECT_FALSE(std::isfinite(o.supply)) << inside << " F: " << o.supply << " cfm";
+    EXPECT_FALSE(std::isfinite(o.supply)) << c.name << ": " << o.supply << " cfm";
   }
 }
 
