@@ -4,7 +4,7 @@
 
 // The names of the form's controls that code reaches by name outside the form's
 // own tables (the zone file, the engine input, the run checks, the row groups and
-// the numbered inputs). Each name is written here once; the control_names test
+// the numbered inputs). Each name is written here once; a window test (form1_test)
 // finds every one on the built form, so a wrong name fails there.
 //
 // X(identifier, objectName): a single control.
