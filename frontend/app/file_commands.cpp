@@ -16,8 +16,10 @@
 #include "tools/open_save_as.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
+#include "units/control_names.h"
 #include "units/file_names.h"
 #include "units/number_format.h"
+#include "units/row_groups.h"
 #include "units/shared_state.h"
 #include "widgets/control_text.h"
 #include "form/zone_file_reader.h"
@@ -79,16 +81,18 @@ std::vector<LibraryField> library_fields(const QWidget* form) {
   auto add = [&](int kind, const QString& name) {
     if (const QWidget* w = form->findChild<QWidget*>(name)) fields.push_back({kind, control_text(w)});
   };
-  auto rows = [&](const QString& count_combo) {
-    const QWidget* w = form->findChild<QWidget*>(count_combo);
-    return w ? static_cast<int>(std::lround(shown_number(control_text(w)))) : 0;
+  // Each row the group's count combo shows.
+  auto add_rows = [&](int kind, rows::RowGroupId group, const char* array) {
+    const QWidget* w = form->findChild<QWidget*>(rows::row_group(group).count_combo);
+    const int n = w ? static_cast<int>(std::lround(shown_number(control_text(w)))) : 0;
+    for (int i = 0; i < n; ++i) add(kind, rows::element_name(array, i));
   };
-  add(0, "Text12");
-  for (int i = 0, n = rows("Combo51"); i < n; ++i) add(1, "Combo26_" + QString::number(i));
-  add(2, "Combo29_0");
-  add(3, "Combo33");
-  for (int i = 0, n = rows("Combo58"); i < n; ++i) add(4, "Combo36_" + QString::number(i));
-  add(5, "Combo40");
+  add(0, ctl::u_value_library);
+  add_rows(1, rows::RowGroupId::glass, ctl::shading_file);
+  add(2, ctl::lighting_profile);
+  add(3, ctl::occupancy_profile);
+  add_rows(4, rows::RowGroupId::equipment, ctl::equipment_profile);
+  add(5, ctl::ventilation_profile);
   return fields;
 }
 
@@ -108,9 +112,9 @@ FileCommandHooks zone_file_hooks(MainWindowHost& host, std::function<bool()> for
 FileCommands::FileCommands(QWidget* main_window, FileCommandHooks hooks)
     : main_(main_window), hooks_(std::move(hooks)) {
   if (!main_) return;
-  progress_bar_ = main_->findChild<QProgressBar*>("ProgressBar2");
-  scroll_bar_ = main_->findChild<QAbstractSlider*>("VScroll1");
-  project_name_ = main_->findChild<QWidget*>("Text23");
+  progress_bar_ = main_->findChild<QProgressBar*>(ctl::progress_bar);
+  scroll_bar_ = main_->findChild<QAbstractSlider*>(ctl::scroll_bar);
+  project_name_ = main_->findChild<QWidget*>(ctl::project_name);
 }
 
 QString FileCommands::snapshot(const QString& name) const {

@@ -1,28 +1,49 @@
 #include "form/control_defs.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "units/numbered_inputs.h"
+#include "units/value_tag.h"
+
 const std::vector<FrameDef>& frame_defs() {
   static const std::vector<FrameDef> frames = {
-      {"Frame6", "Project Information", 120, 120, 8655, 1575, "", ""},
-      {"Frame9", "Unit && Library of U-Value", 120, 1920, 4455, 1095, "", ""},
-      {"Frame8", "Location and Outside Design Condition", 120, 3240, 7935, 1095, "", ""},
-      {"Frame1", "Inside Design Condition", 8280, 3240, 3015, 1095, "", ""},
-      {"Frame4", "Basic Dimension", 120, 4560, 3855, 1095, "", ""},
-      {"Fr_roof", "Conduction Roof", 120, 5880, 8505, 1935, "Combo10", "Label200"},
-      {"Fr_wall", "Conduction Wall", 120, 8040, 6825, 1935, "Combo9", "Label201"},
-      {"Fr_partition", "Conduction Partition", 120, 10200, 5505, 1935, "Combo48", "Label202"},
-      {"Fr_ceiling", "Conduction Ceiling", 120, 12360, 5505, 1935, "Combo49", "Label203"},
-      {"Fr_floor", "Conduction Floor", 5760, 12360, 5505, 1935, "Combo50", "Label204"},
-      {"Fr_glass", "Conduction && Solar Glass", 120, 14520, 11175, 1935, "Combo51", "Label205"},
-      {"Fr_light", "Lighting", 120, 16680, 8655, 1095, "", ""},
-      {"Fr_people", "People", 120, 18000, 11175, 1095, "", ""},
-      {"Fr_equip", "Equipment / Appliances", 120, 19320, 8175, 1935, "Combo58", "Label206"},
-      {"Fr_heatgain", "AHU/FCU Fan Motor", 8520, 19320, 2775, 1215, "", ""},
-      {"Fr_outdoor", "Ventilation", 120, 21480, 8655, 1095, "", ""},
-      {"Fr_ductheat", "Duct Heat Gain in % of RSH", 120, 22800, 5055, 1095, "", ""},
-      {"Fr_ductleak", "Duct Leakage in % of Total Air Supply", 5400, 22800, 5175, 1095, "", ""},
-      {"Fr_safety", "Safety Factor", 120, 24120, 5055, 1095, "", ""},
+      {"Frame6", "Project Information", 120, 120, 8655, 1575},
+      {"Frame9", "Unit && Library of U-Value", 120, 1920, 4455, 1095},
+      {"Frame8", "Location and Outside Design Condition", 120, 3240, 7935, 1095},
+      {"Frame1", "Inside Design Condition", 8280, 3240, 3015, 1095},
+      {"Frame4", "Basic Dimension", 120, 4560, 3855, 1095},
+      {"Fr_roof", "Conduction Roof", 120, 5880, 8505, 1935},
+      {"Fr_wall", "Conduction Wall", 120, 8040, 6825, 1935},
+      {"Fr_partition", "Conduction Partition", 120, 10200, 5505, 1935},
+      {"Fr_ceiling", "Conduction Ceiling", 120, 12360, 5505, 1935},
+      {"Fr_floor", "Conduction Floor", 5760, 12360, 5505, 1935},
+      {"Fr_glass", "Conduction && Solar Glass", 120, 14520, 11175, 1935},
+      {"Fr_light", "Lighting", 120, 16680, 8655, 1095},
+      {"Fr_people", "People", 120, 18000, 11175, 1095},
+      {"Fr_equip", "Equipment / Appliances", 120, 19320, 8175, 1935},
+      {"Fr_heatgain", "AHU/FCU Fan Motor", 8520, 19320, 2775, 1215},
+      {"Fr_outdoor", "Ventilation", 120, 21480, 8655, 1095},
+      {"Fr_ductheat", "Duct Heat Gain in % of RSH", 120, 22800, 5055, 1095},
+      {"Fr_ductleak", "Duct Leakage in % of Total Air Supply", 5400, 22800, 5175, 1095},
+      {"Fr_safety", "Safety Factor", 120, 24120, 5055, 1095},
   };
   return frames;
+}
+
+void number_inputs(std::vector<ControlDef>& defs) {
+  for (ControlDef& c : defs) {
+    const units::NumberedInput* in = units::find_numbered_input(c.name);
+    if (!in && c.leave != Leave::keep_value) continue;
+    if (!in || c.leave != Leave::keep_value || unit_kind_of_tag(c.tag) != in->kind ||
+        c.row_array != in->in_rows())
+      throw std::logic_error("The input " + c.name.toStdString() +
+                             " does not agree with the table of numbered inputs.");
+    c.input_number = in->number;
+  }
+  for (const units::NumberedInput& in : units::numbered_inputs())
+    if (std::none_of(defs.begin(), defs.end(), [&](const ControlDef& c) { return c.name == in.name; }))
+      throw std::logic_error("The form has no input " + in.name.toStdString() + ".");
 }
 
 const std::vector<ControlDef>& control_defs() {
@@ -33,6 +54,7 @@ const std::vector<ControlDef>& control_defs() {
       auto more = part();
       d.insert(d.end(), more.begin(), more.end());
     }
+    number_inputs(d);
     return d;
   }();
   return all;

@@ -38,7 +38,7 @@ struct ControlDef {
   KeyDown key_down = KeyDown::pass;
   KeyPress key_press = KeyPress::general;
   Leave leave = Leave::none;
-  int input_number = 0;  // unit-bearing inputs: the number in the name
+  int input_number = 0;  // numbered inputs: set from their table (units/numbered_inputs.h)
   bool row_array = false;  // one element per row of the frame
   bool enabled = true;
   Focus focus = Focus::common;
@@ -54,8 +54,6 @@ struct FrameDef {
   QString name;
   QString caption;
   int left, top, width, height;  // design geometry in the input area
-  QString count_combo;           // row frames: the combo that holds the count
-  QString row_label;             // row frames: the label array "1.", "2.", ...
 };
 
 inline constexpr int row_first_top = 1080;   // first row of a row frame
@@ -75,6 +73,12 @@ std::vector<ControlDef> envelope_frame_defs();   // Fr_roof to Fr_floor
 std::vector<ControlDef> glass_frame_defs();      // Fr_glass
 std::vector<ControlDef> loads_frame_defs();      // Fr_light, Fr_people, Fr_equip, Fr_heatgain
 std::vector<ControlDef> air_frame_defs();        // Fr_outdoor, Fr_ductheat, Fr_ductleak, Fr_safety
+
+// Gives each numbered input its number from the table of numbered inputs
+// (units/numbered_inputs.h). Throws std::logic_error where the two disagree: an input
+// the table lacks or names another kind of, a table entry the form lacks, a row input
+// that is none. control_defs() runs it, so a disagreement stops the start.
+void number_inputs(std::vector<ControlDef>& defs);
 
 const ControlDef* find_control_def(const QString& name);
 const FrameDef* find_frame_def(const QString& name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/control_defs.h"
+#include "units/row_groups.h"
 
 // Small builders for the frame tables.
 
@@ -10,6 +11,7 @@ using W = Widget;
 using D = KeyDown;
 using P = KeyPress;
 using L = Leave;
+using G = rows::RowGroupId;
 inline const QString text_tag = "0,0,0,0,0";    // a text input
 inline const QString number_tag = "1,0,0,0,0";  // a number without unit
 }  // namespace defs
@@ -55,17 +57,19 @@ inline ControlDef count_caption(const QString& name, const QString& frame, const
   return c;
 }
 
-// A count combo with its list "0" to "max".
-inline ControlDef count_combo(const QString& name, const QString& frame, int max) {
+// A row group's count combo with its list "0" to the group's most rows.
+inline ControlDef count_combo(rows::RowGroupId id) {
+  const rows::RowGroupDef& g = rows::row_group(id);
   QStringList items;
-  for (int i = 0; i <= max; ++i) items << QString::number(i);
-  return {name, Widget::list_combo, frame, count_left, count_combo_top, 700, "1", items,
+  for (int i = 0; i <= g.max_count; ++i) items << QString::number(i);
+  return {g.count_combo, Widget::list_combo, g.frame, count_left, count_combo_top, 700, "1", items,
           "1,0,0,0,0", KeyDown::discard_all, KeyPress::discard_all, Leave::count};
 }
 
-// The row label array of a row frame ("1." in the design).
-inline ControlDef row_label(const QString& name, const QString& frame) {
-  ControlDef c{name, Widget::label, frame, row_label_left, row_first_top + 30, 240, "1."};
+// A row group's label array ("1." in the design).
+inline ControlDef row_label(rows::RowGroupId id) {
+  const rows::RowGroupDef& g = rows::row_group(id);
+  ControlDef c{g.label_array, Widget::label, g.frame, row_label_left, row_first_top + 30, 240, "1."};
   c.row_array = true;
   return c;
 }

@@ -8,9 +8,9 @@ const QStringList td_items = {"6.7 (Typical Case)", "User Input"};
 
 ControlDef row(const QString& name, W w, const QString& frame, int left, int width,
                const QString& text, const QStringList& items, const QString& tag, D down, P press,
-               L leave, int input_number = 0) {
+               L leave) {
   return in_rows({name, w, frame, left, row_first_top, width, text, items, tag, down, press,
-                  leave, input_number});
+                  leave});
 }
 
 // The three columns of a partition, ceiling or floor row.
@@ -26,12 +26,12 @@ void add_u_area_td(std::vector<ControlDef>& d, const QString& frame, int u, int 
   // 3830, 1500) and the frame grows by 90 (5505 for 5415).
   d.push_back(column_caption(QString("Label24_%1").arg(a_label), frame, 2920, 1140, "A (sq.m.)"));
   d.push_back(row(QString("Combo%1").arg(area), W::text_combo, frame, 2920, 1140, area_text, {},
-                  area_tag, D::pass, P::general, L::keep_value, area));
+                  area_tag, D::pass, P::general, L::keep_value));
   d.push_back(column_caption(QString("Label3_%1").arg(td_label), frame, 4120, 1300,
                              "Temp Diff. (TD,C)"));
   d.push_back(row(QString("Combo%1").arg(td), W::list_combo, frame, 4120, 1300,
                   "6.7 (Typical Case)", td_list, "1,0,temperature,SI,15", D::discard_up_down,
-                  P::general, L::keep_value, td));
+                  P::general, L::keep_value));
 }
 }  // namespace
 
@@ -39,8 +39,8 @@ std::vector<ControlDef> envelope_frame_defs() {
   std::vector<ControlDef> d = {
       // Fr_roof
       count_caption("caption_Combo10", "Fr_roof", "Number of Roof"),
-      count_combo("Combo10", "Fr_roof", 2),
-      row_label("Label200", "Fr_roof"),
+      count_combo(G::roof),
+      row_label(G::roof),
       column_caption("caption_Combo1", "Fr_roof", 1560, 1900, "Color Adjustment Factor"),
       row("Combo1", W::list_combo, "Fr_roof", 1560, 1900, "1.0  (Dark Color)",
           {"1.0  (Dark Color)", "0.5  (Light Color)"}, number_tag, D::discard_up_down,
@@ -56,12 +56,12 @@ std::vector<ControlDef> envelope_frame_defs() {
       // by 90 (8505 for 8415).
       column_caption("Label24_0", "Fr_roof", 7200, 1140, "A (sq.m.)"),
       row("Combo6", W::text_combo, "Fr_roof", 7200, 1140, "32.00", {}, "1,0,area,SI,32.00", D::pass,
-          P::general, L::keep_value, 6),
+          P::general, L::keep_value),
 
       // Fr_wall
       count_caption("caption_Combo9", "Fr_wall", "Number of Wall"),
-      count_combo("Combo9", "Fr_wall", 8),
-      row_label("Label201", "Fr_wall"),
+      count_combo(G::wall),
+      row_label(G::wall),
       // Every choice shows whole: the colour factor is 1860 wide (design 1800), the
       // orientation gives up the room (3500, 790 for 3440, 850; its caption keeps 850).
       column_caption("caption_Combo3", "Fr_wall", 1560, 1860, "Color Adjustment Factor"),
@@ -79,24 +79,24 @@ std::vector<ControlDef> envelope_frame_defs() {
       // 1140 wide (design 900): nine characters; the frame grows by 210 (6825 for 6615).
       column_caption("Label24_1", "Fr_wall", 5550, 1140, "A (sq.m.)"),
       row("Combo8", W::text_combo, "Fr_wall", 5550, 1140, "10.0", {}, "1,0,area,SI,10.0", D::pass,
-          P::general, L::keep_value, 8),
+          P::general, L::keep_value),
   };
 
   d.push_back(count_caption("caption_Combo48", "Fr_partition", "Number of Conduction Partition"));
-  d.push_back(count_combo("Combo48", "Fr_partition", 2));
-  d.push_back(row_label("Label202", "Fr_partition"));
+  d.push_back(count_combo(G::partition));
+  d.push_back(row_label(G::partition));
   add_u_area_td(d, "Fr_partition", 11, 12, 13, {"U-Partition1", "U-Partition2"}, "20.00",
                 "1,0,area,SI,20.0", td_items, 3, 3, 0);
 
   d.push_back(count_caption("caption_Combo49", "Fr_ceiling", "Number of Ceiling "));
-  d.push_back(count_combo("Combo49", "Fr_ceiling", 2));
-  d.push_back(row_label("Label203", "Fr_ceiling"));
+  d.push_back(count_combo(G::ceiling));
+  d.push_back(row_label(G::ceiling));
   add_u_area_td(d, "Fr_ceiling", 14, 15, 16, {"U-Ceiling1", "U-Ceiling2"}, "10.00",
                 "1,0,area,SI,10.0", td_items, 4, 4, 1);
 
   d.push_back(count_caption("caption_Combo50", "Fr_floor", "Number of Floor"));
-  d.push_back(count_combo("Combo50", "Fr_floor", 2));
-  d.push_back(row_label("Label204", "Fr_floor"));
+  d.push_back(count_combo(G::floor));
+  d.push_back(row_label(G::floor));
   add_u_area_td(d, "Fr_floor", 17, 18, 19, {"U-Floor1", "U-Floor2"}, "32.00", "1,0,area,SI,32.0",
                 {"0.0 (Floor on Ground)", "6.7 (Upper Floor)", "User Input"}, 5, 5, 2);
   return d;

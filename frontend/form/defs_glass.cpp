@@ -7,10 +7,9 @@ using namespace defs;
 const QString frame = "Fr_glass";
 
 ControlDef row(const QString& name, W w, int left, int width, const QString& text,
-               const QStringList& items, const QString& tag, D down, P press, L leave,
-               int input_number = 0) {
+               const QStringList& items, const QString& tag, D down, P press, L leave) {
   return in_rows({name, w, frame, left, row_first_top, width, text, items, tag, down, press,
-                  leave, input_number});
+                  leave});
 }
 
 ControlDef grey(ControlDef c) {
@@ -25,8 +24,8 @@ std::vector<ControlDef> glass_frame_defs() {
   chooser.enabled = false;
   return {
       count_caption("caption_Combo51", frame, "Number of Window", true),
-      count_combo("Combo51", frame, 8),
-      row_label("Label205", frame),
+      count_combo(G::glass),
+      row_label(G::glass),
       column_caption("caption_Combo20", frame, 1560, 760, "Ext-Shade ", true),
       row("Combo20", W::list_combo, 1560, 760, "No", {"Yes", "No"}, text_tag, D::discard_all,
           P::discard_all, L::blank_restore),
@@ -41,7 +40,7 @@ std::vector<ControlDef> glass_frame_defs() {
       // the room (5620, 2130 for 5310, 2500), the inner shading moves left (7810 for 7870).
       column_caption("Label24_7", frame, 4420, 1140, "A (sq.m.)", true),
       row("Combo22", W::text_combo, 4420, 1140, "4.00", {}, "1,0,area,SI,4.0", D::pass, P::general,
-          L::keep_value, 22),
+          L::keep_value),
       column_caption("caption_Combo23", frame, 5620, 2130, "SC for Interior Shading", true),
       row("Combo23", W::list_combo, 5620, 2130, "0.83 (Pattern, No Venetian Blinds)",
           {"1.0   (Clear, No Venetian Blinds)", "0.83 (Pattern, No Venetian Blinds)",

@@ -11,10 +11,9 @@ ControlDef hidden(ControlDef c) {
 }
 
 ControlDef equip_row(const QString& name, W w, int left, int width, const QString& text,
-                     const QStringList& items, const QString& tag, D down, P press, L leave,
-                     int input_number = 0) {
+                     const QStringList& items, const QString& tag, D down, P press, L leave) {
   return in_rows({name, w, "Fr_equip", left, row_first_top, width, text, items, tag, down, press,
-                  leave, input_number});
+                  leave});
 }
 }  // namespace
 
@@ -62,11 +61,11 @@ std::vector<ControlDef> loads_frame_defs() {
       caption("Label21_17", "Fr_people", 5080, 1700, "SH / Person  (Watt) "),
       {"Combo31", W::text_combo, "Fr_people", 5080, in_top, 1700, "61.55", {},
        catalogue_tag("1,0,sh,SI,210", activity_table, &ActivityEntry::sensible), D::pass,
-       P::general, L::keep_value, 31},
+       P::general, L::keep_value},
       caption("Label21_10", "Fr_people", 6860, 1700, "LH / Person (Watt) "),
       {"Combo32", W::text_combo, "Fr_people", 6860, in_top, 1700, "41.03", {},
        catalogue_tag("1,0,lh,SI,140", activity_table, &ActivityEntry::latent), D::pass,
-       P::general, L::keep_value, 32},
+       P::general, L::keep_value},
       caption("Label21_18", "Fr_people", 8640, 1600, "Profile Filename"),
       file_input({"Combo33", W::text_combo, "Fr_people", 8640, in_top, 1600, "default.occ", {},
                   text_tag, D::discard_all, P::file_name, L::none}),
@@ -74,8 +73,8 @@ std::vector<ControlDef> loads_frame_defs() {
 
       // Fr_equip: a count combo and one row per equipment type.
       count_caption("Label26_2", "Fr_equip", "Number of Equipment Type"),
-      count_combo("Combo58", "Fr_equip", 2),
-      row_label("Label206", "Fr_equip"),
+      count_combo(G::equipment),
+      row_label(G::equipment),
       // The list column gives up 460 (2040 for 2500; its longest choice still fits) so
       // that the number holds seven characters (690 for 600), each heat gain eight (1050
       // for 1000) and the profile a shipped name (1185 for 900); the chooser stays.
@@ -88,11 +87,11 @@ std::vector<ControlDef> loads_frame_defs() {
       column_caption("Label21_20", "Fr_equip", 4410, 1050, "SH (Watt)" + QString(11, ' ')),
       equip_row("Combo34", W::text_combo, 4410, 1050, "0.00", {},
                 catalogue_tag("1,0,sh,IP,0", equipment_table, &EquipmentEntry::sensible), D::pass,
-                P::general, L::keep_value, 34),
+                P::general, L::keep_value),
       column_caption("Label21_21", "Fr_equip", 5520, 1050, "LH (Watt) "),
       equip_row("Combo35", W::text_combo, 5520, 1050, "0.00", {},
                 catalogue_tag("1,0,lh,IP,0", equipment_table, &EquipmentEntry::latent), D::pass,
-                P::general, L::keep_value, 35),
+                P::general, L::keep_value),
       column_caption("Label21_22", "Fr_equip", 6630, 1185, "Profile Filename"),
       file_input(equip_row("Combo36", W::text_combo, 6630, 1185, "default.eqp", {}, text_tag, D::discard_all,
                 P::file_name, L::none)),

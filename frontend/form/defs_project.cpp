@@ -42,20 +42,20 @@ std::vector<ControlDef> project_frame_defs() {
       {"Label10", W::label, "Frame8", 3480, cap_top, 1300, "DB Range (C)"},
       {"Text9", W::text_box, "Frame8", 3480, in_top, 1300, "7.1", {},
        catalogue_tag("1,0,temperature,SI,7.1", station_table, &StationEntry::range),
-       D::pass, P::general, L::keep_value, 9},
+       D::pass, P::general, L::keep_value},
       {"Label11", W::label, "Frame8", 4860, cap_top, 1400, "Outside DB (C)"},
       {"Text3", W::text_box, "Frame8", 4860, in_top, 1400, "35.7", {},
        catalogue_tag("1,0,temperature,SI,35.7", station_table, &StationEntry::dry_bulb),
-       D::pass, P::general, L::keep_value, 3},
+       D::pass, P::general, L::keep_value},
       {"Label1", W::label, "Frame8", 6340, cap_top, 1400, "Outside WB (C)"},
       {"Text4", W::text_box, "Frame8", 6340, in_top, 1400, "26.4", {},
        catalogue_tag("1,0,temperature,SI,26.4", station_table, &StationEntry::wet_bulb),
-       D::pass, P::general, L::keep_value, 4},
+       D::pass, P::general, L::keep_value},
 
       // Frame1: inside design condition.
       {"Label12", W::label, "Frame1", 120, cap_top, 1340, "Inside  DB (C)"},
       {"Text10", W::text_box, "Frame1", 120, in_top, 1300, "23.8", {}, "1,0,temperature,SI,23.8",
-       D::pass, P::general, L::keep_value, 10},
+       D::pass, P::general, L::keep_value},
       {"Label4", W::label, "Frame1", 1540, cap_top, 1340, "Inside RH (%)"},
       {"Text11", W::text_box, "Frame1", 1540, in_top, 1300, "50.00", {}, "1,0,0,0,0",
        D::pass, P::general, L::blank_restore},
@@ -63,10 +63,10 @@ std::vector<ControlDef> project_frame_defs() {
       // Frame4: basic dimension.
       {"Label25", W::label, "Frame4", 120, cap_top, 1760, "Floor Area (sq.m.)"},
       {"Text1", W::text_box, "Frame4", 120, in_top, 1700, "32.00", {}, "1,0,area,SI,32.0",
-       D::pass, P::general, L::keep_value, 1},
+       D::pass, P::general, L::keep_value},
       {"Label2", W::label, "Frame4", 1940, cap_top, 1760, "Zone Height (m.)"},
       {"Text2", W::text_box, "Frame4", 1940, in_top, 1700, "2.70", {}, "1,0,length,SI,2.7",
-       D::pass, P::general, L::keep_value, 2},
+       D::pass, P::general, L::keep_value},
   };
   return d;
 }

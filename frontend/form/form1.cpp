@@ -16,6 +16,7 @@
 #include <string>
 
 #include "form/air_and_tools.h"
+#include "form/control_defs.h"
 #include "form/form_windows.h"
 #include "form/frame_reactions.h"
 #include "form/form1_host.h"
@@ -201,6 +202,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+InputHooks& Form1::hooks(const QString& name) {
+  if (const auto it = hooks_.find(name); it != hooks_.end()) return it->second;
+  if (!find_control_def(name)) throw std::logic_error("The input area has no control " + name.toStdString() + ".");
+  return hooks_[name];
 }
 
 QWidget* Form1::control(const QString& name) const {

@@ -53,11 +53,12 @@ class Form1 : public QMainWindow {
   TabOrder& tab_order() { return tab_order_; }
 
   // Handler additions per control name (the array name for row controls), or of a
-  // control or row array at hand.
-  InputHooks& hooks(const QString& name) { return hooks_[name]; }
-  InputHooks& hooks(const QWidget* control) { return hooks_[control->objectName()]; }
+  // control or row array at hand. A name that no control of the input area bears
+  // throws std::logic_error, so a wrong name stops the form's start.
+  InputHooks& hooks(const QString& name);
+  InputHooks& hooks(const QWidget* control) { return hooks(control->objectName()); }
   template <class T>
-  InputHooks& hooks(const ControlArray<T>* array) { return hooks_[array->name()]; }
+  InputHooks& hooks(const ControlArray<T>* array) { return hooks(array->name()); }
 
   // Toolbar: button_click(index) runs the command of button 1 to 11 through
   // toolbar_handler; the close request calls it with 11.

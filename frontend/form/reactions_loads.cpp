@@ -8,7 +8,9 @@
 #include "form/form1_host.h"
 #include "platform/services.h"
 #include "form/row_procedures.h"
+#include "units/control_names.h"
 #include "units/number_format.h"
+#include "units/numbered_inputs.h"
 #include "units/shared_state.h"
 #include "units/unit_factors.h"
 #include "units/value_tag.h"
@@ -50,12 +52,12 @@ void activity_lookup(Form1& form) {
   const int k = activity->list_index();
   ComboBox* people = form.ui().Combo30;
   people->set_text(find_number_people(form, tag_field(tag(people), 5 + k)));
-  for (const auto& [n, kind] :
-       {std::pair{31, UnitKind::sensible_heat}, std::pair{32, UnitKind::latent_heat}}) {
-    QWidget* heat = form.numbered_input(n, 0);
+  for (const char* name : {ctl::sensible_per_person, ctl::latent_per_person}) {
+    const units::NumberedInput& in = units::numbered_input(name);
+    QWidget* heat = form.numbered_input(in.number, 0);
     const double watts = shown_number(tag_field(tag(heat), 5 + k)) * w_per_btuh;
-    form.keep_text_tag(KeepMode::value, n, kind, UnitSystem::si, QString::number(watts, 'g', 17), 0);
-    form.display_unit(n, tag(heat), 0);
+    form.keep_text_tag(KeepMode::value, in.number, in.kind, UnitSystem::si, QString::number(watts, 'g', 17), 0);
+    form.display_unit(in.number, tag(heat), 0);
   }
   if (k == activity->count() - 1 && !main_window_state(form).form_loading)
     people->setFocus(Qt::OtherFocusReason);
@@ -64,13 +66,14 @@ void activity_lookup(Form1& form) {
 void equipment_lookup(Form1& form, int row) {
   ComboBox* appliance = form.ui().Combo57->at(row);
   const int k = appliance->list_index();
-  for (const auto& [n, kind] :
-       {std::pair{34, UnitKind::sensible_heat}, std::pair{35, UnitKind::latent_heat}}) {
-    QWidget* heat = form.numbered_input(n, row);
+  for (const char* name : {ctl::equipment_sensible, ctl::equipment_latent}) {
+    const units::NumberedInput& in = units::numbered_input(name);
+    QWidget* heat = form.numbered_input(in.number, row);
     if (!heat) continue;
     // Catalogue heats are Btu/h: stored as I-P, they reach the value_tag in watts.
-    form.keep_text_tag(KeepMode::value, n, kind, UnitSystem::ip, tag_field(tag(heat), 5 + k).trimmed(), row);
-    form.display_unit(n, tag(heat), row);
+    form.keep_text_tag(KeepMode::value, in.number, in.kind, UnitSystem::ip, tag_field(tag(heat), 5 + k).trimmed(),
+                       row);
+    form.display_unit(in.number, tag(heat), row);
   }
   if (main_window_state(form).form_loading) return;
   if (TextBox* units = (*form.ui().Text5)[row]) units->setFocus(Qt::OtherFocusReason);

@@ -57,10 +57,9 @@ void fail_creation(RowHost& host, const RowGroupDef& g, int i) {
 }  // namespace
 
 RowCounts shown_counts(RowHost& host) {
-  auto n = [&](RowGroupId id) { return shown_number(host.count_combo(row_group(id).count_combo)->text()); };
-  return {n(RowGroupId::roof),    n(RowGroupId::wall),  n(RowGroupId::partition),
-          n(RowGroupId::ceiling), n(RowGroupId::floor), n(RowGroupId::glass),
-          n(RowGroupId::equipment)};
+  RowCounts counts;
+  for (const RowGroupDef& g : row_groups()) counts[g.id] = shown_number(host.count_combo(g.count_combo)->text());
+  return counts;
 }
 
 void create_row(RowHost& host, RowGroupId id) {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "zonefile/row_budget.h"
-#include "form/row_groups.h"
+#include "units/row_groups.h"
 #include "widgets/control_array.h"
 
 class ComboBox;

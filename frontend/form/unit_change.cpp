@@ -10,7 +10,7 @@
 #include "form/reaction_rules.h"
 #include "form/form1.h"
 #include "form/form1_host.h"
-#include "form/row_groups.h"
+#include "units/row_groups.h"
 #include "units/number_format.h"
 #include "units/outdoor_air_rate.h"
 #include "units/shared_state.h"

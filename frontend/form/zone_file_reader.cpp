@@ -8,6 +8,7 @@
 
 #include "platform/services.h"
 #include "platform/text_files.h"
+#include "units/control_names.h"
 #include "units/number_format.h"
 #include "units/numbered_inputs.h"
 #include "units/shared_state.h"
@@ -27,6 +28,7 @@ namespace zonefile {
 
 namespace {
 
+using namespace ctl;
 using rows::RowGroupId;
 using units::find_numbered_input;
 using units::inputs_in_zone_section;
@@ -52,59 +54,49 @@ class Reader {
     prepare_counts();
     project();
     progress(25);
-    set("Text25", unmark(line(kZone)[0]));
+    set(zone_name, unmark(line(kZone)[0]));
     design_conditions();
     references();
     dimensions();
     progress(30);
-    rows(kRoof, RowGroupId::roof, "Combo10", [&](const QStringList& l, int r) {
-      set(element("Combo1", r), l[0]);
-      set(element("Combo2", r), l[1]);
-      set(element("Combo5", r), l[2]);
-      show_si_values(kRoof, l, r);
-      restore(kRoof, l, r);
+    rows(RowGroupId::roof, [&](const QStringList& l, int r) {
+      set(element(roof_colour, r), l[0]);
+      set(element(attic_fan, r), l[1]);
+      set(element(roof_u, r), l[2]);
     });
     progress(35);
-    rows(kWall, RowGroupId::wall, "Combo9", [&](const QStringList& l, int r) {
-      set(element("Combo3", r), l[0]);
-      set(element("Combo4", r), l[1].toUpper());
-      set(element("Combo7", r), l[2]);
-      show_si_values(kWall, l, r);
-      restore(kWall, l, r);
+    rows(RowGroupId::wall, [&](const QStringList& l, int r) {
+      set(element(wall_colour, r), l[0]);
+      set(element(wall_orientation, r), l[1].toUpper());
+      set(element(wall_u, r), l[2]);
     });
     progress(40);
-    rows(kExternalGlass, RowGroupId::glass, "Combo51", [&](const QStringList& l, int r) {
-      set(element("Combo52", r), l[0]);
-      show_si_values(kExternalGlass, l, r);
-      restore(kExternalGlass, l, r);
-    });
+    rows(RowGroupId::glass, [&](const QStringList& l, int r) { set(element(glass_u, r), l[0]); });
     progress(45);
-    conduction(kPartition, RowGroupId::partition, "Combo48", 11);
+    conduction(RowGroupId::partition, partition_u);
     progress(50);
-    conduction(kCeiling, RowGroupId::ceiling, "Combo49", 14);
+    conduction(RowGroupId::ceiling, ceiling_u);
     progress(55);
-    conduction(kFloor, RowGroupId::floor, "Combo50", 17);
+    conduction(RowGroupId::floor, floor_u);
     progress(60);
     solar_glass();
     progress(65);
     lights();
     people();
     progress(70);
-    rows(kEquipment, RowGroupId::equipment, "Combo58", [&](const QStringList& l, int r) {
-      set(element("Combo57", r), l[0]);
-      set(element("Text5", r), l[1]);
-      show_si_values(kEquipment, l, r);
-      set(element("Combo36", r), l[8].trimmed());
-      restore(kEquipment, l, r);
+    rows(RowGroupId::equipment, [&](const QStringList& l, int r) {
+      set(element(equipment_kind, r), l[0]);
+      set(element(equipment_units, r), l[1]);
+      set(element(equipment_profile, r), l[8].trimmed());
     });
     progress(75);
-    fan_motor();
+    fan_motor_gain();
     outdoor_air();
-    set("Combo41", line(kDuctHeat)[0]);
-    set("Combo42", line(kDuctHeat)[1]);
-    set("Combo43", line(kDuctLeak)[0]);
-    set("Combo44", line(kDuctLeak)[1]);
-    set("Combo45", line(kSafety)[0]);
+    set(supply_duct_heat, line(kDuctHeat)[0]);
+    set(return_duct_heat, line(kDuctHeat)[1]);
+    set(supply_duct_leakage, line(kDuctLeak)[0]);
+    set(return_duct_leakage, line(kDuctLeak)[1]);
+    set(safety_factor, line(kSafety)[0]);
     progress(80);
     h_.move_frame_update();
     progress(85);
@@ -113,9 +105,9 @@ class Reader {
  private:
   const QStringList& line(int section) const { return r_[section][0]; }
   void set(const QString& name, const QString& text) { set_shown_text(f_, name, text); }
-  std::optional<UnitSystem> unit_setting(int entry) const { return ::unit_setting(control_tag(f_, "main_area"), entry); }
+  std::optional<UnitSystem> unit_setting(int entry) const { return ::unit_setting(control_tag(f_, input_area), entry); }
   void progress(int value) {
-    if (auto* bar = f_.findChild<QProgressBar*>("ProgressBar2")) bar->setValue(value);
+    if (auto* bar = f_.findChild<QProgressBar*>(progress_bar)) bar->setValue(value);
   }
 
   // The count combos of the rows not yet read would otherwise weigh in the row
@@ -150,14 +142,19 @@ class Reader {
     }
   }
 
-  void rows(int section, RowGroupId group, const QString& count_combo,
-            const std::function<void(const QStringList&, int)>& fill) {
+  // The group's rows of its (first) section: `fill` sets the fields that are no value
+  // triples, the numbered inputs show and keep theirs after it.
+  void rows(RowGroupId group, const std::function<void(const QStringList&, int)>& fill) {
+    const rows::RowGroupDef& g = rows::row_group(group);
+    const int section = g.zone_sections.first();
     const auto& lines = r_[section];
     for (int r = 0; r < static_cast<int>(lines.size()); ++r) {
       if (r > 0) rows::create_row(h_, group);
       fill(lines[r], r);
+      show_si_values(section, lines[r], r);
+      restore(section, lines[r], r);
     }
-    select_count(count_combo, static_cast<int>(lines.size()));
+    select_count(g.count_combo, static_cast<int>(lines.size()));
   }
 
   void select_count(const QString& count_combo, int k) {
@@ -167,10 +164,10 @@ class Reader {
 
   void project() {
     const QStringList& l = line(kProject);
-    set("Text23", unmark(l[0]));
-    set("Text24", unmark(l[3]));
-    set("Text26", unmark(l[4]));
-    set_tag(control(f_, "main_area"), l.mid(5, 14).join(','));
+    set(project_name, unmark(l[0]));
+    set(calculation_date, unmark(l[3]));
+    set(calculated_by, unmark(l[4]));
+    set_tag(control(f_, input_area), l.mid(5, 14).join(','));
     change_label_u(f_);
     change_caption_from_display_event(f_, parse_unit_system(l[5]), parse_unit_system(l[6]), parse_unit_system(l[7]),
                                       parse_unit_system(l[8]), parse_unit_system(l[9]), parse_unit_system(l[10]),
@@ -181,26 +178,26 @@ class Reader {
 
   void design_conditions() {
     const QStringList& l = line(kDesign);
-    const int k = list_items(f_, "Combo55").mid(0, 4).indexOf(l[0]);
+    const int k = list_items(f_, station).mid(0, 4).indexOf(l[0]);
     if (k >= 0) {
-      select_item(f_, "Combo55", k);
+      select_item(f_, station, k);
     } else {
-      set("Combo55", unmark(l[0]));
-      set("Combo46", l[1]);
-      for (const char* name : {"Text9", "Text3", "Text4"}) show_si_value(name, l);
+      set(station, unmark(l[0]));
+      set(latitude, l[1]);
+      for (const char* name : {daily_range, outside_dry_bulb, outside_wet_bulb}) show_si_value(name, l);
     }
-    show_si_value("Text10", l);
-    set("Text11", l[14]);
+    show_si_value(inside_dry_bulb, l);
+    set(inside_humidity, l[14]);
     restore(kDesign, l, 0);
   }
 
   void references() {
     const QStringList& l = line(kReferences);
-    set("Text12", l[0].trimmed());
-    set("Combo47", l[1]);
+    set(u_value_library, l[0].trimmed());
+    set(unit_selector, l[1]);
     const int k = QStringList{"SI Unit", "I-P Unit", "Customize"}.indexOf(l[1]);
     if (k >= 0) h_.index_before() = k;
-    QWidget* selector = control(f_, "Combo47");
+    QWidget* selector = control(f_, unit_selector);
     set_tag(selector, keep_tag_unit(tag(selector), l[1]));
   }
 
@@ -210,88 +207,85 @@ class Reader {
     restore(kDimension, l, 0);
   }
 
-  void conduction(int section, RowGroupId group, const QString& count_combo, int u) {
-    rows(section, group, count_combo, [&](const QStringList& l, int r) {
-      set(element("Combo" + QString::number(u), r), l[0]);
-      show_si_values(section, l, r);
-      restore(section, l, r);
-    });
+  void conduction(RowGroupId group, const QString& u_array) {
+    rows(group, [&](const QStringList& l, int r) { set(element(u_array, r), l[0]); });
   }
 
   void solar_glass() {
-    const auto& lines = r_[kSolarGlass];
+    const rows::RowGroupDef& glass = rows::row_group(RowGroupId::glass);
+    const auto& lines = r_[glass.zone_sections.last()];
     for (int r = 0; r < static_cast<int>(lines.size()); ++r) {
       const QStringList& l = lines[r];
       auto yes_no = [&](const QString& code, const QString& array) {
         if (code == "y") set(element(array, r), "Yes");
         else if (code == "n") set(element(array, r), "No");
       };
-      yes_no(l[0], "Combo20");
+      yes_no(l[0], external_shade);
       h_.enable_shading_filename(r);
-      set(element("Combo21", r), l[1].toUpper());
-      set(element("Combo23", r), l[2]);
-      yes_no(l[3], "Combo24");
+      set(element(glass_orientation, r), l[1].toUpper());
+      set(element(shading_coefficient, r), l[2]);
+      yes_no(l[3], internal_shade);
       h_.enable_room_const(r);
       const int c = QStringList{"l", "m", "h"}.indexOf(l[4]);
-      if (c >= 0) set(element("Combo25", r), QStringList{"Light", "Medium", "Heavy"}[c]);
-      set(element("Combo26", r), l[5].trimmed());
+      if (c >= 0) set(element(room_construction, r), QStringList{"Light", "Medium", "Heavy"}[c]);
+      set(element(shading_file, r), l[5].trimmed());
     }
-    select_count("Combo51", static_cast<int>(lines.size()));
+    select_count(glass.count_combo, static_cast<int>(lines.size()));
   }
 
   void lights() {
     const QStringList& l = line(kLights);
-    set("Combo56", l[0]);
-    auto* caption = f_.findChild<QLabel*>("Label21_2");
+    set(lighting_application, l[0]);
+    auto* caption = f_.findChild<QLabel*>(lighting_power_caption);
     if (l[0].trimmed() == "User Input") {
       bool ok = false;
       const double total = l[1].trimmed().toDouble(&ok);
-      set("Combo27_0", ok ? format_number(total, "###0.00") : l[1]);
+      set(lighting_power, ok ? format_number(total, "###0.00") : l[1]);
       if (caption) caption->setText(" Watt");
     } else {
-      const double density = l[1].trimmed().toDouble() / shown_number(shown_text(f_, "Text1"));
-      set("Combo27_0", format_number(density, "###0.00"));
+      const double density = l[1].trimmed().toDouble() / shown_number(shown_text(f_, floor_area));
+      set(lighting_power, format_number(density, "###0.00"));
       const std::optional<UnitSystem> area = unit_setting(ue_area);
       if (caption && area == UnitSystem::si) caption->setText(" Watt/sq.m.");
       if (caption && area == UnitSystem::ip) caption->setText(" Watt/sq.ft.");
     }
-    set("Combo28_0", l[2]);
-    set("Combo29_0", l[3].trimmed());
+    set(ballast_factor, l[2]);
+    set(lighting_profile, l[3].trimmed());
   }
 
   void people() {
     const QStringList& l = line(kPeople);
-    set("Combo54", l[0]);
-    set("Combo30", l[1]);
+    set(people_activity, l[0]);
+    set(people_count, l[1]);
     show_si_values(kPeople, l, 0);
-    set("Combo33", l[8].trimmed());
+    set(occupancy_profile, l[8].trimmed());
     h_.combo54_active(l[0]);
     restore(kPeople, l, 0);
   }
 
-  void fan_motor() {
+  void fan_motor_gain() {
     const QString field = line(kFanMotor)[0];
     // The heat-gain entry, which the caption, the unit change and the engine input follow.
     if (const std::optional<UnitSystem> heat = unit_setting(ue_heat)) h_.fan_motor_unit() = *heat;
-    const QStringList items = list_items(f_, "Combo37");
+    const QStringList items = list_items(f_, fan_motor);
     const int k = units::catalogue_item_index(field, items);
     if (k >= 0) {
-      select_item(f_, "Combo37", k);
+      select_item(f_, fan_motor, k);
       return;
     }
     h_.fan_motor_heat() = shown_number(field);
     const double shown = h_.fan_motor_unit() == UnitSystem::si ? h_.fan_motor_heat() * w_per_btuh : h_.fan_motor_heat();
-    set("Combo37", format_number(shown, "##,##0.00"));
-    select_item(f_, "Combo37", items.size() - 1);
+    set(fan_motor, format_number(shown, "##,##0.00"));
+    select_item(f_, fan_motor, items.size() - 1);
   }
 
   void outdoor_air() {
     const QStringList& l = line(kOutdoorAir);
     h_.combo59_active(l[0]);
-    set("Combo59", l[0]);
-    select_item(f_, "Combo53", whole(shown_number(l[1])));
-    set("Combo38", l[2]);
-    set("Combo40", l[3].trimmed());
+    set(ventilation_application, l[0]);
+    select_item(f_, rate_basis, whole(shown_number(l[1])));
+    set(outdoor_air_rate, l[2]);
+    set(ventilation_profile, l[3].trimmed());
   }
 
   ZoneFormHost& h_;
@@ -340,7 +334,7 @@ bool display_template_value(ZoneFormHost& host, bool form_loading) {
     s.zone_file_name = template_zone_name;
   }
   const bool loaded = display_value(host);
-  if (loaded) set_shown_text(host.form(), "Text24", QDate::currentDate().toString("d-MM-yyyy"));
+  if (loaded) set_shown_text(host.form(), ctl::calculation_date, QDate::currentDate().toString("d-MM-yyyy"));
   // The current zone keeps its name also when the seed could not be read, so that
   // no later Save writes over the seed.
   s.zone_file_path = kept_path;
@@ -349,19 +343,16 @@ bool display_template_value(ZoneFormHost& host, bool form_loading) {
 }
 
 void clear_form(ZoneFormHost& host) {
-  const QList<QPair<RowGroupId, QString>> reference = {
-      {RowGroupId::roof, "Combo1"},      {RowGroupId::wall, "Combo3"},
-      {RowGroupId::ceiling, "Combo14"},  {RowGroupId::floor, "Combo17"},
-      {RowGroupId::partition, "Combo11"}, {RowGroupId::glass, "Combo52"},
-      {RowGroupId::equipment, "Combo34"}};
-  for (const auto& [group, array] : reference) {
+  // clear_form's own order, which is not the groups' order.
+  for (const RowGroupId id : {RowGroupId::roof, RowGroupId::wall, RowGroupId::ceiling, RowGroupId::floor,
+                              RowGroupId::partition, RowGroupId::glass, RowGroupId::equipment}) {
+    const QString& array = rows::row_group(id).clear_reference;
     for (int n = host.row_array(array).count(); n >= 2; --n) {
-      rows::delete_row(host, group);
+      rows::delete_row(host, id);
       if (host.row_array(array).count() >= n) break;  // nothing removed: stop
     }
   }
-  for (const char* count : {"Combo10", "Combo9", "Combo48", "Combo49", "Combo50", "Combo51", "Combo58"})
-    select_item(host.form(), count, 0);
+  for (const auto& g : rows::row_groups()) select_item(host.form(), g.count_combo, 0);
 }
 
 }  // namespace zonefile

@@ -6,6 +6,8 @@
 
 #include "platform/services.h"
 #include "platform/text_files.h"
+#include "units/control_names.h"
+#include "units/row_groups.h"
 #include "units/number_format.h"
 #include "units/numbered_inputs.h"
 #include "units/value_tag.h"
@@ -46,84 +48,87 @@ class Gatherer {
 };
 
 ZoneFileRecord gather(QWidget& form, double fan_motor_heat, const std::function<void(int)>& after) {
+  using namespace ctl;
+  using rows::RowGroupId;
   const Gatherer g(form);
   ZoneFileRecord r;
   auto done = [&](int section) {
     if (after) after(section);
   };
-  auto row_section = [&](int section, const QString& count_combo,
-                         const std::function<QStringList(int)>& row) {
-    const int n = g.rows(count_combo);
-    for (int i = 0; i < n; ++i) r[section].push_back(row(i));
+  // One line per row the group's count combo shows, into the group's section `k`
+  // (the glass group's second holds the solar rows).
+  auto row_section = [&](RowGroupId id, const std::function<QStringList(int section, int row)>& line,
+                         int k = 0) {
+    const rows::RowGroupDef& group = rows::row_group(id);
+    const int section = group.zone_sections[k];
+    const int n = g.rows(group.count_combo);
+    for (int i = 0; i < n; ++i) r[section].push_back(line(section, i));
+    done(section);
   };
+  const int solar_rows = 1;
   auto e = [](const QString& array, int i) { return element(array, i); };
 
-  const QString date_tag = control_tag(form, "Text24");
-  r[kProject] = {QStringList{g.free("Text23"), tag_field(date_tag, 2), tag_field(date_tag, 3),
-                             g.free("Text24"), g.free("Text26")} +
-                 control_tag(form, "main_area").split(',')};
+  const QString date_tag = control_tag(form, calculation_date);
+  r[kProject] = {QStringList{g.free(project_name), tag_field(date_tag, 2), tag_field(date_tag, 3),
+                             g.free(calculation_date), g.free(calculated_by)} +
+                 control_tag(form, input_area).split(',')};
   done(kProject);
-  r[kZone] = {{g.free("Text25")}};
+  r[kZone] = {{g.free(zone_name)}};
   done(kZone);
-  r[kDesign] = {g.with_values(kDesign, 0, {g.free("Combo55"), g.two("Combo46"), g.two("Text11")})};
+  r[kDesign] = {g.with_values(kDesign, 0, {g.free(station), g.two(latitude), g.two(inside_humidity)})};
   done(kDesign);
-  r[kReferences] = {{g.text("Text12"), g.text("Combo47")}};
+  r[kReferences] = {{g.text(u_value_library), g.text(unit_selector)}};
   done(kReferences);
   r[kDimension] = {g.with_values(kDimension, 0, {})};
   done(kDimension);
-  row_section(kRoof, "Combo10", [&](int i) {
-    return g.with_values(kRoof, i, {g.two(e("Combo1", i)), g.two(e("Combo2", i)), g.text(e("Combo5", i))});
+  row_section(RowGroupId::roof, [&](int section, int i) {
+    return g.with_values(section, i, {g.two(e(roof_colour, i)), g.two(e(attic_fan, i)), g.text(e(roof_u, i))});
   });
-  done(kRoof);
-  row_section(kWall, "Combo9", [&](int i) {
-    return g.with_values(kWall, i, {g.two(e("Combo3", i)), g.lower(e("Combo4", i)), g.text(e("Combo7", i))});
+  row_section(RowGroupId::wall, [&](int section, int i) {
+    return g.with_values(section, i, {g.two(e(wall_colour, i)), g.lower(e(wall_orientation, i)), g.text(e(wall_u, i))});
   });
-  done(kWall);
-  row_section(kExternalGlass, "Combo51", [&](int i) {
-    return g.with_values(kExternalGlass, i, {g.text(e("Combo52", i))});
-  });
-  done(kExternalGlass);
-  const struct { int section; const char* count; const char* u; } conduction[] = {
-      {kPartition, "Combo48", "Combo11"}, {kCeiling, "Combo49", "Combo14"}, {kFloor, "Combo50", "Combo17"}};
-  for (const auto& c : conduction) {
-    row_section(c.section, c.count, [&](int i) { return g.with_values(c.section, i, {g.text(e(c.u, i))}); });
-    done(c.section);
-  }
-  row_section(kSolarGlass, "Combo51", [&](int i) {
-    return QStringList{shade_code(g.text(e("Combo20", i))), g.lower(e("Combo21", i)),
-                       g.two(e("Combo23", i)), shade_code(g.text(e("Combo24", i))),
-                       construction_code(g.text(e("Combo25", i))), g.trimmed(e("Combo26", i))};
-  });
-  done(kSolarGlass);
-  r[kLights] = {{g.trimmed("Combo56"),
-                 lighting_total_field(g.text("Combo56"), g.text("Combo27_0"), g.text("Text1")),
-                 g.two("Combo28_0"), g.text("Combo29_0")}};
+  row_section(RowGroupId::glass, [&](int section, int i) { return g.with_values(section, i, {g.text(e(glass_u, i))}); });
+  const std::pair<RowGroupId, const char*> conduction[] = {
+      {RowGroupId::partition, partition_u}, {RowGroupId::ceiling, ceiling_u}, {RowGroupId::floor, floor_u}};
+  for (const auto& [id, u] : conduction)
+    row_section(id, [&](int section, int i) { return g.with_values(section, i, {g.text(e(u, i))}); });
+  row_section(
+      RowGroupId::glass,
+      [&](int, int i) {
+        return QStringList{shade_code(g.text(e(external_shade, i))), g.lower(e(glass_orientation, i)),
+                           g.two(e(shading_coefficient, i)), shade_code(g.text(e(internal_shade, i))),
+                           construction_code(g.text(e(room_construction, i))), g.trimmed(e(shading_file, i))};
+      },
+      solar_rows);
+  r[kLights] = {{g.trimmed(lighting_application),
+                 lighting_total_field(g.text(lighting_application), g.text(lighting_power), g.text(floor_area)),
+                 g.two(ballast_factor), g.text(lighting_profile)}};
   done(kLights);
-  r[kPeople] = {
-      g.with_values(kPeople, 0, {g.trimmed("Combo54"), whole_field(g.text("Combo30")), g.text("Combo33")})};
+  r[kPeople] = {g.with_values(kPeople, 0,
+                              {g.trimmed(people_activity), whole_field(g.text(people_count)), g.text(occupancy_profile)})};
   done(kPeople);
-  row_section(kEquipment, "Combo58", [&](int i) {
-    return g.with_values(kEquipment, i,
-                         {g.trimmed(e("Combo57", i)), g.trimmed(e("Text5", i)), g.text(e("Combo36", i))});
+  row_section(RowGroupId::equipment, [&](int section, int i) {
+    return g.with_values(section, i,
+                         {g.trimmed(e(equipment_kind, i)), g.trimmed(e(equipment_units, i)), g.text(e(equipment_profile, i))});
   });
-  done(kEquipment);
-  r[kFanMotor] = {{fan_motor_field(g.text("Combo37"), list_items(form, "Combo37"), fan_motor_heat)}};
+  r[kFanMotor] = {{fan_motor_field(g.text(fan_motor), list_items(form, fan_motor), fan_motor_heat)}};
   done(kFanMotor);
   // A rate basis is always chosen; without one the file would not read back.
-  const int basis = std::max(list_index(form, "Combo53"), 0);
-  r[kOutdoorAir] = {{g.text("Combo59"), QString::number(basis), g.text("Combo38"), g.text("Combo40")}};
+  const int basis = std::max(list_index(form, rate_basis), 0);
+  r[kOutdoorAir] = {{g.text(ventilation_application), QString::number(basis), g.text(outdoor_air_rate),
+                     g.text(ventilation_profile)}};
   done(kOutdoorAir);
-  r[kDuctHeat] = {{g.two("Combo41"), g.two("Combo42")}};
+  r[kDuctHeat] = {{g.two(supply_duct_heat), g.two(return_duct_heat)}};
   done(kDuctHeat);
-  r[kDuctLeak] = {{g.two("Combo43"), g.two("Combo44")}};
+  r[kDuctLeak] = {{g.two(supply_duct_leakage), g.two(return_duct_leakage)}};
   done(kDuctLeak);
-  r[kSafety] = {{g.two("Combo45")}};
+  r[kSafety] = {{g.two(safety_factor)}};
   done(kSafety);
   return r;
 }
 
 void set_progress(QWidget& form, int value) {
-  if (auto* bar = form.findChild<QProgressBar*>("ProgressBar2")) bar->setValue(value);
+  if (auto* bar = form.findChild<QProgressBar*>(ctl::progress_bar)) bar->setValue(value);
 }
 
 }  // namespace

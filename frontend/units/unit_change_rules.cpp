@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "units/control_names.h"
 #include "units/number_format.h"
 #include "units/numbered_inputs.h"
 #include "units/unit_factors.h"
@@ -28,12 +29,12 @@ const std::vector<UnitChangeStep>& unit_change_steps() {
     for (const auto& [kind, argument] : converted_kinds) {
       for (const NumberedInput& in : numbered_inputs()) {
         if (in.kind != kind) continue;
-        s.push_back({What::convert, in.name, in.number, kind, argument, in.count_combo});
-        if (in.name == "Combo12")
-          s.push_back({What::lighting_density, "Combo27_0", 0, UnitKind::none, argument, ""});
+        s.push_back({What::convert, in.name, in.number, kind, argument, in.count_combo()});
+        if (in.name == ctl::partition_area)
+          s.push_back({What::lighting_density, ctl::lighting_power, 0, UnitKind::none, argument, ""});
       }
       if (kind == UnitKind::area)
-        s.push_back({What::rate_basis_tag, "Combo53", 0, UnitKind::none, argument, ""});
+        s.push_back({What::rate_basis_tag, ctl::rate_basis, 0, UnitKind::none, argument, ""});
     }
     return s;
   }();

@@ -5,6 +5,7 @@
 
 #include "units/conversions.h"
 #include "units/number_format.h"
+#include "units/numbered_inputs.h"
 #include "units/unit_factors.h"
 
 std::optional<UnitSystem> unit_setting(const QString& unit_settings, int entry) {
@@ -35,7 +36,8 @@ QString keep_tag_unit(const QString& selector_tag, const QString& my_string) {
 }
 
 bool is_temperature_difference(int input_number) {
-  return input_number == 9 || input_number == 13 || input_number == 16 || input_number == 19;
+  const units::NumberedInput* in = units::find_numbered_input(input_number);
+  return in && in->difference;
 }
 
 bool converts_between_systems(UnitKind kind) {

@@ -40,7 +40,8 @@ std::optional<UnitSystem> unit_system_of_tag(const QString& tag);
 // The unit selector's record: fields 0 to 4 of its tag, then my_string.
 QString keep_tag_unit(const QString& selector_tag, const QString& my_string);
 
-// Inputs 9, 13, 16 and 19 carry "temperature" but are differences.
+// A numbered input that carries "temperature" but is a difference (the table of
+// numbered inputs says which).
 bool is_temperature_difference(int input_number);
 
 // The kinds display_unit and keep_text_tag convert between SI and I-P: temperature,

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <functional>
 
+#include "units/control_names.h"
 #include "units/conversions.h"
 #include "units/exchanged_files.h"
 #include "units/outdoor_air_rate.h"
 #include "units/number_format.h"
 #include "units/numbered_inputs.h"
+#include "units/row_groups.h"
 #include "units/unit_caption_texts.h"
 #include "units/unit_factors.h"
 #include "units/value_tag.h"
@@ -26,6 +28,9 @@ using zonefile::shade_code;
 using enum zonefile::Section;
 
 namespace {
+
+using namespace ctl;
+using G = rows::RowGroupId;
 
 QString row_label(const QString& what, int row) { return what + " of row " + QString::number(row + 1); }
 
@@ -51,8 +56,9 @@ class Writer {
   double number(const QString& name) const { return shown_number(form_.text(name)); }
   // Field 4 of the value_tag: the value in SI units.
   double si(const QString& name) const { return shown_number(form_.tag(name).split(',').value(4)); }
-  int rows(const QString& count_selector) const {
-    const double n = std::round(number(count_selector));
+  // The rows the group's count combo shows.
+  int rows(rows::RowGroupId group) const {
+    const double n = std::round(number(rows::row_group(group).count_combo));
     return n > 0 ? static_cast<int>(std::min(n, 1000.0)) : 0;
   }
 
@@ -116,44 +122,44 @@ void write_design_conditions(Writer& w) {
   // conditions, the project and the equipment.
   w.line("[DESIGN COND = STATION,LAT, DBF RANGE, OUTSIDE DBF-WBF, INSIDE DBF-RHF]");
   const QStringList fields = {
-      w.real(w.number("Combo46"), kShortReal, "latitude", "Combo46"),
-      w.value("Text9", 0, kShortReal, celsius_difference_to_fahrenheit),
-      w.value("Text3", 0, kShortReal, fahrenheit),
-      w.value("Text4", 0, kShortReal, fahrenheit),
-      w.value("Text10", 0, kShortReal, fahrenheit),
-      w.real(w.number("Text11"), kShortReal, "inside relative humidity", "Text11"),
+      w.real(w.number(latitude), kShortReal, "latitude", latitude),
+      w.value(daily_range, 0, kShortReal, celsius_difference_to_fahrenheit),
+      w.value(outside_dry_bulb, 0, kShortReal, fahrenheit),
+      w.value(outside_wet_bulb, 0, kShortReal, fahrenheit),
+      w.value(inside_dry_bulb, 0, kShortReal, fahrenheit),
+      w.real(w.number(inside_humidity), kShortReal, "inside relative humidity", inside_humidity),
   };
   w.line(fields.join(','));
 }
 
 void write_roofs_and_walls(Writer& w) {
   w.line(section_header(kRoof));
-  for (int i = 0, n = w.rows("Combo10"); i < n && !w.failed(); ++i) {
+  for (int i = 0, n = w.rows(G::roof); i < n && !w.failed(); ++i) {
     auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
-    w.line(w.real(w.number(c("Combo1")), kShortReal, row_label("roof colour factor", i), c("Combo1")) + "," +
-           w.real(w.number(c("Combo2")), kShortReal, row_label("attic-fan factor", i), c("Combo2")) + "," +
-           w.shown(c("Combo5")) + "," +
-           w.value("Combo6", i, kLongReal));
+    w.line(w.real(w.number(c(roof_colour)), kShortReal, row_label("roof colour factor", i), c(roof_colour)) + "," +
+           w.real(w.number(c(attic_fan)), kShortReal, row_label("attic-fan factor", i), c(attic_fan)) + "," +
+           w.shown(c(roof_u)) + "," +
+           w.value(roof_area, i, kLongReal));
   }
   w.line(section_header(kWall));
-  for (int i = 0, n = w.rows("Combo9"); i < n && !w.failed(); ++i) {
+  for (int i = 0, n = w.rows(G::wall); i < n && !w.failed(); ++i) {
     auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
-    w.line(w.real(w.number(c("Combo3")), kShortReal, row_label("wall colour factor", i), c("Combo3")) + "," +
-           w.shown(c("Combo4")).toLower() + "," + w.shown(c("Combo7")) + "," +
-           w.value("Combo8", i, kLongReal));
+    w.line(w.real(w.number(c(wall_colour)), kShortReal, row_label("wall colour factor", i), c(wall_colour)) + "," +
+           w.shown(c(wall_orientation)).toLower() + "," + w.shown(c(wall_u)) + "," +
+           w.value(wall_area, i, kLongReal));
   }
   w.line(section_header(kExternalGlass));
-  for (int i = 0, n = w.rows("Combo51"); i < n && !w.failed(); ++i) {
+  for (int i = 0, n = w.rows(G::glass); i < n && !w.failed(); ++i) {
     auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
-    w.line(w.shown(c("Combo52")) + "," + w.value("Combo22", i, kLongReal));
+    w.line(w.shown(c(glass_u)) + "," + w.value(glass_area, i, kLongReal));
   }
 }
 
 // Partition, ceiling or floor: U entry, area, temperature difference.
-void write_inner_surfaces(Writer& w, const QString& header, const char* count, const char* u_entry,
+void write_inner_surfaces(Writer& w, const QString& header, G group, const char* u_entry,
                           const char* area, const char* difference) {
   w.line(header);
-  for (int i = 0, n = w.rows(count); i < n && !w.failed(); ++i) {
+  for (int i = 0, n = w.rows(group); i < n && !w.failed(); ++i) {
     w.line(w.shown(FormSnapshot::element(u_entry, i)) + "," + w.value(area, i, kLongReal) + "," +
            w.value(difference, i, kShortReal, fahrenheit_difference));
   }
@@ -161,45 +167,48 @@ void write_inner_surfaces(Writer& w, const QString& header, const char* count, c
 
 void write_solar_glass(Writer& w) {
   w.line(section_header(kSolarGlass));
-  for (int i = 0, n = w.rows("Combo51"); i < n && !w.failed(); ++i) {
+  for (int i = 0, n = w.rows(G::glass); i < n && !w.failed(); ++i) {
     auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
-    const QString shaded = shade_code(w.shown(c("Combo20")));
+    const QString shaded = shade_code(w.shown(c(external_shade)));
     QStringList fields = {
         shaded,
-        w.shown(c("Combo21")).toLower(),
-        w.value("Combo22", i, kLongReal),
-        w.real(w.number(c("Combo23")), kShortReal, row_label("shading coefficient", i), c("Combo23")),
-        shade_code(w.shown(c("Combo24"))),
-        construction_code(w.shown(c("Combo25"))),
+        w.shown(c(glass_orientation)).toLower(),
+        w.value(glass_area, i, kLongReal),
+        w.real(w.number(c(shading_coefficient)), kShortReal, row_label("shading coefficient", i),
+               c(shading_coefficient)),
+        shade_code(w.shown(c(internal_shade))),
+        construction_code(w.shown(c(room_construction))),
     };
     // The engine reads the shading file only for an externally shaded row.
-    fields << w.library(c("Combo26"), shaded == "y");
+    fields << w.library(c(shading_file), shaded == "y");
     w.line(fields.join(','));
   }
 }
 
 void write_internal_loads(Writer& w) {
   w.line(section_header(kLights));
-  // Outside "User Input" Combo27(0) is a density per shown floor area unit.
-  const double watts = w.shown("Combo56").trimmed() == "User Input"
-                           ? w.number("Combo27_0")
-                           : w.number("Text1") * w.number("Combo27_0");
+  // Outside "User Input" the lighting power is a density per shown floor area unit.
+  const double watts = w.shown(lighting_application).trimmed() == "User Input"
+                           ? w.number(lighting_power)
+                           : w.number(floor_area) * w.number(lighting_power);
+  // A refusal names the lighting inputs by their arrays' names ("Combo27"), as the
+  // messages always have.
   w.line(w.real(watts, kLongReal, "total lighting power", "Combo27") + "," +
-         w.real(w.number("Combo28_0"), kShortReal, "ballast factor", "Combo28") + "," +
-         w.library("Combo29_0"));
+         w.real(w.number(ballast_factor), kShortReal, "ballast factor", "Combo28") + "," +
+         w.library(lighting_profile));
 
   w.line(section_header(kPeople));
-  w.line(w.whole(w.number("Combo30"), "number of people", "Combo30") + "," +
-         w.value("Combo31", 0, kShortReal, btuh) + "," + w.value("Combo32", 0, kShortReal, btuh) + "," +
-         w.library("Combo33"));
+  w.line(w.whole(w.number(people_count), "number of people", people_count) + "," +
+         w.value(sensible_per_person, 0, kShortReal, btuh) + "," +
+         w.value(latent_per_person, 0, kShortReal, btuh) + "," + w.library(occupancy_profile));
 
   w.line("[[EQUIPMENTS/MISC. = BTUH MAXIMUM-SENSIBLE,LATENT.PATTERN FILE]");
-  for (int i = 0, n = w.rows("Combo58"); i < n && !w.failed(); ++i) {
+  for (int i = 0, n = w.rows(G::equipment); i < n && !w.failed(); ++i) {
     auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
-    const double units = w.number(c("Text5"));
+    const double units = w.number(c(equipment_units));
     auto all_units = [units](double watts) { return watts * units / w_per_btuh; };
-    w.line(w.value("Combo34", i, kShortReal, all_units) + "," + w.value("Combo35", i, kShortReal, all_units) +
-           "," + w.library(c("Combo36")));
+    w.line(w.value(equipment_sensible, i, kShortReal, all_units) + "," +
+           w.value(equipment_latent, i, kShortReal, all_units) + "," + w.library(c(equipment_profile)));
   }
 }
 
@@ -207,7 +216,7 @@ void write_internal_loads(Writer& w) {
 // value_tag entry; a typed heat gain (grouping allowed) is in W or Btu/h.
 void write_fan_motor(Writer& w, const QString& unit_settings) {
   w.line(section_header(kFanMotor));
-  const ControlValue fan = w.control("Combo37");
+  const ControlValue fan = w.control(fan_motor);
   const int item = units::catalogue_item_index(fan.text, fan.items);
   double heat = 0;
   if (item == 0) {
@@ -220,23 +229,23 @@ void write_fan_motor(Writer& w, const QString& unit_settings) {
     heat = shown_number(typed);
     if (unit_setting(unit_settings, ue_heat) == UnitSystem::si) heat /= w_per_btuh;
   }
-  w.line(w.real(heat, kLongReal, "fan motor heat gain", "Combo37"));
+  w.line(w.real(heat, kLongReal, "fan motor heat gain", fan_motor));
 }
 
 void write_outdoor_air(Writer& w, const QString& unit_settings) {
   w.line(section_header(kOutdoorAir));
   bool is_number = false;
-  const double rate = w.shown("Combo38").trimmed().toDouble(&is_number);
+  const double rate = w.shown(outdoor_air_rate).trimmed().toDouble(&is_number);
   if (!is_number) {
     w.refuse_text("The outdoor-air rate (Combo38) is not a number.\nPlease revise this input and try to run again.");
     return;
   }
   const OutdoorAirBasis basis{unit_setting(unit_settings, ue_ventilation), unit_setting(unit_settings, ue_area),
-                              w.control("Combo53").list_index, w.number("Text1"), w.number("Text2")};
+                              w.control(rate_basis).list_index, w.number(floor_area), w.number(zone_height)};
   double cfm = rate * static_cast<double>(transfer_to_cfm(basis));
   // The per-person factor holds only the unit conversion.
-  if (basis.rate_basis == 0) cfm *= w.number("Combo30");
-  w.line(w.real(cfm, kShortReal, "outdoor air", "Combo38") + ",y," + w.library("Combo40"));
+  if (basis.rate_basis == 0) cfm *= w.number(people_count);
+  w.line(w.real(cfm, kShortReal, "outdoor air", outdoor_air_rate) + ",y," + w.library(ventilation_profile));
 }
 
 }  // namespace
@@ -244,39 +253,39 @@ void write_outdoor_air(Writer& w, const QString& unit_settings) {
 EngineInputText build_engine_input_text(const FormSnapshot& form, const QString& project_folder,
                                         const LibraryPathLookup& short_path_of) {
   Writer w(form, project_folder, short_path_of);
-  const QString units = form.tag("main_area");
+  const QString units = form.tag(input_area);
 
   w.line("[PROJECT INFO = PROJECT NAME, DATE,  CALCULATED BY]");
   // The engine keeps no more of these texts than this, and a longer text would
   // push the line past the engine's 160-character buffer.
   auto cut = [&w](const char* name, int width) { return w.shown(name).left(width); };
-  w.line(cut("Text23", 40) + "," + cut("Text24", 20) + ",1,1," + cut("Text26", 40));
+  w.line(cut(project_name, 40) + "," + cut(calculation_date, 20) + ",1,1," + cut(calculated_by, 40));
   w.line(section_header(kZone));
-  w.line(cut("Text25", 20) + ",0,0,0,0");
+  w.line(cut(zone_name, 20) + ",0,0,0,0");
   write_design_conditions(w);
   w.line(section_header(kReferences));
-  w.line(w.library("Text12") + "," + exchanged::report_file + ",0,screw1.in");
+  w.line(w.library(u_value_library) + "," + exchanged::report_file + ",0,screw1.in");
   w.line(section_header(kDimension));
-  w.line(w.value("Text1", 0, kShortReal) + "," + w.value("Text2", 0, kShortReal));
+  w.line(w.value(floor_area, 0, kShortReal) + "," + w.value(zone_height, 0, kShortReal));
   write_roofs_and_walls(w);
-  write_inner_surfaces(w, "[[CONDUCTION-PARTITION = U.A(sq.m).DELTA-TEMPERATURE]", "Combo48", "Combo11",
-                       "Combo12", "Combo13");
-  write_inner_surfaces(w, "[[CONDUCTION-CEILING = U.A(sq.m).DELTA-TEMPERATURE]", "Combo49", "Combo14",
-                       "Combo15", "Combo16");
-  write_inner_surfaces(w, "[[CONDUCTION-FLOOR = U.A(sq.m).DELTA-TEMPERATURE]", "Combo50", "Combo17",
-                       "Combo18", "Combo19");
+  write_inner_surfaces(w, "[[CONDUCTION-PARTITION = U.A(sq.m).DELTA-TEMPERATURE]", G::partition, partition_u,
+                       partition_area, partition_difference);
+  write_inner_surfaces(w, "[[CONDUCTION-CEILING = U.A(sq.m).DELTA-TEMPERATURE]", G::ceiling, ceiling_u,
+                       ceiling_area, ceiling_difference);
+  write_inner_surfaces(w, "[[CONDUCTION-FLOOR = U.A(sq.m).DELTA-TEMPERATURE]", G::floor, floor_u,
+                       floor_area_of_row, floor_difference);
   write_solar_glass(w);
   write_internal_loads(w);
   write_fan_motor(w, units);
   write_outdoor_air(w, units);
   w.line(section_header(kDuctHeat));
-  w.line(w.real(w.number("Combo41"), kShortReal, "supply duct heat gain", "Combo41") + "," +
-         w.real(w.number("Combo42"), kShortReal, "return duct heat gain", "Combo42"));
+  w.line(w.real(w.number(supply_duct_heat), kShortReal, "supply duct heat gain", supply_duct_heat) + "," +
+         w.real(w.number(return_duct_heat), kShortReal, "return duct heat gain", return_duct_heat));
   w.line(section_header(kDuctLeak));
-  w.line(w.real(w.number("Combo43"), kShortReal, "supply duct leakage", "Combo43") + "," +
-         w.real(w.number("Combo44"), kShortReal, "return duct leakage", "Combo44"));
+  w.line(w.real(w.number(supply_duct_leakage), kShortReal, "supply duct leakage", supply_duct_leakage) + "," +
+         w.real(w.number(return_duct_leakage), kShortReal, "return duct leakage", return_duct_leakage));
   w.line(section_header(kSafety));
-  w.line(w.real(w.number("Combo45"), kShortReal, "safety factor", "Combo45"));
+  w.line(w.real(w.number(safety_factor), kShortReal, "safety factor", safety_factor));
 
   if (w.failed()) return {QString(), w.refusal()};
   return {w.text(), QString()};

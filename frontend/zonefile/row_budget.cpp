@@ -5,8 +5,8 @@
 namespace rows {
 
 int row_budget(const RowCounts& c) {
-  const double sum = 4 * c.roof + 4 * c.wall + 3 * c.partition + 3 * c.ceiling + 3 * c.floor +
-                     8 * c.glass + 5 * c.equipment;
+  double sum = 0;
+  for (const RowGroupDef& g : row_groups()) sum += g.weight * c[g.id];
   return static_cast<int>(std::lround(sum));
 }
 

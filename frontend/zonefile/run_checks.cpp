@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "platform/text_files.h"
+#include "units/control_names.h"
+#include "units/row_groups.h"
 #include "units/number_format.h"
 #include "units/shared_state.h"
 #include "units/exchanged_files.h"
@@ -17,8 +19,8 @@ namespace {
 constexpr int kGlassRows = 11;
 constexpr int kEquipmentRows = 6;
 
-int shown_rows(const FormSnapshot& form, const QString& selector) {
-  const double n = std::round(shown_number(form.text(selector)));
+int shown_rows(const FormSnapshot& form, rows::RowGroupId group) {
+  const double n = std::round(shown_number(form.text(rows::row_group(group).count_combo)));
   return n > 0 ? static_cast<int>(std::min(n, 1000.0)) : 0;
 }
 
@@ -33,25 +35,25 @@ QString list_missing_library_files(const FormSnapshot& form, const QString& proj
   };
   auto quoted = [](const QString& path) { return "\"" + path + "\""; };
 
-  const QString u_table = missing_path("Text12");
+  const QString u_table = missing_path(ctl::u_value_library);
   QStringList glass(kGlassRows);
-  for (int i = 0, m = shown_rows(form, "Combo51"); i < m; ++i) {
-    if (form.text(FormSnapshot::element("Combo20", i)).trimmed().toLower() != "yes") continue;
-    const QString path = missing_path(FormSnapshot::element("Combo26", i));
+  for (int i = 0, m = shown_rows(form, rows::RowGroupId::glass); i < m; ++i) {
+    if (form.text(FormSnapshot::element(ctl::external_shade, i)).trimmed().toLower() != "yes") continue;
+    const QString path = missing_path(FormSnapshot::element(ctl::shading_file, i));
     if (path.isEmpty()) continue;
     if (i >= glass.size()) glass.resize(i + 1);
     glass[i] = path;
   }
-  const QString lighting = missing_path("Combo29_0");
-  const QString occupancy = missing_path("Combo33");
+  const QString lighting = missing_path(ctl::lighting_profile);
+  const QString occupancy = missing_path(ctl::occupancy_profile);
   QStringList equipment(kEquipmentRows);
-  for (int i = 0, k = shown_rows(form, "Combo58"); i < k; ++i) {
-    const QString path = missing_path(FormSnapshot::element("Combo36", i));
+  for (int i = 0, k = shown_rows(form, rows::RowGroupId::equipment); i < k; ++i) {
+    const QString path = missing_path(FormSnapshot::element(ctl::equipment_profile, i));
     if (path.isEmpty()) continue;
     if (i >= equipment.size()) equipment.resize(i + 1);
     equipment[i] = path;
   }
-  const QString ventilation = missing_path("Combo40");
+  const QString ventilation = missing_path(ctl::ventilation_profile);
 
   const QString header = " !!! Can not find filename in list below. !!! \r";
   QString message = header;

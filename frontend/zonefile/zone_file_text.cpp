@@ -38,13 +38,10 @@ const char* const kHeaders[kSectionCount] = {
 // Fields each line of a section holds: a free text with a comma would add one.
 const int kFields[kSectionCount] = {19, 1, 15, 2, 6, 6, 6, 4, 7, 7, 7, 6, 4, 9, 9, 1, 4, 2, 2, 1};
 
-// Most rows a row section may hold (its count list); 0 for fixed sections.
+// Most rows a row section may hold (its group's count list); 0 for fixed sections.
 int max_rows(int section) {
-  switch (section) {
-    case kWall: case kExternalGlass: case kSolarGlass: return 8;
-    case kRoof: case kPartition: case kCeiling: case kFloor: case kEquipment: return 2;
-    default: return 0;
-  }
+  const rows::RowGroupDef* group = rows::row_group_of_section(section);
+  return group ? group->max_count : 0;
 }
 
 class LineReader {
@@ -213,15 +210,11 @@ ZoneFileParse parse_zone_file(const QByteArray& bytes) {
       return {std::nullopt, QStringLiteral("The floor area is zero.")};
   }
 
-  rows::RowCounts counts;
-  counts.roof = record[kRoof].size();
-  counts.wall = record[kWall].size();
-  counts.partition = record[kPartition].size();
-  counts.ceiling = record[kCeiling].size();
-  counts.floor = record[kFloor].size();
   // The window count shows the external glass rows before the solar rows set it again.
-  counts.glass = std::max(record[kExternalGlass].size(), record[kSolarGlass].size());
-  counts.equipment = record[kEquipment].size();
+  rows::RowCounts counts;
+  for (const rows::RowGroupDef& g : rows::row_groups())
+    for (int section : g.zone_sections)
+      counts[g.id] = std::max(counts[g.id], static_cast<double>(record[section].size()));
   if (!rows::budget_allows(counts))
     return {std::nullopt, QStringLiteral("The zone has more rows than the form can hold (%1 of %2).")
                               .arg(rows::row_budget(counts))

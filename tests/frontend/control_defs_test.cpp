@@ -3,6 +3,10 @@
 #include <QSet>
 #include <set>
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
 #include "form/control_defs.h"
 #include "units/numbered_inputs.h"
 #include "units/value_tag.h"
@@ -105,6 +109,30 @@ TEST(ControlDefs, UnitBearingInputsAreNumbered) {
   std::set<int> in_table;
   for (const units::NumberedInput& in : units::numbered_inputs()) in_table.insert(in.number);
   EXPECT_EQ(in_table, numbers);
+}
+
+// A form whose inputs disagree with the table of numbered inputs does not start.
+TEST(ControlDefs, NumberedInputsAgreeWithTheirTableOrTheFormStops) {
+  auto defs_with = [](const std::function<void(std::vector<ControlDef>&)>& change) {
+    std::vector<ControlDef> defs = control_defs();
+    change(defs);
+    return defs;
+  };
+  auto def = [](std::vector<ControlDef>& defs, const char* name) -> ControlDef& {
+    return *std::find_if(defs.begin(), defs.end(), [&](const ControlDef& c) { return c.name == name; });
+  };
+  std::vector<ControlDef> same = control_defs();
+  EXPECT_NO_THROW(number_inputs(same));
+  const std::function<void(std::vector<ControlDef>&)> faults[] = {
+      [&](auto& d) { def(d, "Combo8").tag = "1,0,length,SI,10.0"; },  // another kind
+      [&](auto& d) { def(d, "Text11").leave = Leave::keep_value; },   // not in the table
+      [&](auto& d) { def(d, "Combo22").row_array = false; },          // a row input
+      [&](auto& d) { d.erase(d.begin() + (&def(d, "Text1") - d.data())); },  // missing
+  };
+  for (const auto& fault : faults) {
+    std::vector<ControlDef> defs = defs_with(fault);
+    EXPECT_THROW(number_inputs(defs), std::logic_error);
+  }
 }
 
 TEST(ControlDefs, MessagesNameAnInputByFrameCaptionAndRow) {

@@ -3,7 +3,7 @@
 #include <QSet>
 
 #include "form/control_defs.h"
-#include "form/row_groups.h"
+#include "units/row_groups.h"
 #include "units/numbered_inputs.h"
 #include "units/value_tag.h"
 #include "zonefile/zone_file_text.h"
@@ -32,10 +32,10 @@ TEST(NumberedInputs, AgreeWithTheFormsTables) {
     EXPECT_EQ(in.control(1).toStdString(), (def->row_array ? in.name + "_1" : in.name).toStdString());
     EXPECT_FALSE(in.engine_label.isEmpty());
     if (!in.in_rows()) continue;
-    const rows::RowGroupDef* group = rows::row_group_of_count_combo(in.count_combo);
-    ASSERT_NE(group, nullptr);
-    EXPECT_TRUE(group->creation_order.contains(in.name));
-    EXPECT_EQ(find_frame_def(def->frame)->count_combo.toStdString(), in.count_combo.toStdString());
+    const rows::RowGroupDef& group = rows::row_group(*in.group);
+    EXPECT_TRUE(group.creation_order.contains(in.name));
+    EXPECT_EQ(def->frame.toStdString(), group.frame.toStdString());
+    EXPECT_TRUE(group.zone_sections.contains(in.zone_section));
   }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "zonefile/row_budget.h"
-#include "form/row_groups.h"
+#include "units/row_groups.h"
 
 namespace row_budget_test {
 

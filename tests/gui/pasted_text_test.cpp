@@ -10,7 +10,7 @@
 #include "form/form1.h"
 #include "form/form1_host.h"
 #include "form/reaction_rules.h"
-#include "form/row_groups.h"
+#include "units/row_groups.h"
 #include "form/zone_file_writer.h"
 #include "gui_test.h"
 #include "program_folder.h"
