@@ -216,18 +216,17 @@ class Reader {
     const auto& lines = r_[glass.zone_sections.last()];
     for (int r = 0; r < static_cast<int>(lines.size()); ++r) {
       const QStringList& l = lines[r];
-      auto yes_no = [&](const QString& code, const QString& array) {
-        if (code == "y") set(element(array, r), "Yes");
-        else if (code == "n") set(element(array, r), "No");
+      // A code the file does not know leaves the choice as it is.
+      auto choose = [&](const std::optional<QString>& shown, const char* array) {
+        if (shown) set(element(array, r), *shown);
       };
-      yes_no(l[0], external_shade);
+      choose(shade_shown(l[0]), external_shade);
       h_.enable_shading_filename(r);
       set(element(glass_orientation, r), l[1].toUpper());
       set(element(shading_coefficient, r), l[2]);
-      yes_no(l[3], internal_shade);
+      choose(shade_shown(l[3]), internal_shade);
       h_.enable_room_const(r);
-      const int c = QStringList{"l", "m", "h"}.indexOf(l[4]);
-      if (c >= 0) set(element(room_construction, r), QStringList{"Light", "Medium", "Heavy"}[c]);
+      choose(construction_shown(l[4]), room_construction);
       set(element(shading_file, r), l[5].trimmed());
     }
     select_count(glass.count_combo, static_cast<int>(lines.size()));

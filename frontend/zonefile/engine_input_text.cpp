@@ -156,9 +156,8 @@ void write_roofs_and_walls(Writer& w) {
 }
 
 // Partition, ceiling or floor: U entry, area, temperature difference.
-void write_inner_surfaces(Writer& w, const QString& header, G group, const char* u_entry,
-                          const char* area, const char* difference) {
-  w.line(header);
+void write_inner_surfaces(Writer& w, G group, const char* u_entry, const char* area, const char* difference) {
+  w.line(section_header(rows::row_group(group).zone_sections.first()));
   for (int i = 0, n = w.rows(group); i < n && !w.failed(); ++i) {
     w.line(w.shown(FormSnapshot::element(u_entry, i)) + "," + w.value(area, i, kLongReal) + "," +
            w.value(difference, i, kShortReal, fahrenheit_difference));
@@ -268,12 +267,9 @@ EngineInputText build_engine_input_text(const FormSnapshot& form, const QString&
   w.line(section_header(kDimension));
   w.line(w.value(floor_area, 0, kShortReal) + "," + w.value(zone_height, 0, kShortReal));
   write_roofs_and_walls(w);
-  write_inner_surfaces(w, "[[CONDUCTION-PARTITION = U.A(sq.m).DELTA-TEMPERATURE]", G::partition, partition_u,
-                       partition_area, partition_difference);
-  write_inner_surfaces(w, "[[CONDUCTION-CEILING = U.A(sq.m).DELTA-TEMPERATURE]", G::ceiling, ceiling_u,
-                       ceiling_area, ceiling_difference);
-  write_inner_surfaces(w, "[[CONDUCTION-FLOOR = U.A(sq.m).DELTA-TEMPERATURE]", G::floor, floor_u,
-                       floor_area_of_row, floor_difference);
+  write_inner_surfaces(w, G::partition, partition_u, partition_area, partition_difference);
+  write_inner_surfaces(w, G::ceiling, ceiling_u, ceiling_area, ceiling_difference);
+  write_inner_surfaces(w, G::floor, floor_u, floor_area_of_row, floor_difference);
   write_solar_glass(w);
   write_internal_loads(w);
   write_fan_motor(w, units);
