@@ -3,6 +3,7 @@
 #include <QChar>
 #include <cmath>
 
+#include "units/control_names.h"
 #include "units/number_format.h"
 #include "units/unit_factors.h"
 #include "units/value_tag.h"
@@ -32,8 +33,12 @@ bool zero_check_fails(const QString& text, const QString& tag, int input_number)
   return shown_number(unit_3(kept)) <= 0 || !shown || shown_number(*shown) <= 0;
 }
 
+bool is_zero_checked(const QString& control_name) {
+  return control_name == ctl::floor_area || control_name == ctl::zone_height;
+}
+
 QString zero_check_message(const QString& control_name) {
-  const QString what = control_name == "Text1" ? "Floor Area" : "Zone Height";
+  const QString what = control_name == ctl::floor_area ? "Floor Area" : "Zone Height";
   return " !!  " + what + " can not be zero !! " + QChar(13) + "     Please re-enter " + what + ".";
 }
 

@@ -28,6 +28,8 @@ QString find_number_people(const QString& key, const QString& area_text, const Q
 // shown again from it with two decimals (as a zone file read back shows it).
 // `input_number` is the field's (1 floor area, 2 zone height).
 bool zero_check_fails(const QString& text, const QString& tag, int input_number);
+// The inputs the zero check guards (floor area and zone height), by control name.
+bool is_zero_checked(const QString& control_name);
 // The two lines of the zero-check message of Text1 or Text2, joined by a CR.
 QString zero_check_message(const QString& control_name);
 

@@ -2,6 +2,7 @@
 #include "form/reaction_rules.h"
 #include "form/form1.h"
 #include "platform/services.h"
+#include "units/numbered_inputs.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
@@ -39,7 +40,8 @@ void station_lookup(Form1& form) {
   }
 }
 
-void install_zero_check(Form1& form, TextBox* field, int input_number) {
+void install_zero_check(Form1& form, TextBox* field) {
+  const int input_number = units::find_numbered_input(field->objectName())->number;
   form.hooks(field).leave_check = [field, input_number](int) {
     if (!zero_check_fails(field->text(), tag(field), input_number)) return true;
     // The focus goes back first, so that closing the box returns to the field.
@@ -64,8 +66,8 @@ void install_location_reactions(Form1& form) {
     lock_station_keys(form, input);
   form.hooks(ui.Combo55).click = [&form](int) { station_lookup(form); };
 
-  install_zero_check(form, ui.Text1, 1);
-  install_zero_check(form, ui.Text2, 2);
+  install_zero_check(form, ui.Text1);
+  install_zero_check(form, ui.Text2);
   form.hooks(ui.Text1).after_leave = [&form](int) {
     set_equal_base_area(form, form.ui().Text1->text());
   };

@@ -1,12 +1,14 @@
 #include "platform/engine_process.h"
 
+#include "platform/text_files.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
 
 #include <csignal>
 #include <fcntl.h>
-#include <cstring>
+#include <cerrno>
 #include <set>
 #include <spawn.h>
 #include <sys/types.h>
@@ -22,8 +24,6 @@ std::set<pid_t>& started() {
   static std::set<pid_t> ids;
   return ids;
 }
-
-QString system_error(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
 }  // namespace
 

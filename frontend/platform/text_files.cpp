@@ -12,9 +12,9 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace {
-
 QString system_error(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+namespace {
 
 // Any entry counts, a dangling link included.
 bool entry_exists(const QString& path) {

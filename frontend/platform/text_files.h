@@ -12,6 +12,9 @@ struct FileResult {
   static FileResult failure(const QString& why) { return {false, why}; }
 };
 
+// The system's own text for an errno value, as failure messages give it.
+QString system_error(int code);
+
 // Case-blind file look-up inside one folder: the engine writes "viewtxt.out", the
 // front end asks for "Viewtxt.out". Any entry at the exact name wins (a folder or a
 // dangling link too); with no match the plain folder/name is returned, so a new file

@@ -120,7 +120,7 @@ DropOutcome calculator_drop(const QString& name, const QString& drag_value, cons
     return {DropAction::write, QString::number(std::floor(value) + 1, 'f', 0), {}};
   const QString text = format_number(value, "#####0.00");
   // Checked as the written text will be kept, as a typed one is on leaving.
-  if ((name == "Text1" || name == "Text2") && zero_check_fails(text, tag, name == "Text1" ? 1 : 2))
+  if (is_zero_checked(name) && zero_check_fails(text, tag, units::find_numbered_input(name)->number))
     return {DropAction::refuse, {}, zero_check_message(name)};
   return {DropAction::write, text, {}};
 }

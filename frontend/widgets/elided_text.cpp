@@ -118,13 +118,11 @@ void ElidingLineEdit::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
 }
 
-void ElidingLineEdit::dragEnterEvent(QDragEnterEvent* event) {
-  if (isReadOnly() || !event->mimeData()->hasText()) return event->ignore();
-  event->setDropAction(Qt::CopyAction);
-  event->accept();
-}
+void ElidingLineEdit::dragEnterEvent(QDragEnterEvent* event) { accept_text_drag(event); }
 
-void ElidingLineEdit::dragMoveEvent(QDragMoveEvent* event) {
+void ElidingLineEdit::dragMoveEvent(QDragMoveEvent* event) { accept_text_drag(event); }
+
+void ElidingLineEdit::accept_text_drag(QDropEvent* event) {
   if (isReadOnly() || !event->mimeData()->hasText()) return event->ignore();
   event->setDropAction(Qt::CopyAction);
   event->accept();

@@ -35,4 +35,6 @@ class ElidingLineEdit : public QLineEdit {
  private:
   // The control whose key handlers see this field's keys (a combo box for its edit field).
   QWidget* key_receiver();
+  // A drag that carries text is taken as a copy, unless the field is read-only.
+  void accept_text_drag(QDropEvent* event);
 };
