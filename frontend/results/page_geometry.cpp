@@ -1,6 +1,5 @@
 #include "results/page_geometry.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <functional>
 
@@ -61,28 +60,12 @@ std::vector<BlockText> project_block(const QString& project_name, const QString&
 }
 
 QString fit_text(const QString& text, const QString& align, double width, const TextMeasure& text_width) {
-  if (align == "c") {
-    const auto fits = [&](const QString& t) { return width - text_width(t) >= 0; };
-    if (!fits(text)) return cut_to(text.section(' ', 0, 0), fits);
-    return text;
-  }
-  if (align != "l") return text;
-  const auto fits = [&](const QString& t) { return width - text_width(t) - inner_margin >= 0; };
-  if (fits(text)) return text;
-  // A zone file name prints without its extension.
-  if (text.right(3).toLower() == "zon") return cut_to(text.section('.', 0, 0), fits);
-  // Drop trailing words until the rest fits; the first word stays in any case.
-  const QStringList words = text.split(' ');
-  QString fitted = words[0];
-  for (int keep = static_cast<int>(words.size()) - 1; keep >= 1; --keep) {
-    const QString candidate = words.mid(0, keep).join(' ');
-    if (fits(candidate) || keep == 1) {
-      fitted = candidate;
-      break;
-    }
-  }
-  if (fitted.contains('(')) fitted = words[0];
-  return cut_to(fitted, fits);
+  // One rule for every cell, as on screen: a text too wide for its room shows its
+  // longest start and the mark, never fewer words or a name without its end and
+  // no sign of the cut. A left- or right-aligned text keeps the inner margin on
+  // its own side; a centred one has the whole cell.
+  const double room = align == "c" ? width : width - inner_margin;
+  return elided_to(text, room, text_width);
 }
 
 PlacedText set_text(const QString& text, const QString& align, double x, double y, double w, double h,

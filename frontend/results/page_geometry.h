@@ -48,8 +48,8 @@ struct BlockText {
 std::vector<BlockText> project_block(const QString& project_name, const QString& room, const QString& calculate,
                                      const QString& date_cal, const TextMeasure& text_width);
 
-// The text as it fits a cell `width` wide under `align` ("c", "l" or "r"); a centred
-// or left-aligned text that is still too wide is cut to the cell with a mark "…".
+// The text as it fits a cell `width` wide under `align` ("c", "l" or "r"): whole when
+// it fits, else its start and the mark "…" (labels, headings and values alike).
 QString fit_text(const QString& text, const QString& align, double width, const TextMeasure& text_width);
 // Fits the text and places it in the cell: centred vertically, aligned horizontally.
 PlacedText set_text(const QString& text, const QString& align, double x, double y, double w, double h,

@@ -18,24 +18,31 @@ TEST(PageGeometry, ColumnsRowsAndOffsets) {
   EXPECT_EQ(printer_offset(100, 0), 0.0f);
 }
 
-TEST(TextFitting, ShortensByAlignment) {
+// Whatever the alignment, a text too wide for its cell shows its longest start and
+// the mark: no word, extension or number is dropped without a sign.
+TEST(TextFitting, CutsEveryAlignmentWithAMark) {
   struct Case { const char* text; const char* align; double width; const char* fitted; };
   const Case cases[] = {
-      {"Total Cooling Load (Btu/h)", "l", 3.75, "Total Cooling Load"},
+      {"Total Cooling Load (Btu/h)", "l", 3.75, "Total Cooling Loa…"},
       {"Total Cooling Load (Btu/h)", "l", 5.5, "Total Cooling Load (Btu/h)"},   // fits with its margin
-      {"My (long) label here", "l", 2.2, "My"},                                   // "(" stays in the run
-      {"verylongroomname.zon", "l", 4.0, "verylongroomname"},
-      {"verylongroomname.zon", "l", 2.0, "verylong…"},                          // cut to its column, marked
-      {"a.b.zon", "l", 1.0, "a"},
+      {"Factory (very light work)", "l", 2.0, "Factory…"},                     // not "Factory"
+      {"Factory (very light work)", "l", 2.55, "Factory (ve…"},
+      {"My (long) label here", "l", 2.2, "My (long)…"},
+      {"verylongroomname.zon", "l", 4.2, "verylongroomname.zon"},
+      {"verylongroomname.zon", "l", 4.0, "verylongroomname.z…"},               // not "verylongroomname"
+      {"verylongroomname.zon", "l", 2.0, "verylong…"},
+      {"a.b.zon", "l", 1.0, "a.b…"},
       {"Supercalifragilistic", "l", 1.0, "Sup…"},
       {"Supercalifragilistic words", "c", 1.0, "Supe…"},
-      {"Load Components in Watt", "c", 3.0, "Load"},
+      {"Load Components in Watt", "c", 3.0, "Load Component…"},                // not "Load"
+      {"Load Components in Watt", "c", 4.7, "Load Components in Watt"},         // no margin for a heading
       {"Supply Air", "c", 3.0, "Supply Air"},
-      {"123,456,789", "r", 0.5, "123,456,789"},
-      {"two  blanks here", "l", 2.6, "two  blanks"},
+      {"123,456,789", "r", 2.4, "123,456,789"},
+      {"123,456,789", "r", 1.5, "123,4…"},                                     // not over the label beside it
+      {"two  blanks here", "l", 2.6, "two  blanks…"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(fit_text(c.text, c.align, c.width, width_of), c.fitted) << c.text << " in " << c.width;
+    EXPECT_EQ(fit_text(c.text, c.align, c.width, width_of), QString(c.fitted)) << c.text << " in " << c.width;
 }
 
 TEST(TextFitting, ElidesWithAMark) {
@@ -96,7 +103,8 @@ TEST(TextFitting, PlacesInTheCell) {
   p = set_text("Check Figures", "c", 2.5, 18.4, 5.75, 0.6, width_of, height_of);
   EXPECT_NEAR(p.x, 2.5 + (5.75 - 2.6) / 2, 1e-5);
   p = set_text("123456789012", "r", 0, 0, 1.0, 0.6, width_of, height_of);
-  EXPECT_LT(p.x, 0);   // a wide value runs out of the cell on the left
+  EXPECT_EQ(p.text, "123…");   // a wide value stays in its cell, marked as cut
+  EXPECT_NEAR(p.x, 1.0 - 0.1 - 0.8, 1e-5);
 }
 
 QStringList complete_file() {

@@ -6,14 +6,18 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 
 #include "../private_mounts.h"
 #include "gui_test.h"
 #include "result_test_support.h"
+#include "platform/text_files.h"
+#include "results/page_geometry.h"
 #include "results/print_command.h"
 #include "results/print_report.h"
 #include "results/printable_file.h"
+#include "results/report_table.h"
 
 namespace print_report_test {
 
@@ -212,6 +216,50 @@ class PrintReportTest : public QObject {
       QCOMPARE(shown.endsWith(QChar(0x2026)), c.cut);
       QVERIFY2(c.whole.startsWith(c.cut ? shown.chopped(1) : shown), qPrintable(shown));
     }
+  }
+
+  // Lighting application "Factory (very light work)" (item 5) on a PDF printer, with
+  // a zone file name too long for its cell: each of the 88 table texts, measured in
+  // the printer's font, is whole or its start and the mark, and stays in its cell.
+  void everyTableTextIsWholeOrMarkedInItsCell() {
+    fx.form->combo("Combo56")->set_list_index(5);
+    QCOMPARE(fx.form->combo("Combo56")->text(), QString("Factory (very light work)"));
+    shared_state().zone_file_path = fx.path() + "/project/Riverside block C level 12 north.zon";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPicture page;
+    std::vector<DrawnText> log;
+    const FileResult r = record_report_page(*fx.form, printer, page, &log);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    bool ok = false;
+    const ReportTable table = report_table(read_text_lines(fx.system() + "/printtxt.out", &ok));
+    QVERIFY(ok && table.ok());
+    QCOMPARE(table.texts.size(), size_t(88));
+    QVERIFY(log.size() >= 88);
+    QFont font("Times New Roman");
+    font.setPointSize(9);
+    const QFontMetricsF fm(font, &printer);
+    const auto cm = [&](const QString& t) { return fm.horizontalAdvance(t) * 2.54 / printer.logicalDpiX(); };
+    const QChar mark(0x2026);
+    QStringList cut;
+    const std::vector<DrawnText> drawn_table(log.end() - 88, log.end());   // the table is drawn last
+    for (size_t i = 0; i < drawn_table.size(); ++i) {
+      const TableText& whole = table.texts[i];
+      const DrawnText& shown = drawn_table[i];
+      const double left = column_left(whole.column);
+      const double right = left + column_width[whole.column - 1];
+      const QString where = QString("\"%1\" printed as \"%2\"").arg(whole.text, shown.text);
+      QVERIFY2(shown.x >= left - 1e-6 && shown.x + cm(shown.text) <= right + 1e-6, qPrintable(where));
+      if (shown.text == whole.text) continue;
+      QVERIFY2(shown.text.endsWith(mark) && shown.text.size() > 1 && whole.text.startsWith(shown.text.chopped(1)),
+               qPrintable(where));
+      QVERIFY2(cm(whole.text) > column_width[whole.column - 1] - inner_margin, qPrintable(where + " though it fits"));
+      cut << shown.text;
+    }
+    QVERIFY2(cut.size() == 2 && cut[0].startsWith("Riverside b", Qt::CaseInsensitive) &&
+                 cut[1].startsWith("Factory (v"),
+             qPrintable(cut.join(" | ")));
   }
 
   void printerOffsetsComeFromThePrintableArea() {
