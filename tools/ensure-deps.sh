@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2                                # Arial metrics for the form's captions
   xvfb xauth                                       # xvfb-run, for ./run.sh without a display
   x11-utils                                        # xdpyinfo: ./run.sh checks the display opens
+  qt6-wayland                                      # Qt's Wayland platform: ./run.sh on a Wayland session
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,42 @@
+#!/bin/sh
+# The test run's own report. First the cases of a recorded ctest run (GoogleTest
+# and Qt Test skips and failures, a crash, a skipped script, a program not found),
+# counted from its two logs; then the last line and exit status of ./test.sh, run
+# on a copy whose tools stand in for the real ones, when set-up or a pass fails.
+# Usage: test_run_test.sh <source folder>
+set -u
+root=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+faults=0
+
+data=$root/tests/data/test-run
+awk -f "$root/tools/test-cases.awk" "$data/ctest-output.txt" "$data/LastTest.log" > "$scratch/cases"
+diff -u "$data/expected.txt" "$scratch/cases" || faults=1
+
+tools=$scratch/run/tools
+mkdir -p "$tools"
+cp "$root/test.sh" "$scratch/run/"
+printf '#!/bin/sh\necho "Every test: 5 passed, 0 failed, 0 skipped" >> "$KVZ_TEST_COUNTS"\n' > "$tools/test-pass.sh"
+# <set-up exit> <build exit> <line of the sanitized pass> <its exit> <last line> <exit of test.sh>
+check() {
+  printf '#!/bin/sh\nexit %s\n' "$1" > "$tools/ensure-deps.sh"
+  printf '#!/bin/sh\necho "broken.cpp:1: error: expected declaration"\nexit %s\n' "$2" > "$tools/build.sh"
+  printf '#!/bin/sh\necho "Engine under sanitizers: %s" >> "$KVZ_TEST_COUNTS"\nexit %s\n' "$3" "$4" > "$tools/build-sanitized.sh"
+  chmod +x "$tools"/*.sh
+  last=$(bash "$scratch/run/test.sh" 2>&1 | tail -n 1)
+  status=$(bash "$scratch/run/test.sh" >/dev/null 2>&1; echo $?)
+  if [ "$last" != "$5" ] || [ "$status" != "$6" ]; then
+    printf 'test.sh ended with\n  %s (exit %s)\nwhere\n  %s (exit %s)\n' "$last" "$status" "$5" "$6"
+    faults=1
+  fi
+}
+check 0 1 "3 passed, 0 failed, 0 skipped" 0 \
+  "FAILED. Every test: build failed, no test ran; Engine under sanitizers: 3 passed, 0 failed, 0 skipped." 1
+check 0 0 "build failed, no test ran" 1 \
+  "FAILED. Every test: 5 passed, 0 failed, 0 skipped; Engine under sanitizers: build failed, no test ran." 1
+check 1 0 "3 passed, 0 failed, 0 skipped" 0 \
+  "FAILED. Set-up: tools/ensure-deps.sh could not provide what the build needs; no pass ran." 1
+check 0 0 "3 passed, 0 failed, 0 skipped" 0 \
+  "All passes passed. Every test: 5 passed, 0 failed, 0 skipped; Engine under sanitizers: 3 passed, 0 failed, 0 skipped." 0
+exit $faults
