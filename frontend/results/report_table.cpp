@@ -54,8 +54,9 @@ ReportTable report_table(const QStringList& lines) {
       t.error = "Subscript out of range (" + exchanged::printable_file + " line " + QString::number(n) + " has no \"\\\")";
       return t;
     }
+    // The value is all after the label's "\": a zone file name may hold one itself.
     t.texts.push_back({parts[0], p.label_column, p.row, "l"});
-    t.texts.push_back({parts[1], p.label_column + 1, p.row, p.value_align});
+    t.texts.push_back({lines[n - 1].section('\\', 1), p.label_column + 1, p.row, p.value_align});
   }
   return t;
 }

@@ -20,7 +20,8 @@ struct ReportTable {
 
 // The 88 texts of the table from the lines of printtxt.out. A file short of 46
 // lines, or a label line without "\", stops the reading there with an error;
-// the texts before it are kept (they were printed before the failure).
+// the texts before it are kept (they were printed before the failure). A label
+// line's value is all after its first "\", whole.
 ReportTable report_table(const QStringList& lines);
 // Splits at every "\" (empty pieces kept).
 QStringList mysplit_slash(const QString& text);

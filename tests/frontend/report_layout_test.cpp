@@ -149,7 +149,7 @@ TEST(ReportTable, SlashesAndFailures) {
   f[0] = "L1\\v1\\after";
   ReportTable t = report_table(f);
   ASSERT_TRUE(t.ok());
-  EXPECT_EQ(t.texts[1].text, "v1");
+  EXPECT_EQ(t.texts[1].text, "v1\\after");   // all after the label's "\"
   bool found = false;
   for (const TableText& x : t.texts) found = found || x.text == "147";
   EXPECT_TRUE(found);

@@ -219,12 +219,13 @@ class PrintReportTest : public QObject {
   }
 
   // Lighting application "Factory (very light work)" (item 5) on a PDF printer, with
-  // a zone file name too long for its cell: each of the 88 table texts, measured in
-  // the printer's font, is whole or its start and the mark, and stays in its cell.
+  // a zone file name too long for its cell that holds a "\": each of the 88 table
+  // texts, measured in the printer's font, is whole or its start and the mark, and
+  // stays in its cell.
   void everyTableTextIsWholeOrMarkedInItsCell() {
     fx.form->combo("Combo56")->set_list_index(5);
     QCOMPARE(fx.form->combo("Combo56")->text(), QString("Factory (very light work)"));
-    shared_state().zone_file_path = fx.path() + "/project/Riverside block C level 12 north.zon";
+    shared_state().zone_file_path = fx.path() + "/project/Block\\C level 12 north riverside.zon";
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -257,7 +258,7 @@ class PrintReportTest : public QObject {
       QVERIFY2(cm(whole.text) > column_width[whole.column - 1] - inner_margin, qPrintable(where + " though it fits"));
       cut << shown.text;
     }
-    QVERIFY2(cut.size() == 2 && cut[0].startsWith("Riverside b", Qt::CaseInsensitive) &&
+    QVERIFY2(cut.size() == 2 && cut[0].startsWith("Block\\C lev", Qt::CaseInsensitive) &&
                  cut[1].startsWith("Factory (v"),
              qPrintable(cut.join(" | ")));
   }
