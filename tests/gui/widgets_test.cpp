@@ -173,7 +173,7 @@ class WidgetsTest : public QObject {
     TestForm f;
     auto* box = new TextBox(&f.window);
     set_tag(box, "1,0,area,SI,32");
-    attach_events(box, {.key_press = [](int& k) { numeric_key_filter(k); }});
+    attach_events(box, {.key_press = [box](int& k) { numeric_key_filter(box, k); }});
     QVERIFY(f.show());
     box->setFocus();
     QTest::keyClicks(box, "1a2,.3.-");
