@@ -89,6 +89,18 @@ class Dispatcher : public QObject {
     return true;
   }
 
+  void raise_key_up(QWidget* receiver, int qt_key) {
+    QPointer<QWidget> control = control_of(receiver);
+    int code = key_code_of(qt_key);
+    if (!control || code == 0) return;
+    const ControlEvents* preview = find(previews, control->window());
+    const ControlEvents* own = control == control->window() ? nullptr : find(controls, control);
+    const auto first = preview ? preview->key_up : nullptr;
+    const auto second = own ? own->key_up : nullptr;
+    if (first) first(code, 0);
+    if (code != 0 && second && control) second(code, 0);
+  }
+
   bool give_focus(QWidget* control) {
     QWidget* window = control->window();
     control->setFocus(Qt::OtherFocusReason);
@@ -278,6 +290,8 @@ void detach_events(QWidget* control) {
 const TypedText& typed_text(const QWidget* control) { return dispatcher().typed_text(control); }
 
 bool keys_accept(QWidget* control, QStringView text) { return dispatcher().keys_accept(control, text); }
+
+void raise_key_up(QWidget* control, int qt_key) { dispatcher().raise_key_up(control, qt_key); }
 
 bool give_focus(QWidget* control) { return control && dispatcher().give_focus(control); }
 

@@ -43,6 +43,9 @@ const TypedText& typed_text(const QWidget* control);
 // of `text` through unchanged, typed one after another from the caret or over the
 // selection. Each character is judged on typed_text; nothing is typed or changed.
 bool keys_accept(QWidget* control, QStringView text);
+// Runs the key-up handlers of `control` and of its window as the release of the Qt key
+// `qt_key` would (no shift), also while the window is inactive.
+void raise_key_up(QWidget* control, int qt_key);
 // Gives a control the focus as a click does. An inactive window only notes its focus
 // for when it is activated, so there the leave of the control that had the focus and
 // the focus handling of this one run now. False when the control that had the focus

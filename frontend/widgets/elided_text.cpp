@@ -76,24 +76,26 @@ QWidget* ElidingLineEdit::key_receiver() {
 bool ElidingLineEdit::take_text(const QString& text) {
   const std::optional<QString> line = line_to_type(text);
   if (line && line->isEmpty()) return false;  // nothing to type
-  const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
-  QString result = line ? this->text().left(start) + *line + this->text().mid(start + selectionLength()) : "";
-  int position = static_cast<int>(start + (line ? line->size() : 0));
-  // Typing stops at the field's length and at its validator, also within a pasted text.
-  const bool typable = line && !isReadOnly() && isEnabled() && result.size() <= maxLength() &&
-                       (!validator() || validator()->validate(result, position) != QValidator::Invalid);
   QPointer<QWidget> receiver = key_receiver();
-  if (!typable || !keys_accept(receiver, *line)) {
+  if (!line || isReadOnly() || !isEnabled() || !fits_whole(*line) || !keys_accept(receiver, *line)) {
     services().beep();
     return false;
   }
   insert(*line);
   // The release of the last key, as after typing: handlers that follow the text on release see it.
   const QChar last = line->back();
-  const int key = last.unicode() < 0x80 ? last.toUpper().unicode() : int(Qt::Key_unknown);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(last));
-  if (receiver) QApplication::sendEvent(receiver, &release);
+  if (receiver && last.unicode() < 0x80) raise_key_up(receiver, last.toUpper().unicode());
   return true;
+}
+
+bool ElidingLineEdit::fits_whole(const QString& line) {
+  const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const qsizetype kept = text().size() - selectionLength();
+  if (kept + line.size() > maxLength()) return false;
+  if (!validator()) return true;
+  QString result = text().left(start) + line + text().mid(start + selectionLength());
+  int position = static_cast<int>(start + line.size());
+  return validator()->validate(result, position) != QValidator::Invalid;
 }
 
 void ElidingLineEdit::keyPressEvent(QKeyEvent* event) {

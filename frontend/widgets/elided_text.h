@@ -36,6 +36,9 @@ class ElidingLineEdit : public QLineEdit {
  private:
   // The control whose key handlers see this field's keys (a combo box for its edit field).
   QWidget* key_receiver();
+  // Typing stops at the field's length and at its validator, also within a pasted text:
+  // true when `line` typed from the caret or over the selection passes both.
+  bool fits_whole(const QString& line);
   // A drag that carries text is taken as a copy, unless the field is read-only.
   void accept_text_drag(QDropEvent* event);
 };

@@ -2,7 +2,8 @@
 // clipboard holding the text) and prints the median of 15 pastes of each text:
 // a 1 MB number (refused: longer than the field takes), the longest number the
 // field takes (accepted) and the same ending in a letter (refused at its last
-// character). Run by hand (bench/paste.sh), not in the test pass.
+// character). Given lengths, it times pastes of that many digits instead (once each
+// when `once` comes first). Run by hand (bench/paste.sh), not in the test pass.
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "form/form1.h"
@@ -26,16 +28,22 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   auto* area = qobject_cast<QLineEdit*>(form.control("Text1"));
   const int longest = area->maxLength();
-  struct Case { const char* what; QString text; };
-  const Case cases[] = {
+  struct Case { std::string what; QString text; };
+  std::vector<Case> cases = {
       {"1 MB of digits", QString(1 << 20, '7')},
       {"longest number the field takes", QString(longest, '7')},
       {"the same ending in a letter", QString(longest - 1, '7') + "x"},
   };
+  const QStringList args = app.arguments().mid(1);
+  const bool once = !args.isEmpty() && args.first() == "once";
+  if (!args.isEmpty()) cases.clear();
+  for (const QString& a : args)
+    if (a.toInt() > 0) cases.push_back({a.toStdString() + " digits", QString(a.toInt(), '7')});
+  const int runs = once ? 1 : 15;
   for (const Case& c : cases) {
     QApplication::clipboard()->setText(c.text);
     std::vector<double> ms;
-    for (int run = 0; run < 15; ++run) {
+    for (int run = 0; run < runs; ++run) {
       area->setFocus(Qt::TabFocusReason);
       area->setText("");
       QElapsedTimer clock;
@@ -45,7 +53,8 @@ int main(int argc, char** argv) {
       ms.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("%-34s %8.2f ms (median of 15), field holds %lld characters, %d beeps\n", c.what, ms[ms.size() / 2],
+    std::printf("%-34s %10.2f ms (median of %d), field holds %lld characters, %d beeps\n", c.what.c_str(),
+                ms[ms.size() / 2], runs,
                 static_cast<long long>(area->text().size()), scripted.beeps);
   }
   return 0;
