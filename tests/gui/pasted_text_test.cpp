@@ -176,6 +176,7 @@ class PastedTextTest : public QObject, ProgramFolderFixture {
                             {"Combo30", true}};
     for (const bool by_menu : {false, true}) {
       for (const Case& c : cases) {
+        bool any_taken = false;
         for (const Input& in : inputs) {
           const QString why = QString("%1 %2 %3").arg(in.name, c.pasted.left(12)).arg(by_menu);
           QWidget* w = form->control(in.name);
@@ -194,8 +195,9 @@ class PastedTextTest : public QObject, ProgramFolderFixture {
           QVERIFY2(fake.messages.empty(), qPrintable(why));
           if (taken.isEmpty()) QVERIFY2(tag(w) == kept, qPrintable(why));
           else if (tag_field(kept, 2) != "0") QVERIFY2(unit_3(tag(w)) == taken, qPrintable(why));
-          if (!taken.isEmpty() && taken.size() < 100) QVERIFY2(save_and_open(), qPrintable(why));
+          any_taken = any_taken || !taken.isEmpty();
         }
+        if (any_taken && c.pasted.size() < 100) QVERIFY2(save_and_open(), qPrintable(c.pasted));
       }
     }
     // The last accepted text of each, as the file holds it.
@@ -228,14 +230,24 @@ class PastedTextTest : public QObject, ProgramFolderFixture {
     QCOMPARE(area->text(), QString("42"));
     QCOMPARE(fake.beeps, 1);
     QCOMPARE(tag(area), kept);  // kept on leaving, as a typed number
-    // Back in the form, leaving the field keeps the number; it is saved and opened.
+    // A drop on another field leaves this one first, as a click there would.
+    show_every_first_row();
+    ComboBox* partition = form->combo("Combo12_0");
+    partition->set_text("");
+    taken.setText(" 5 ");
+    QVERIFY(drop_on(partition->lineEdit(), taken));
+    QCOMPARE(partition->text(), QString("5"));
+    QCOMPARE(unit_3(tag(area)), QString("42"));
+    QVERIFY(other.isActiveWindow());
+    // Back in the form, leaving the field keeps the number; both are saved and opened.
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     form->control("Text23")->setFocus(Qt::TabFocusReason);
-    QCOMPARE(unit_3(tag(area)), QString("42"));
+    QCOMPARE(unit_3(tag(partition)), QString("5"));
     QVERIFY(fake.messages.empty());
     QVERIFY(save_and_open());
     QCOMPARE(area->text(), QString("42.00"));
+    QCOMPARE(partition->text(), QString("5.00"));
   }
 
   // The context menu's Paste and a dropped text take the same way in as Shift+Insert.
