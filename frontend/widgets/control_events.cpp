@@ -72,7 +72,8 @@ class Dispatcher : public QObject {
     const ControlEvents* own = control == control->window() ? nullptr : find(controls, control);
     const auto first = preview ? preview->key_press : nullptr;
     const auto second = own ? own->key_press : nullptr;
-    checked_ = typed_text_of(control, true);
+    checked_ = typed_text_of(control, false);
+    checked_.begin_paste(text.size());
     checked_control_ = control;
     struct EndCheck {
       Dispatcher& d;

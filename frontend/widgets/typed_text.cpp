@@ -35,6 +35,11 @@ QString TypedText::text_with(QChar c) const {
   return next.text();
 }
 
+void TypedText::begin_paste(qsizetype length) {
+  pasted_ = true;
+  to_come_ = length > 0 ? length - 1 : 0;
+}
+
 void TypedText::type(QChar c) {
   if (selected_ > 0) {
     for (QChar s : QStringView(original_).mid(start_, selected_))
@@ -43,6 +48,7 @@ void TypedText::type(QChar c) {
     selected_ = 0;
   }
   typed_.append(c);
+  if (to_come_ > 0) --to_come_;
   ++size_;
   if (is_ascii(c)) ++ascii_count_[c.unicode()];
 }

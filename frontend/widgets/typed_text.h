@@ -26,6 +26,11 @@ class TypedText {
   // The character belongs to a paste, a drop or an input method's text being checked:
   // a rule refuses it without a sign of its own (the whole text gets one) and changes nothing.
   bool pasted() const { return pasted_; }
+  // Within a pasted text: whether this is its first character, and how many follow it.
+  bool first_of_paste() const { return pasted_ && typed_.isEmpty(); }
+  qsizetype still_to_come() const { return to_come_; }
+  // Marks the text as meeting the characters of a pasted text of `length` characters.
+  void begin_paste(qsizetype length);
 
   // `c` replaces the selection (the first time) or goes in at the caret.
   void type(QChar c);
@@ -36,6 +41,7 @@ class TypedText {
   qsizetype after_ = 0;  // where the text after the caret begins in original_
   QString typed_;
   bool pasted_ = false;
+  qsizetype to_come_ = 0;
   // How often each ASCII character occurs in the text; others are looked up.
   std::array<qsizetype, 128> ascii_count_{};
 };

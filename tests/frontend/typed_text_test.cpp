@@ -27,8 +27,11 @@ TEST(TypedText, WhatAPasteOffersIsTheLineATypistWouldEnter) {
 
 TEST(TypedText, EachCharacterMeetsTheTextTheOnesBeforeItMade) {
   // "12.5" with "2.5" selected: the first character replaces the selection.
-  TypedText t("12.5", 1, 3, true);
+  TypedText t("12.5", 1, 3);
+  t.begin_paste(4);
   EXPECT_TRUE(t.pasted());
+  EXPECT_TRUE(t.first_of_paste());
+  EXPECT_EQ(t.still_to_come(), 3);
   EXPECT_EQ(t.size(), 4);
   EXPECT_EQ(t.selected_size(), 3);
   EXPECT_FALSE(t.whole_text_selected());
@@ -39,8 +42,10 @@ TEST(TypedText, EachCharacterMeetsTheTextTheOnesBeforeItMade) {
   EXPECT_EQ(t.size(), 2);
   EXPECT_EQ(t.selected_size(), 0);
   EXPECT_FALSE(t.contains('.'));
+  EXPECT_FALSE(t.first_of_paste());
   t.type('.');
   t.type('0');
+  EXPECT_EQ(t.still_to_come(), 0);   // the text "17.0" is what the paste leaves
   EXPECT_TRUE(t.contains('.'));
   EXPECT_EQ(t.text(), "17.0");
 

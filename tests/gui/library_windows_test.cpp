@@ -569,15 +569,22 @@ class LibraryWindowsTest : public QObject {
     QTest::keyClick(box, Qt::Key_Escape);
     QCOMPARE(box->text(), QString("7"));
     // A pasted percentage goes in whole or not at all: never cut back to 100.
-    struct Paste { const char* text; const char* shown; int beeps; };
-    const Paste pastes[] = {{"150", "7", 1}, {"1.5e1", "7", 1}, {"55\n", "55", 0}, {"100.5", "55", 1}};
+    // "5" with the caret before it: "10." would pass through 105 and be capped.
+    struct Paste { const char* text; const char* field; const char* shown; int beeps; };
+    const Paste pastes[] = {{"150", "7", "7", 1},   {"1.5e1", "7", "7", 1},  {"55\n", "7", "55", 0},
+                            {"100.5", "7", "7", 1}, {"10.", "|5", "5", 1},   {"1.", "|5", "1.5", 0},
+                            {"0", "|5", "05", 0},   {"0", "100.|", "100.0", 0}, {"01", "100.|", "100.", 1}};
     for (const Paste& p : pastes) {
       const int beeps = fake.beeps;
       QGuiApplication::clipboard()->setText(p.text);
-      box->selectAll();
+      const QString field = p.field;
+      box->setText(QString(field).remove('|'));
+      if (field.contains('|')) box->setCursorPosition(field.indexOf('|'));
+      else box->selectAll();
       QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
       QCOMPARE(box->text(), QString(p.shown));
       QCOMPARE(fake.beeps, beeps + p.beeps);
+      box->selectAll();
     }
   }
 
