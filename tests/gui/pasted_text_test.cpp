@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QtTest>
@@ -250,7 +251,8 @@ class PastedTextTest : public QObject, ProgramFolderFixture {
     QCOMPARE(partition->text(), QString("5.00"));
   }
 
-  // The context menu's Paste and a dropped text take the same way in as Shift+Insert.
+  // The context menu's Paste, a dropped text and an input method's text take the same
+  // way in as Shift+Insert.
   void the_menu_and_a_drop_take_the_keys_way_in() {
     ComboBox* rate = form->combo("Combo38");
     rate->setFocus(Qt::TabFocusReason);
@@ -271,13 +273,24 @@ class PastedTextTest : public QObject, ProgramFolderFixture {
     mime.setText("35");
     QVERIFY(drop_on(units, mime));
     QCOMPARE(units->text(), QString("35"));
+    // An input method's committed text likewise.
+    units->setFocus(Qt::TabFocusReason);
+    QInputMethodEvent refused_commit;
+    refused_commit.setCommitString("4e1");
+    QApplication::sendEvent(units, &refused_commit);
+    QCOMPARE(units->text(), QString("35"));
+    units->end(false);
+    QInputMethodEvent commit;
+    commit.setCommitString("0");
+    QApplication::sendEvent(units, &commit);
+    QCOMPARE(units->text(), QString("350"));
     form->control("Text23")->setFocus(Qt::TabFocusReason);
-    QCOMPARE(fake.beeps, 2);
+    QCOMPARE(fake.beeps, 3);
 
     const QByteArray before = form_text(*form);
     QVERIFY(save_and_open());
     QCOMPARE(form_text(*form), before);
-    QCOMPARE(form->text_box("Text5_0")->text(), QString("35"));
+    QCOMPARE(form->text_box("Text5_0")->text(), QString("350"));
     QCOMPARE(form->combo("Combo38")->text(), QString("7.25"));
   }
 
