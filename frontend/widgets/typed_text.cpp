@@ -7,7 +7,7 @@ bool is_ascii(QChar c) { return c.unicode() < 128; }
 }  // namespace
 
 TypedText::TypedText(const QString& text, qsizetype selection_start, qsizetype selection_length, bool pasted)
-    : original_(text), pasted_(pasted) {
+    : met_(text), pasted_(pasted) {
   start_ = std::clamp<qsizetype>(selection_start, 0, text.size());
   selected_ = std::clamp<qsizetype>(selection_length, 0, text.size() - start_);
   after_ = start_ + selected_;
@@ -24,9 +24,9 @@ bool TypedText::contains(QChar c) const {
 QString TypedText::text() const {
   QString t;
   t.reserve(size_);
-  t.append(QStringView(original_).left(start_)).append(typed_);
-  if (selected_ > 0) t.append(QStringView(original_).mid(start_, selected_));  // nothing typed yet
-  return t.append(QStringView(original_).mid(after_));
+  t.append(QStringView(met_).left(start_)).append(typed_);
+  if (selected_ > 0) t.append(QStringView(met_).mid(start_, selected_));  // nothing typed yet
+  return t.append(QStringView(met_).mid(after_));
 }
 
 QString TypedText::text_with(QChar c) const {
@@ -42,7 +42,7 @@ void TypedText::begin_paste(qsizetype length) {
 
 void TypedText::type(QChar c) {
   if (selected_ > 0) {
-    for (QChar s : QStringView(original_).mid(start_, selected_))
+    for (QChar s : QStringView(met_).mid(start_, selected_))
       if (is_ascii(s)) --ascii_count_[s.unicode()];
     size_ -= selected_;
     selected_ = 0;

@@ -36,9 +36,9 @@ class TypedText {
   void type(QChar c);
 
  private:
-  QString original_;
+  QString met_;  // the text as the first character meets it
   qsizetype start_ = 0, selected_ = 0, size_ = 0;
-  qsizetype after_ = 0;  // where the text after the caret begins in original_
+  qsizetype after_ = 0;  // where the text after the caret begins in met_
   QString typed_;
   bool pasted_ = false;
   qsizetype to_come_ = 0;
