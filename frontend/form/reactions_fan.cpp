@@ -44,7 +44,7 @@ struct FanMotor {
       key = 0;
       return;
     }
-    numeric_key_filter(key);
+    numeric_key_filter(combo(), key);
     if (catalogue_selected()) key = 0;
   }
 

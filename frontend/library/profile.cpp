@@ -11,6 +11,7 @@
 #include "widgets/control_events.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
+#include "widgets/typed_text.h"
 #include "widgets/twips.h"
 
 using namespace library;
@@ -97,8 +98,21 @@ void profile::attach_box(int i) {
       box->setText(shared_state().saved_focus_text);
       select_all_on_focus(box);
     };
+    if (!value_box_key_press(box, key, restore)) return;
+    const TypedText& field = typed_text(box);
+    // A pasted text goes in whole or not at all: one that typing would cap is refused.
+    // Typed, the number grows with each digit and drops only where the point goes in,
+    // so the text the paste meets, the text before its point and the text it leaves decide.
+    if (field.pasted()) {
+      if (key == 0) return;
+      const bool before_decides = field.first_of_paste() || key == '.';
+      if ((before_decides && shown_number(field.text()) > 100) ||
+          (field.still_to_come() == 0 && shown_number(field.text_with(QChar(key))) > 100))
+        key = 0;
+      return;
+    }
     // A percentage: a box already above 100 is capped and the key dropped.
-    if (value_box_key_press(box, key, restore) && shown_number(box->text()) > 100) {
+    if (shown_number(field.text()) > 100) {
       box->setText("100");
       key = 0;
     }

@@ -8,9 +8,11 @@
 #include "platform/services.h"
 #include "units/shared_state.h"
 #include "units/value_tag.h"
+#include "widgets/control_events.h"
 #include "widgets/control_text.h"
 #include "widgets/key_codes.h"
 #include "widgets/tag.h"
+#include "widgets/typed_text.h"
 
 namespace {
 
@@ -59,11 +61,11 @@ void select_all_on_focus(QWidget* control) {
 
 void select_all_on_focus() { select_all_on_focus(focused_control()); }
 
-void numeric_key_filter(int& key) {
+void numeric_key_filter(QWidget* control, int& key) {
   if (is_enter_tab_or_backspace(key) || key == key_line_feed) return;
   if (key >= '0' && key <= '9') return;
-  if (key == '-') return check_minus_sign(key);
-  if (key == '.') return check_decimal_point(key);
+  if (key == '-') return check_minus_sign(control, key);
+  if (key == '.') return check_decimal_point(control, key);
   key = 0;
 }
 
@@ -74,34 +76,40 @@ bool value_box_key_press(QWidget* box, int& key, const std::function<void()>& on
     on_escape();
     return false;
   }
-  if (tag_field(tag(box), 0) == "1") numeric_key_filter(key);
+  if (tag_field(tag(box), 0) == "1") numeric_key_filter(box, key);
   return true;
 }
 
-void check_decimal_point(int& key) {
-  if (key != '.') return;
-  QWidget* w = focused_control();
-  if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w)) return;
-  const QString text = control_text(w);
-  const QLineEdit* e = edit_of(w);
-  const qsizetype selected = e ? e->selectedText().size() : 0;
-  if (text.size() == selected) return;
-  if (text.contains('.')) {
-    key = 0;
-    services().beep();
-  }
+namespace {
+bool is_input(const QWidget* w) { return qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w); }
+
+// A refused key beeps; a refused character of a pasted text leaves the sign to the paste.
+void refuse_key(const TypedText& field, int& key) {
+  key = 0;
+  if (!field.pasted()) services().beep();
+}
+}  // namespace
+
+bool decimal_point_refused(const TypedText& field) {
+  return !field.whole_text_selected() && field.contains('.');
 }
 
-void check_minus_sign(int& key) {
-  if (key != '-') return;
-  QWidget* w = focused_control();
-  if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w)) return;
-  const QStringList fields = split_comma(tag(w));
+bool minus_sign_refused(const QString& tag_text, const TypedText& field) {
+  const QStringList fields = split_comma(tag_text);
   const bool allowed = fields.size() > 1 && fields[1] != "0";
-  if (!allowed || control_text(w).size() != 1) {
-    key = 0;
-    services().beep();
-  }
+  return !allowed || field.size() != 1;
+}
+
+void check_decimal_point(QWidget* control, int& key) {
+  if (key != '.' || !is_input(control)) return;
+  const TypedText& field = typed_text(control);
+  if (decimal_point_refused(field)) refuse_key(field, key);
+}
+
+void check_minus_sign(QWidget* control, int& key) {
+  if (key != '-' || !is_input(control)) return;
+  const TypedText& field = typed_text(control);
+  if (minus_sign_refused(tag(control), field)) refuse_key(field, key);
 }
 
 QString restore_blank_input(const QString& text, const QString& tag_text) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QWidget;
+class TypedText;
 
 // The shared focus, key and leave helpers of every input. "The focused control" is
 // the application's focus widget; only line edits and combo boxes are acted on.
@@ -13,10 +14,11 @@ class QWidget;
 void select_all_on_focus();
 void select_all_on_focus(QWidget* control);   // the same for a given control
 
-// Key-press filter of a numeric input; `key` is the character code, 0 swallows it.
-// Digits, Enter, LF, Tab and Backspace pass; "." and "-" go to the two checks;
-// anything else is swallowed without a sound.
-void numeric_key_filter(int& key);
+// Key-press filter of a numeric input `control`; `key` is the character code, 0
+// swallows it. Digits, Enter, LF, Tab and Backspace pass; "." and "-" go to the two
+// checks; anything else is swallowed without a sound. The checks judge the key on the
+// text it meets (typed_text), so they judge a pasted text's characters as typed ones.
+void numeric_key_filter(QWidget* control, int& key);
 // The key-press rule of a value box, shared by the form's inputs and the library
 // editors' boxes: Enter, Tab and Backspace pass untouched; Esc is swallowed and runs
 // `on_escape`; any other key goes through numeric_key_filter when the box's
@@ -24,9 +26,12 @@ void numeric_key_filter(int& key);
 // caller may add a check of its own.
 bool value_box_key_press(QWidget* box, int& key, const std::function<void()>& on_escape);
 // "." passes when the whole text is selected or no "." is in it; else swallowed with a beep.
-void check_decimal_point(int& key);
+void check_decimal_point(QWidget* control, int& key);
 // "-" is swallowed with a beep when value_tag field 1 is "0", or the text is not one character.
-void check_minus_sign(int& key);
+void check_minus_sign(QWidget* control, int& key);
+// The two checks as rules on the text the key meets: true when the key is refused.
+bool decimal_point_refused(const TypedText& field);
+bool minus_sign_refused(const QString& tag, const TypedText& field);
 
 // The text to show on leaving: for a numeric value_tag (field 0 not "0") an empty
 // text or one ending in a blank gives saved_focus_text; otherwise the text itself.

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "widgets/typed_text.h"
+
 namespace {
 
 // The control that stands for a widget: the edit field of a combo box stands for the combo box.
@@ -39,10 +41,87 @@ int char_code(const QKeyEvent* e) {
   return (c >= 32 && c != 127) ? c : 0;
 }
 
+// The edit field of a text box or of an editable combo box.
+const QLineEdit* edit_field_of(const QWidget* control) {
+  if (auto* c = qobject_cast<const QComboBox*>(control)) return c->lineEdit();
+  return qobject_cast<const QLineEdit*>(control);
+}
+
+TypedText typed_text_of(const QWidget* control, bool pasted) {
+  const QLineEdit* e = edit_field_of(control);
+  if (!e) return {};
+  const qsizetype start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+  return TypedText(e->text(), start, e->selectionLength(), pasted);
+}
+
 class Dispatcher : public QObject {
  public:
   QHash<const QObject*, ControlEvents> controls;
   QHash<const QObject*, ControlEvents> previews;
+
+  const TypedText& typed_text(const QWidget* control) {
+    if (control && control == checked_control_) return checked_;
+    live_ = typed_text_of(control, false);
+    return live_;
+  }
+
+  bool keys_accept(QWidget* receiver, QStringView text) {
+    QPointer<QWidget> control = control_of(receiver);
+    if (!control) return false;
+    const ControlEvents* preview = find(previews, control->window());
+    const ControlEvents* own = control == control->window() ? nullptr : find(controls, control);
+    const auto first = preview ? preview->key_press : nullptr;
+    const auto second = own ? own->key_press : nullptr;
+    checked_ = typed_text_of(control, false);
+    checked_.begin_paste(text.size());
+    checked_control_ = control;
+    struct EndCheck {
+      Dispatcher& d;
+      ~EndCheck() { d.checked_control_ = nullptr; }
+    } end{*this};
+    for (const QChar c : text) {
+      const int typed = c.unicode();
+      int ascii = typed;
+      if (first) first(ascii);
+      if (ascii != 0 && second && control) second(ascii);
+      if (ascii != typed || !control) return false;
+      checked_.type(c);
+    }
+    return true;
+  }
+
+  void raise_key_up(QWidget* receiver, int qt_key) {
+    QPointer<QWidget> control = control_of(receiver);
+    int code = key_code_of(qt_key);
+    if (!control || code == 0) return;
+    const ControlEvents* preview = find(previews, control->window());
+    const ControlEvents* own = control == control->window() ? nullptr : find(controls, control);
+    const auto first = preview ? preview->key_up : nullptr;
+    const auto second = own ? own->key_up : nullptr;
+    if (first) first(code, 0);
+    if (code != 0 && second && control) second(code, 0);
+  }
+
+  bool give_focus(QWidget* control) {
+    QWidget* window = control->window();
+    control->setFocus(Qt::OtherFocusReason);
+    if (window->isActiveWindow()) return control_of(QApplication::focusWidget()) == control;
+    QPointer<QWidget> guard(control);
+    QPointer<QWidget>& holder = holder_[window];
+    if (holder == control) return true;
+    if (QPointer<QWidget> old = holder) {
+      holder = nullptr;
+      run_lost_focus(old);
+    }
+    if (!guard || control_of(window->focusWidget()) != control) return false;
+    holder_[window] = control;
+    auto it = controls.constFind(control);
+    if (it != controls.constEnd() && it->got_focus) {
+      const auto handler = it->got_focus;
+      handler();
+    }
+    return guard && control_of(window->focusWidget()) == control;
+  }
 
   bool eventFilter(QObject* obj, QEvent* ev) override {
     switch (ev->type()) {
@@ -60,6 +139,10 @@ class Dispatcher : public QObject {
 
  private:
   bool reinjecting_ = false;
+  // The control whose pasted text keys_accept is checking, and that text so far.
+  const QWidget* checked_control_ = nullptr;
+  TypedText checked_;
+  TypedText live_;
 
   // Per window, the control whose focus handling ran and whose leave has not: window
   // activation and popups come back to the same control and raise nothing.
@@ -204,6 +287,14 @@ void detach_events(QWidget* control) {
   dispatcher().controls.remove(control);
   dispatcher().previews.remove(control);
 }
+
+const TypedText& typed_text(const QWidget* control) { return dispatcher().typed_text(control); }
+
+bool keys_accept(QWidget* control, QStringView text) { return dispatcher().keys_accept(control, text); }
+
+void raise_key_up(QWidget* control, int qt_key) { dispatcher().raise_key_up(control, qt_key); }
+
+bool give_focus(QWidget* control) { return control && dispatcher().give_focus(control); }
 
 // Keys that no handler compares with keep their plain numbers here.
 int key_code_of(int k) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QStringView>
 #include <functional>
 #include <qnamespace.h>
 
 #include "widgets/key_codes.h"
 
 class QWidget;
+class TypedText;
 
 // Event handlers of one control, in the order they run:
 // got_focus / lost_focus (the leave of the old control runs before the focus of
@@ -32,6 +34,23 @@ void attach_events(QWidget* control, ControlEvents events);
 void attach_key_preview(QWidget* window, ControlEvents events);
 // Removes a control's or window's handlers.
 void detach_events(QWidget* control);
+
+// The text that the character being handled meets in `control` (a text box, or a
+// combo box through its edit field): while keys_accept checks a text for it, the text
+// as the characters before this one would have left it; else its own text and selection.
+const TypedText& typed_text(const QWidget* control);
+// True when the key-press handlers of `control` and of its window let every character
+// of `text` through unchanged, typed one after another from the caret or over the
+// selection. Each character is judged on typed_text; nothing is typed or changed.
+bool keys_accept(QWidget* control, QStringView text);
+// Runs the key-up handlers of `control` and of its window as the release of the Qt key
+// `qt_key` would (no shift), also while the window is inactive.
+void raise_key_up(QWidget* control, int qt_key);
+// Gives a control the focus as a click does. An inactive window only notes its focus
+// for when it is activated, so there the leave of the control that had the focus and
+// the focus handling of this one run now. False when the control that had the focus
+// kept it (its leave refused its value).
+bool give_focus(QWidget* control);
 
 // Key-code and shift-mask conversions used by the pipeline (exposed for tests).
 int key_code_of(int qt_key);

@@ -14,9 +14,13 @@
 #include <QPointer>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+#include <QValidator>
 #include <algorithm>
 
+#include "platform/services.h"
+#include "widgets/control_events.h"
 #include "widgets/form_style.h"
+#include "widgets/typed_text.h"
 
 void ElidingLineEdit::paintEvent(QPaintEvent* event) {
   const QString text = displayText();
@@ -69,27 +73,34 @@ QWidget* ElidingLineEdit::key_receiver() {
   return this;
 }
 
-void ElidingLineEdit::type_text(const QString& text) {
-  if (isReadOnly() || !isEnabled()) return;
+bool ElidingLineEdit::take_text(const QString& text) {
+  const std::optional<QString> line = line_to_type(text);
+  if (line && line->isEmpty()) return false;  // nothing to type
   QPointer<QWidget> receiver = key_receiver();
-  // Key handlers act on the focused control only; text for a field without the focus is not typed.
-  if (QApplication::focusWidget() != receiver) receiver->setFocus(Qt::OtherFocusReason);
-  for (const QChar c : text) {
-    if (!receiver || QApplication::focusWidget() != receiver) return;
-    if (!c.isPrint()) continue;
-    // Qt's key of a printable ASCII character is its upper-case code.
-    const int key = c.unicode() < 0x80 ? c.toUpper().unicode() : int(Qt::Key_unknown);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(receiver, &press);
-    if (!receiver) return;
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(receiver, &release);
+  if (!line || isReadOnly() || !isEnabled() || !fits_whole(*line) || !keys_accept(receiver, *line)) {
+    services().beep();
+    return false;
   }
+  insert(*line);
+  // The release of the last key, as after typing: handlers that follow the text on release see it.
+  const QChar last = line->back();
+  if (receiver && last.unicode() < 0x80) raise_key_up(receiver, last.toUpper().unicode());
+  return true;
+}
+
+bool ElidingLineEdit::fits_whole(const QString& line) {
+  const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const qsizetype kept = text().size() - selectionLength();
+  if (kept + line.size() > maxLength()) return false;
+  if (!validator()) return true;
+  QString result = text().left(start) + line + text().mid(start + selectionLength());
+  int position = static_cast<int>(start + line.size());
+  return validator()->validate(result, position) != QValidator::Invalid;
 }
 
 void ElidingLineEdit::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Paste)) {
-    type_text(QGuiApplication::clipboard()->text());
+    take_text(QGuiApplication::clipboard()->text());
     event->accept();
     return;
   }
@@ -102,7 +113,9 @@ void ElidingLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   for (QAction* paste : menu->actions()) {
     if (!paste->text().startsWith(QLineEdit::tr("&Paste"))) continue;
     QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
-    connect(paste, &QAction::triggered, this, [this] { type_text(QGuiApplication::clipboard()->text()); });
+    connect(paste, &QAction::triggered, this, [this] {
+      if (give_focus(key_receiver())) take_text(QGuiApplication::clipboard()->text());
+    });
   }
   menu->popup(event->globalPos());
 }
@@ -110,8 +123,8 @@ void ElidingLineEdit::contextMenuEvent(QContextMenuEvent* event) {
 void ElidingLineEdit::mouseReleaseEvent(QMouseEvent* event) {
   // The middle button pastes the selection where the system has one.
   if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-    if (rect().contains(event->position().toPoint()))
-      type_text(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    if (rect().contains(event->position().toPoint()) && give_focus(key_receiver()))
+      take_text(QGuiApplication::clipboard()->text(QClipboard::Selection));
     event->accept();
     return;
   }
@@ -132,13 +145,14 @@ void ElidingLineEdit::dropEvent(QDropEvent* event) {
   if (isReadOnly() || !event->mimeData()->hasText()) return event->ignore();
   const QString text = event->mimeData()->text();
   const int at = cursorPositionAt(event->position().toPoint());
+  // The field gets the focus as a click would give it, also while its window is
+  // inactive (the drag came from another program); the text goes in where it fell.
+  QPointer<ElidingLineEdit> guard(this);
+  if (!give_focus(key_receiver()) || !guard) return event->ignore();
+  setCursorPosition(at);
+  if (!take_text(text)) return event->ignore();
   event->setDropAction(Qt::CopyAction);
   event->accept();
-  // The field gets the focus as a click would give it; the text goes in where it fell.
-  QWidget* receiver = key_receiver();
-  if (QApplication::focusWidget() != receiver) receiver->setFocus(Qt::OtherFocusReason);
-  setCursorPosition(at);
-  type_text(text);
 }
 
 void ElidingLineEdit::inputMethodEvent(QInputMethodEvent* event) {
@@ -148,5 +162,5 @@ void ElidingLineEdit::inputMethodEvent(QInputMethodEvent* event) {
   QInputMethodEvent rest(event->preeditString(), event->attributes());
   rest.setCommitString({}, event->replacementStart(), event->replacementLength());
   QLineEdit::inputMethodEvent(&rest);
-  type_text(commit);
+  take_text(commit);
 }

@@ -8,18 +8,19 @@
 // tooltip of cut texts (form_style.h) holds the whole text. While the user
 // types, it is a plain line edit scrolled to the cursor.
 //
-// Text enters only as typed keys: a paste (keys, context menu, middle button), a
-// text dropped onto it and a text composed by an input method are typed character
-// by character, so every key handler and validator of the field filters them as it
-// filters typing. Control characters (line breaks, tabs) are left out: a field
-// holds one line.
+// Text enters as typed keys or whole: a paste (keys, context menu, middle button), a
+// text dropped onto it and a text composed by an input method go in with one insert
+// when the field's key handlers and validator would let every character of it through
+// typed (blanks around it and one line break at its end left out), else not at all,
+// with the beep of a refused key. A field holds one line.
 class ElidingLineEdit : public QLineEdit {
   Q_OBJECT
  public:
   using QLineEdit::QLineEdit;
 
-  // Types `text` into the field as key presses, from the caret or over the selection.
-  void type_text(const QString& text);
+  // Takes `text` from the caret or over the selection when typing would take it whole;
+  // true when it went in. Refused: nothing changes and the user hears a beep.
+  bool take_text(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -35,6 +36,9 @@ class ElidingLineEdit : public QLineEdit {
  private:
   // The control whose key handlers see this field's keys (a combo box for its edit field).
   QWidget* key_receiver();
+  // Typing stops at the field's length and at its validator, also within a pasted text:
+  // true when `line` typed from the caret or over the selection passes both.
+  bool fits_whole(const QString& line);
   // A drag that carries text is taken as a copy, unless the field is read-only.
   void accept_text_drag(QDropEvent* event);
 };

@@ -29,7 +29,7 @@ class InputHelpersTest : public QObject {
     combo_->addItems({"6.7 (Typical Case)", "User Input"});
     for (QWidget* w : {static_cast<QWidget*>(box_), static_cast<QWidget*>(combo_)})
       attach_events(w, {.got_focus = [] { select_all_on_focus(); },
-                        .key_press = [](int& k) { numeric_key_filter(k); }});
+                        .key_press = [w](int& k) { numeric_key_filter(w, k); }});
     window_.show();
     window_.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window_));

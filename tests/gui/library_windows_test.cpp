@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -567,6 +568,24 @@ class LibraryWindowsTest : public QObject {
     shared_state().saved_focus_text = "7";
     QTest::keyClick(box, Qt::Key_Escape);
     QCOMPARE(box->text(), QString("7"));
+    // A pasted percentage goes in whole or not at all: never cut back to 100.
+    // "5" with the caret before it: "10." would pass through 105 and be capped.
+    struct Paste { const char* text; const char* field; const char* shown; int beeps; };
+    const Paste pastes[] = {{"150", "7", "7", 1},   {"1.5e1", "7", "7", 1},  {"55\n", "7", "55", 0},
+                            {"100.5", "7", "7", 1}, {"10.", "|5", "5", 1},   {"1.", "|5", "1.5", 0},
+                            {"0", "|5", "05", 0},   {"0", "100.|", "100.0", 0}, {"01", "100.|", "100.", 1}};
+    for (const Paste& p : pastes) {
+      const int beeps = fake.beeps;
+      QGuiApplication::clipboard()->setText(p.text);
+      const QString field = p.field;
+      box->setText(QString(field).remove('|'));
+      if (field.contains('|')) box->setCursorPosition(field.indexOf('|'));
+      else box->selectAll();
+      QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+      QCOMPARE(box->text(), QString(p.shown));
+      QCOMPARE(fake.beeps, beeps + p.beeps);
+      box->selectAll();
+    }
   }
 
   // Enter, Tab and Backspace pass before any other rule; Esc is the editor's own:
@@ -795,6 +814,14 @@ class LibraryWindowsTest : public QObject {
     editor->Text2[3]->selectAll();
     QTest::keyClicks(editor->Text2[3], "4.26");
     QCOMPARE(editor->Text3[3]->text(), QString("0.750"));
+    // A pasted value fills the other unit's box as the typed one does.
+    editor->Text2[3]->selectAll();
+    QGuiApplication::clipboard()->setText("5.678");
+    QTest::keyClick(editor->Text2[3], Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(editor->Text2[3]->text(), QString("5.678"));
+    QCOMPARE(editor->Text3[3]->text(), QString("1.000"));
+    editor->Text2[3]->selectAll();
+    QTest::keyClicks(editor->Text2[3], "4.26");
 
     // Roof terrace with a ceiling.
     editor->Combo2[0]->setCurrentIndex(10);

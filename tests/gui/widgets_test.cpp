@@ -13,6 +13,7 @@
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
+#include "widgets/typed_text.h"
 
 namespace widgets_test {
 
@@ -173,12 +174,45 @@ class WidgetsTest : public QObject {
     TestForm f;
     auto* box = new TextBox(&f.window);
     set_tag(box, "1,0,area,SI,32");
-    attach_events(box, {.key_press = [](int& k) { numeric_key_filter(k); }});
+    attach_events(box, {.key_press = [box](int& k) { numeric_key_filter(box, k); }});
     QVERIFY(f.show());
     box->setFocus();
     QTest::keyClicks(box, "1a2,.3.-");
     QCOMPARE(box->text(), QString("12.3"));
     QCOMPARE(fake.beeps, 2);   // the second "." and the "-"
+  }
+
+  // A pasted text is judged once per character by the same handler as typed keys, each
+  // character on the text the ones before it would make, and goes in with one change.
+  void pastedTextJudgedOnceACharacterAndTakenInOneChange() {
+    FakeServices fake;
+    ScopedServices use(fake);
+    TestForm f;
+    auto* box = new TextBox(&f.window);
+    set_tag(box, "1,0,area,SI,32");
+    QStringList seen;
+    attach_events(box, {.key_press = [box, &seen](int& k) {
+                          seen << typed_text(box).text() + QChar(k);
+                          numeric_key_filter(box, k);
+                        }});
+    QVERIFY(f.show());
+    box->setFocus();
+    box->setText("9.5");
+    box->setSelection(1, 2);   // ".5" selected
+    int edits = 0;
+    QObject::connect(box, &QLineEdit::textEdited, [&edits] { ++edits; });
+    QVERIFY(box->take_text("2.25\r\n"));
+    QCOMPARE(box->text(), QString("92.25"));
+    QCOMPARE(seen, QStringList({"9.52", "92.", "92.2", "92.25"}));   // the selection goes with the first
+    QCOMPARE(edits, 1);
+    QCOMPARE(fake.beeps, 0);
+    // A second point, typed or pasted: refused with one beep, the text as it was.
+    seen.clear();
+    QVERIFY(!box->take_text("1.5"));
+    QCOMPARE(box->text(), QString("92.25"));
+    QCOMPARE(seen.size(), 2);   // judged up to the refused character
+    QCOMPARE(fake.beeps, 1);
+    QCOMPARE(edits, 1);
   }
 
   void keyCancelledAtKeyDownDoesNotActButItsCharacterStillCounts() {
