@@ -60,6 +60,9 @@ bool number_fits_units(double shown, UnitKind kind, std::optional<UnitSystem> sy
 
 // The message refusing a number too large for the input named by `place`.
 QString number_refusal(const QString& place);
+// The message refusing a number whose lighting total (density times floor area) is
+// too large for the zone file, for the input named by `place`.
+QString total_refusal(const QString& place);
 // The message refusing a number for an input whose value_tag names no known kind.
 QString unit_kind_refusal(const QString& place);
 

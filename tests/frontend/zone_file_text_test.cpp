@@ -158,6 +158,12 @@ TEST(ZoneFileText, ShiftedFieldsAndNumbersBeyondSingleAreRefused) {
   EXPECT_TRUE(parse_zone_file(edit_line(good, "1.00,n,U-Wall1", "1.00,n,U-Wall1,area,SI,1E+20")).record);
   EXPECT_TRUE(parse_zone_file(edit_line(good, "Automatic", "0.50 hp/0.37 kW")).record);
   EXPECT_TRUE(parse_zone_file(edit_line(good, "Automatic", "2558.85")).record);
+  // The outdoor-air rate empty, as the form's design text: read as written; "." is none.
+  EXPECT_TRUE(parse_zone_file(edit_line(good, "Theater movie,0,7.08", "Theater movie,0,,default.ven")).record);
+  EXPECT_FALSE(parse_zone_file(edit_line(good, "Theater movie,0,7.08", "Theater movie,0,.,default.ven")).record);
+  // A lighting total beyond single, as floor area 1E+20 times 1E+20 W/sq.m. would give.
+  EXPECT_EQ(parse_zone_file(edit_line(good, "Theater movie,344", "Theater movie,1E+40,1.28,default.lig")).problem,
+            "Section 13, field 2 holds no valid value.");
   // The refusal names the kind's field; a known kind other than the input's still reads.
   EXPECT_TRUE(parse_zone_file(edit_line(good, "1.00,n,U-Wall1", "1.00,n,U-Wall1,tmp,SI,10.0"))
                   .problem.contains("field 4"));
