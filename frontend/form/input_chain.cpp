@@ -92,6 +92,11 @@ std::optional<QString> Form1::entry_refusal(const ControlDef& def, const QString
   if (!kind) return unit_kind_refusal(place);
   if (!number_fits_units(shown_number(text), *kind, unit_system_of_tag(t), def.input_number))
     return number_refusal(place);
+  // These two are written to the zone file as shown, so what they show must read as a number.
+  // (An empty rate is the design text, which the zone file also holds.)
+  const bool rate = def.name == ctl::outdoor_air_rate, written_as_shown = rate || def.name == ctl::equipment_units;
+  if (written_as_shown && !(rate && text.isEmpty()) && !zonefile::is_file_number(text))
+    return no_number_refusal(place);
   // The zone file holds the lighting total, density times floor area, not the two.
   const bool area = def.name == ctl::floor_area, density = def.name == ctl::lighting_power;
   if (area || density) {

@@ -130,9 +130,9 @@ QStringList split_fields(const QString& line) {
   return line.split(',');
 }
 
-double shown_floor_area(const QStringList& dimension_line) {
+double shown_floor_area(const QStringList& dimension_line, std::optional<UnitSystem> system) {
   if (dimension_line.size() < 3) return 0.0;
-  const QString tag = "1,0,area," + dimension_line[1] + "," + dimension_line[2];
+  const QString tag = "1,0,area," + (system ? unit_system_text(system) : dimension_line[1]) + "," + dimension_line[2];
   return shown_number(display_text(1, tag).value_or(QString()));
 }
 
@@ -205,7 +205,10 @@ ZoneFileParse parse_zone_file(const QByteArray& bytes) {
     bool ok = false;
     lights[1].trimmed().toDouble(&ok);
     if (!ok) return {std::nullopt, QStringLiteral("Section 13 holds no lighting total.")};
-    if (shown_floor_area(record[kDimension][0]) == 0.0)
+    // Shown in the file's unit or, after a unit change, in the other one.
+    const QStringList& dimension = record[kDimension][0];
+    if (shown_floor_area(dimension) == 0.0 || shown_floor_area(dimension, UnitSystem::si) == 0.0 ||
+        shown_floor_area(dimension, UnitSystem::ip) == 0.0)
       return {std::nullopt, QStringLiteral("The floor area is zero.")};
   }
 

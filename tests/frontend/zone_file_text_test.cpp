@@ -107,6 +107,8 @@ TEST(ZoneFileText, MalformedFilesAreRefused) {
       {"more solar rows than windows", repeat_line(good, "n,n,0.83", 1)},
       {"lighting total not a number", edit_line(good, "Theater movie,344", "Theater movie,abc,1.28,x")},
       {"zero floor area", edit_line(good, "area,SI,32.0,length", "area,SI,0.001,length,SI,2.7")},
+      // 0.01 sq.ft. shown in I-P is 0.00 sq.m. after a change to SI.
+      {"floor area zero in SI", edit_line(good, "area,SI,32.0,length", "area,IP,0.000929,length,SI,2.7")},
       {"file cut after the equipment rows",
        good.left(good.indexOf("[[HEAT GAIN"))},
       {"file cut before the safety factor", good.left(good.indexOf("5.00\r\n"))},

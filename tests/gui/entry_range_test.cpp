@@ -217,6 +217,36 @@ class EntryRangeTest : public QObject, ProgramFolderFixture {
     QVERIFY(save_and_open());
   }
 
+  // A catalogue density picked for a floor area that makes the total too large: the
+  // previous choice stays.
+  void a_lighting_pick_whose_total_the_file_cannot_hold_is_refused() {
+    input("Combo56")->setFocus(Qt::TabFocusReason);
+    QVERIFY(form->combo("Combo56")->set_list_index(11));  // "User Input": the total in W
+    type("Text1", "3" + QString(37, '0'));
+    leave();
+    QCOMPARE(text_of(input("Text1")), "3" + QString(37, '0'));
+    const QString total = text_of(input("Combo27_0"));
+    input("Combo56")->setFocus(Qt::TabFocusReason);
+    QVERIFY(form->combo("Combo56")->set_list_index(3));  // Office: 21.53 W/sq.m.
+    QCOMPARE(fake.last_message(), total_choice_refusal(input_place("Combo56", 0)));
+    QCOMPARE(text_of(input("Combo56")), QString("User Input"));
+    QCOMPARE(text_of(input("Combo27_0")), total);
+    leave();
+    QVERIFY(save_and_open());
+  }
+
+  // The rate and the number of units are written as shown: a lone point is no number.
+  void a_lone_point_is_refused_where_the_file_holds_the_text() {
+    for (const auto& [name, table_name] : {std::pair{"Combo38", "Combo38"}, std::pair{"Text5_0", "Text5"}}) {
+      const QString shown = text_of(input(name));
+      type(name, ".");
+      leave();
+      QCOMPARE(fake.last_message(), no_number_refusal(input_place(table_name, 0)));
+      QCOMPARE(text_of(input(name)), shown);
+    }
+    QVERIFY(save_and_open());
+  }
+
   // Texts set by code pass no entry check: the save finds what its reader would
   // refuse, writes nothing, keeps the old file and names the field.
   void a_save_never_writes_what_its_reader_refuses() {
