@@ -1,6 +1,7 @@
 #include "form/zone_file_writer.h"
 
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QWidget>
 #include <cmath>
 
@@ -146,7 +147,17 @@ std::optional<ZoneFileRecord> gather_zone_record(QWidget& form, double fan_motor
 }
 
 QString unreadable_zone_message(const QString& problem) {
-  return "The zone was not saved: the file could not be opened again." + QString(QChar(13)) + problem +
+  // "Section 13, field 2 ..." also gets the section's name from its header ("LIGHTS").
+  QString named = problem;
+  static const QRegularExpression section(QStringLiteral("^Section (\\d+)"));
+  if (const QRegularExpressionMatch m = section.match(problem); m.hasMatch()) {
+    const int n = m.captured(1).toInt();
+    if (n >= 1 && n <= kSectionCount) {
+      const QString title = section_header(n).remove('[').section(" =", 0, 0).trimmed();
+      named.insert(m.capturedEnd(), " (" + title + ")");
+    }
+  }
+  return "The zone was not saved: the file could not be opened again." + QString(QChar(13)) + named +
          QChar(13) + "The file keeps what it held before.";
 }
 

@@ -17,6 +17,7 @@
 #include "library/shade.h"
 #include "program_folder.h"
 #include "tools/calculator_drop.h"
+#include "units/row_groups.h"
 #include "units/shared_state.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
@@ -247,6 +248,41 @@ class EntryRangeTest : public QObject, ProgramFolderFixture {
     QVERIFY(save_and_open());
   }
 
+  // Every numeric input typed with each text in SI and in I-P, the units switched
+  // there and back, then saved and opened: the file always opens again as saved.
+  void every_input_keeps_only_what_its_file_opens_again() {
+    for (const rows::RowGroupDef& g : rows::row_groups()) {
+      ComboBox* count = form->combo(g.count_combo);
+      if (count->text() == "0") QVERIFY(count->set_list_index(count->findText("1")));
+    }
+    // Beyond a double (310 digits) in SI; the values zero in the other system in I-P.
+    const QString beyond_double(310, '9');
+    const std::pair<int, QStringList> rounds[] = {{0, {"0", ".", "0.001", beyond_double, "5."}},
+                                                  {1, {"0.01", "0.001", "."}}};
+    for (const auto& [units, texts] : rounds) {
+      for (const QString& typed : texts) {
+        choose_units(units);
+        int inputs = 0;
+        for (const ControlDef& d : control_defs()) {
+          if (d.key_press != KeyPress::general || tag_field(d.tag, 0) != "1") continue;
+          QWidget* w = input(d.row_array ? d.name + "_0" : d.name);
+          QVERIFY2(w, qPrintable(d.name));
+          if (!w->isEnabled() || !w->isVisibleTo(form.get())) continue;
+          type(w->objectName(), typed);
+          leave();
+          leave();  // a refused zero took the focus back
+          // No input keeps a number beyond single precision, whatever it shows.
+          if (typed == beyond_double) QVERIFY2(text_of(w) != typed, qPrintable(d.name));
+          ++inputs;
+        }
+        QVERIFY(inputs > 30);
+        choose_units(1 - units);
+        choose_units(units);
+        QVERIFY2(save_and_open(), qPrintable(typed.left(8) + ": " + fake.last_message()));
+      }
+    }
+  }
+
   // Texts set by code pass no entry check: the save finds what its reader would
   // refuse, writes nothing, keeps the old file and names the field.
   void a_save_never_writes_what_its_reader_refuses() {
@@ -259,8 +295,9 @@ class EntryRangeTest : public QObject, ProgramFolderFixture {
     const size_t messages = fake.messages.size();
     QVERIFY(!commands->save_only());
     QCOMPARE(fake.messages.size(), messages + 1);
-    QCOMPARE(fake.last_message(),
-             zonefile::unreadable_zone_message("Section 13, field 2 holds no valid value."));
+    QCOMPARE(fake.last_message(), QString("The zone was not saved: the file could not be opened again.\r"
+                                          "Section 13 (LIGHTS), field 2 holds no valid value.\r"
+                                          "The file keeps what it held before."));
     QCOMPARE(read_all(path), before);
   }
 
