@@ -90,7 +90,11 @@ std::optional<QString> Form1::entry_refusal(const ControlDef& def, const QString
   const QString place = input_place(def.name, row);
   const std::optional<UnitKind> kind = unit_kind_of_tag(t);
   if (!kind) return unit_kind_refusal(place);
-  if (!number_fits_units(shown_number(text), *kind, unit_system_of_tag(t), def.input_number))
+  const double number = shown_number(text);
+  // Also as a file writes it with two decimals (15 digits), which may round past the
+  // largest single.
+  if (!number_fits_units(number, *kind, unit_system_of_tag(t), def.input_number) ||
+      !fits_single(shown_number(two_decimals(number))))
     return number_refusal(place);
   // These two are written to the zone file as shown, so what they show must read as a number.
   // (An empty rate is the design text, which the zone file also holds.)

@@ -182,6 +182,10 @@ class EntryRangeTest : public QObject, ProgramFolderFixture {
       QCOMPARE(text_of(input(c.name)), shown);
       QCOMPARE(tag(input(c.name)), kept);
     }
+    // The largest single itself, which its two-decimal field would round past.
+    type("Combo41", "340282346638528859811704183484516925440");
+    leave();
+    QCOMPARE(fake.last_message(), number_refusal(input_place("Combo41", 0)));
     QVERIFY(save_and_open());
     QCOMPARE(text_of(input("Combo8_0")), QString("10.00"));
   }
