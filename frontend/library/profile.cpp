@@ -140,7 +140,8 @@ void profile::before_load() {
 bool profile::load_data(const QStringList& lines) {
   const auto file = parse_profile_file(lines);
   if (!file) return false;
-  for (int i = 0; i < 24; ++i) Text1[i]->setText(file->percent[i]);
+  // Shown as a save writes it: a whole percentage.
+  for (int i = 0; i < 24; ++i) Text1[i]->setText(profile_percent_shown(file->percent[i]));
   return true;
 }
 

@@ -355,7 +355,17 @@ class EntryRangeTest : public QObject, ProgramFolderFixture {
   // The profile editor keeps whole percentages: what it shows on leaving a box is
   // what it saves and opens again.
   void profile_editor_shows_the_whole_number_it_keeps() {
-    auto* hours = open_editor<profile>("callfilename3", "default.lig", "profile");
+    // A file written elsewhere with parts of a percent shows the whole ones a save writes.
+    QByteArray halves = "halves,p,l\r\n1,0.5\r\n2,12.5\r\n";
+    for (int h = 3; h <= 24; ++h) halves += QByteArray::number(h) + ",0\r\n";
+    write_all(program + "/project/halves.lig", halves);
+    auto* hours = open_editor<profile>("callfilename3", "halves.lig", "profile");
+    QVERIFY(hours);
+    QCOMPARE(hours->Text1[0]->text(), QString("1"));
+    QCOMPARE(hours->Text1[1]->text(), QString("13"));
+    close_editor(hours);
+
+    hours = open_editor<profile>("callfilename3", "default.lig", "profile");
     QVERIFY(hours);
     const struct {
       int box;
