@@ -86,7 +86,9 @@ bool lighting_total_fits(const QString& application, const QString& lighting, co
       application.trimmed() == "User Input"
           ? lighting
           : units::converted_lighting_density(lighting, area_setting, other).value_or(lighting);
-  return is_file_number(lighting_total_field(application, lighting_other, *area_other));
+  // The density the other system shows is read again when its field is left.
+  return fits_single(shown_number(lighting_other)) &&
+         is_file_number(lighting_total_field(application, lighting_other, *area_other));
 }
 
 QString fan_motor_field(const QString& shown, const QStringList& items, double fan_motor_heat) {

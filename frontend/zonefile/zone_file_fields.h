@@ -43,7 +43,8 @@ bool is_file_number(const QString& field);
 
 // Whether the lighting total of these shown texts is a number the zone file holds,
 // in the area system shown now (`area_setting`) and after a change to the other
-// system (the density and the floor area as a unit change shows them).
+// system (the density and the floor area as a unit change shows them); the density
+// shown after that change fits single precision too.
 bool lighting_total_fits(const QString& application, const QString& lighting, const QString& floor_area,
                          const QString& floor_area_tag, std::optional<UnitSystem> area_setting);
 

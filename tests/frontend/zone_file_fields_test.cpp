@@ -47,6 +47,9 @@ TEST(ZoneFileFields, LightingTotalFitsTheFileInBothSystems) {
       {"User Input", e20, e20, "1,0,area,SI,1E+20", "SI", true},  // the total is the number shown
       {"User Input", "4" + QString(38, '0'), "32.00", "1,0,area,SI,32", "SI", false},
       {"Office", "0.00", e20, "1,0,area,SI,1E+20", "SI", true},
+      // 3E+38 W/sq.ft. is 3.2E+39 W/sq.m., more than SI can show again.
+      {"Office", "3" + QString(38, '0'), "0.06", "1,0,area,IP,.005574182", "IP", false},
+      {"Office", "3" + QString(37, '0'), "0.06", "1,0,area,IP,.005574182", "IP", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(lighting_total_fits(c.application, c.density, c.area, c.tag, parse_unit_system(c.system)), c.fits)
