@@ -92,6 +92,12 @@ class Form1 : public QMainWindow {
   void enable_shading_filename(int row);
   void enable_room_const(int row);
 
+  // The message refusing `text` in the numeric input of `def` (row) with value_tag `tag`:
+  // a number the zone file cannot hold in the unit shown or in the other system,
+  // itself or as the lighting total it gives. Nothing when it may enter.
+  std::optional<QString> entry_refusal(const ControlDef& def, const QString& tag, const QString& text,
+                                       int row) const;
+
   // The general key-press rule (Enter, Tab, Backspace pass; Esc restores; the
   // number filter for a numeric tag) on `control`.
   void general_key_press(QWidget* control, int& key_ascii);
@@ -112,8 +118,8 @@ class Form1 : public QMainWindow {
   void on_key_down(const ControlDef& def, int& key_code, int shift, int row);
   void on_key_press(const ControlDef& def, QWidget* control, int& key_ascii, int row);
   void on_leave(const ControlDef& def, QWidget* control, int row);
-  // False, after a message, when the number left in a numeric input is beyond single
-  // precision; the input then shows again its text from focus time.
+  // False, after a message, when the number left in a numeric input may not enter
+  // (entry_refusal); the input then shows again its text from focus time.
   bool number_kept(const ControlDef& def, QWidget* control, int row);
   void list_check(QWidget* control);
   void set_scroll_value(int value);

@@ -4,6 +4,7 @@
 #include "form/control_defs.h"
 #include "form/form1.h"
 #include "platform/services.h"
+#include "units/control_names.h"
 #include "units/input_helpers.h"
 #include "units/number_format.h"
 #include "units/shared_state.h"
@@ -14,6 +15,7 @@
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
+#include "zonefile/zone_file_fields.h"
 
 // The handler chain that every input of the form runs: focus, key down,
 // key press and leave, by the rules of its definition.
@@ -82,16 +84,41 @@ void Form1::list_check(QWidget* control) {
   set_text_of(control, shared_state().saved_focus_text);
 }
 
-bool Form1::number_kept(const ControlDef& def, QWidget* control, int row) {
-  const QString t = tag(control);
-  if (tag_field(t, 0) != "1") return true;
-  const QString text = control_text(control).trimmed();
+std::optional<QString> Form1::entry_refusal(const ControlDef& def, const QString& t, const QString& text,
+                                            int row) const {
+  if (tag_field(t, 0) != "1") return std::nullopt;
+  const QString place = input_place(def.name, row);
   const std::optional<UnitKind> kind = unit_kind_of_tag(t);
-  if (kind && number_fits_units(shown_number(text), *kind, unit_system_of_tag(t), def.input_number)) return true;
+  if (!kind) return unit_kind_refusal(place);
+  const double number = shown_number(text);
+  // Also as a file writes it with two decimals (15 digits), which may round past the
+  // largest single.
+  if (!number_fits_units(number, *kind, unit_system_of_tag(t), def.input_number) ||
+      !fits_single(shown_number(two_decimals(number))))
+    return number_refusal(place);
+  // These two are written to the zone file as shown, so what they show must read as a number.
+  // (An empty rate is the design text, which the zone file also holds.)
+  const bool rate = def.name == ctl::outdoor_air_rate, written_as_shown = rate || def.name == ctl::equipment_units;
+  if (written_as_shown && !(rate && text.isEmpty()) && !zonefile::is_file_number(text))
+    return no_number_refusal(place);
+  // The zone file holds the lighting total, density times floor area, not the two.
+  const bool area = def.name == ctl::floor_area, density = def.name == ctl::lighting_power;
+  if (area || density) {
+    const QString area_text = area ? text : ui().Text1->text();
+    const QString density_text = density ? reformatted(text) : ui().Combo27_0->text();
+    if (!zonefile::lighting_total_fits(ui().Combo56->text(), density_text, area_text, tag(ui().Text1),
+                                       unit_setting(tag(ui().main_area), ue_area)))
+      return total_refusal(place);
+  }
+  return std::nullopt;
+}
+
+bool Form1::number_kept(const ControlDef& def, QWidget* control, int row) {
+  const std::optional<QString> refusal = entry_refusal(def, tag(control), control_text(control).trimmed(), row);
+  if (!refusal) return true;
   // Refused: the text and the value_tag stay as they were at focus.
   set_text_of(control, shared_state().saved_focus_text);
-  const QString place = input_place(def.name, row);
-  services().message_box(kind ? number_refusal(place) : unit_kind_refusal(place), MsgIcon::Exclamation);
+  services().message_box(*refusal, MsgIcon::Exclamation);
   return false;
 }
 

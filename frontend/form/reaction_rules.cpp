@@ -29,8 +29,14 @@ bool zero_check_fails(const QString& text, const QString& tag, int input_number)
   const std::optional<UnitKind> kind = unit_kind_of_tag(tag);
   if (!kind) return shown_number(text) <= 0;
   const QString kept = kept_tag(KeepMode::value, input_number, *kind, unit_system_of_tag(tag), text.trimmed(), tag);
-  const std::optional<QString> shown = display_text(input_number, kept);
-  return shown_number(unit_3(kept)) <= 0 || !shown || shown_number(*shown) <= 0;
+  if (shown_number(unit_3(kept)) <= 0) return true;
+  // Shown again in either system (a unit change shows the other), it stays above zero.
+  for (const UnitSystem system : {UnitSystem::si, UnitSystem::ip}) {
+    const std::optional<QString> shown =
+        display_text(input_number, kept_tag(KeepMode::type, input_number, *kind, system, " ", kept));
+    if (!shown || shown_number(*shown) <= 0) return true;
+  }
+  return false;
 }
 
 bool is_zero_checked(const QString& control_name) {

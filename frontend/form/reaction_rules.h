@@ -25,7 +25,8 @@ QString find_number_people(const QString& key, const QString& area_text, const Q
 
 // Floor area and zone height may not be zero or less, as they will be kept: the text's
 // number stored in SI in single precision (field 4 of `tag`, as a leave writes it) and
-// shown again from it with two decimals (as a zone file read back shows it).
+// shown again from it with two decimals (as a zone file read back shows it), in SI
+// and in I-P, so that no unit change shows a zero the zone file may not hold.
 // `input_number` is the field's (1 floor area, 2 zone height).
 bool zero_check_fails(const QString& text, const QString& tag, int input_number);
 // The inputs the zero check guards (floor area and zone height), by control name.

@@ -17,6 +17,8 @@
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
+#include "zonefile/zone_file_fields.h"
+#include "form/control_defs.h"
 
 // Catalogue look-ups of the lighting application, the people activity and the
 // equipment rows.
@@ -42,6 +44,15 @@ void lighting_lookup(Form1& form) {
   const auto shown = lighting_shown(tag_field(tag(power), 5 + k),
                                     unit_setting(tag(form.ui().main_area), ue_area), user_input);
   if (!shown) return;
+  // The catalogue density times the floor area is the total the zone file holds.
+  const TextBox* area = form.ui().Text1;
+  if (!main_window_state(form).form_loading &&
+      !zonefile::lighting_total_fits(application->text(), shown->text, area->text(), tag(area),
+                                     unit_setting(tag(form.ui().main_area), ue_area))) {
+    services().message_box(total_choice_refusal(input_place(application->objectName(), 0)), MsgIcon::Exclamation);
+    if (has_focus(application)) application->set_text(shared_state().saved_focus_text);
+    return;
+  }
   power->set_text(shown->text);
   form.ui().Label21_2->setText(shown->caption);
   if (user_input && !main_window_state(form).form_loading) power->setFocus(Qt::OtherFocusReason);

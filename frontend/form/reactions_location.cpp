@@ -3,6 +3,7 @@
 #include "form/form1.h"
 #include "platform/services.h"
 #include "units/numbered_inputs.h"
+#include "units/shared_state.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
@@ -44,7 +45,9 @@ void install_zero_check(Form1& form, TextBox* field) {
   const int input_number = units::find_numbered_input(field->objectName())->number;
   form.hooks(field).leave_check = [field, input_number](int) {
     if (!zero_check_fails(field->text(), tag(field), input_number)) return true;
-    // The focus goes back first, so that closing the box returns to the field.
+    // The field shows again the value it keeps (a save writes that one), then the
+    // focus goes back, so that closing the box returns to the field.
+    field->set_text(shared_state().saved_focus_text);
     field->setFocus(Qt::OtherFocusReason);
     services().message_box(zero_check_message(field->objectName()), MsgIcon::Critical, MsgButtons::Ok);
     return false;

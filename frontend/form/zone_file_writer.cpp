@@ -1,6 +1,7 @@
 #include "form/zone_file_writer.h"
 
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QWidget>
 #include <cmath>
 
@@ -13,6 +14,7 @@
 #include "units/value_tag.h"
 #include "form/form_controls.h"
 #include "zonefile/zone_file_fields.h"
+#include "zonefile/zone_file_text.h"
 #include "form/zone_form_host.h"
 
 namespace zonefile {
@@ -144,6 +146,21 @@ std::optional<ZoneFileRecord> gather_zone_record(QWidget& form, double fan_motor
   }
 }
 
+QString unreadable_zone_message(const QString& problem) {
+  // "Section 13, field 2 ..." also gets the section's name from its header ("LIGHTS").
+  QString named = problem;
+  static const QRegularExpression section(QStringLiteral("^Section (\\d+)"));
+  if (const QRegularExpressionMatch m = section.match(problem); m.hasMatch()) {
+    const int n = m.captured(1).toInt();
+    if (n >= 1 && n <= kSectionCount) {
+      const QString title = section_header(n).remove('[').section(" =", 0, 0).trimmed();
+      named.insert(m.capturedEnd(), " (" + title + ")");
+    }
+  }
+  return "The zone was not saved: the file could not be opened again." + QString(QChar(13)) + named +
+         QChar(13) + "The file keeps what it held before.";
+}
+
 FileResult save_zone_file(ZoneFormHost& host, const QString& my_filename) {
   QWidget& form = host.form();
   const QList<int> progress = writer_progress_values(my_filename);
@@ -156,7 +173,13 @@ FileResult save_zone_file(ZoneFormHost& host, const QString& my_filename) {
     set_progress(form, progress.last());
     return FileResult::failure("The zone could not be saved: " + problem);
   }
-  return write_file_atomic(my_filename, zone_file_text(*record));
+  // A file its own reader refuses is never written: the old file stays. A change
+  // snapshot is only compared, never opened.
+  const QByteArray text = zone_file_text(*record);
+  if (const ZoneFileParse check = is_change_snapshot(my_filename) ? ZoneFileParse{record, {}} : parse_zone_file(text);
+      !check.record)
+    return FileResult::failure(unreadable_zone_message(check.problem));
+  return write_file_atomic(my_filename, text);
 }
 
 bool save_data(ZoneFormHost& host, const QString& my_filename) {

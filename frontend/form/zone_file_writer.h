@@ -19,8 +19,13 @@ std::optional<ZoneFileRecord> gather_zone_record(QWidget& form, double fan_motor
                                                  QString* problem = nullptr,
                                                  const std::function<void(int)>& after_section = {});
 
+// The message of a save refused because the zone file's reader would refuse the text
+// (`problem` names the section and field).
+QString unreadable_zone_message(const QString& problem);
+
 // Writes the whole form as a zone file to `my_filename` (atomically) and moves
-// ProgressBar2. On a failure the old file stays and the result says why.
+// ProgressBar2. A text that its reader would refuse is not written. On a failure the
+// old file stays and the result says why.
 FileResult save_zone_file(ZoneFormHost& host, const QString& my_filename);
 // The same, with a failure shown in a message box; false then, so that callers
 // keep their change baseline.

@@ -9,9 +9,16 @@
 
 namespace library {
 
-bool editor_number_kept(QLineEdit* box, const QString& place, double other_factor) {
+namespace {
+// The value read back from its two-decimal text, as a file holds it.
+bool fits_as_written(double v) { return fits_single(v) && fits_single(shown_number(two_decimals(v))); }
+}  // namespace
+
+bool editor_number_kept(QLineEdit* box, const QString& place, std::initializer_list<double> factors) {
   const double v = shown_number(box->text());
-  if (fits_single(v) && fits_single(v * other_factor)) return true;
+  bool fits = fits_as_written(v);
+  for (double f : factors) fits = fits && fits_as_written(v * f);
+  if (fits) return true;
   box->setText(shared_state().saved_focus_text);
   services().message_box(number_refusal(place), MsgIcon::Exclamation);
   return false;

@@ -85,11 +85,19 @@ QString LibraryEditor::path_save() const {
 bool LibraryEditor::write_file(const QString& path) {
   if (!can_save()) return false;
   ProgressBar1->show();
-  const FileResult result = write_text_lines(path, header_ + body_lines());
+  const QStringList lines = header_ + body_lines();
+  // A file the editor would refuse to open is not written; the old one stays.
+  const FileResult result = reads_back(lines) ? write_text_lines(path, lines)
+                                              : FileResult::failure(unreadable_library_message(path));
   ProgressBar1->setValue(0);
   ProgressBar1->hide();
   if (!result) services().message_box(result.error, MsgIcon::Critical);
   return result.ok;
+}
+
+QString unreadable_library_message(const QString& path) {
+  return "The file " + path + " was not saved: it could not be opened again." + QString(QChar(13)) +
+         "The file keeps what it held before.";
 }
 
 bool LibraryEditor::save_data() { return write_file(file_path_); }

@@ -71,6 +71,8 @@ class LibraryEditor : public QWidget {
   virtual QStringList body_lines() = 0;
   // The editor's own refusal of a save (with its message), checked before writing.
   virtual bool can_save() { return true; }
+  // Whether the editor's reader takes the whole file (header and body lines) again.
+  virtual bool reads_back(const QStringList& lines) const = 0;
   virtual void after_close() {}
   // Shared state the file dialog reads, set again before it is shown.
   virtual void prepare_file_dialog() {}
@@ -92,6 +94,9 @@ class LibraryEditor : public QWidget {
   bool settle_changes();
   void hand_back();
 };
+
+// The message of a save refused because the editor's reader would refuse the file.
+QString unreadable_library_message(const QString& path);
 
 // Whether two paths name one file (the last element looked up case-blind).
 bool same_library_file(const QString& a, const QString& b);

@@ -126,6 +126,8 @@ void profile::attach_box(int i) {
   e.lost_focus = [box] {
     QString t = restore_blank_input(box->text(), tag(box));
     if (t.isEmpty()) t = "0";
+    // The file keeps whole percentages: the box shows the one a save writes.
+    t = profile_percent_shown(t);
     if (t != box->text()) box->setText(t);
   };
   attach_events(box, e);
@@ -152,9 +154,12 @@ void profile::before_load() {
 bool profile::load_data(const QStringList& lines) {
   const auto file = parse_profile_file(lines);
   if (!file) return false;
-  for (int i = 0; i < 24; ++i) Text1[i]->setText(file->percent[i]);
+  // Shown as a save writes it: a whole percentage.
+  for (int i = 0; i < 24; ++i) Text1[i]->setText(profile_percent_shown(file->percent[i]));
   return true;
 }
+
+bool profile::reads_back(const QStringList& lines) const { return parse_profile_file(lines).has_value(); }
 
 QStringList profile::body_lines() {
   QStringList out;

@@ -27,6 +27,7 @@ class profile : public LibraryEditor {
   void before_load() override;
   bool load_data(const QStringList& lines) override;
   QStringList body_lines() override;
+  bool reads_back(const QStringList& lines) const override;
   void after_close() override;
   void prepare_file_dialog() override;
 

@@ -1,5 +1,7 @@
 #include "library/profile_file.h"
 
+#include <algorithm>
+
 #include "library/library_kinds.h"
 #include "units/input_helpers.h"
 #include "units/number_format.h"
@@ -18,6 +20,10 @@ std::optional<ProfileFile> parse_profile_file(const QStringList& lines) {
     p.percent[h - 1] = f[1];
   }
   return p;
+}
+
+QString profile_percent_shown(const QString& box_text) {
+  return format_number(std::min(shown_number(box_text), 100.0), "##0");
 }
 
 QString profile_hour_line(int hour, const QString& box_text) {

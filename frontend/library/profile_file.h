@@ -18,6 +18,10 @@ struct ProfileFile {
 // number after it, or an hour field that is neither empty nor a number.
 std::optional<ProfileFile> parse_profile_file(const QStringList& lines);
 
+// The percentage a box shows once left: the whole number its hour line will hold
+// ("##0", half away from zero: 0.5 gives 1), at most 100.
+QString profile_percent_shown(const QString& box_text);
+
 // Line of hour h (1 to 24): h, a comma and the box text's number rounded ("##0").
 QString profile_hour_line(int hour, const QString& box_text);
 // Header, then the 24 hour lines.

@@ -14,6 +14,7 @@
 #include "units/input_helpers.h"
 #include "units/number_format.h"
 #include "units/shared_state.h"
+#include "units/unit_factors.h"
 #include "units/value_tag.h"
 #include "widgets/control_events.h"
 #include "widgets/tag.h"
@@ -134,7 +135,9 @@ void shade::attach_box(int i) {
     // The file keeps the length in metres.
     const QString place = i <= 12 ? Frame1->title() + ", " + distance_captions[i]
                                   : Frame3->title() + ", " + (i == 13 ? "Height" : "Width");
-    editor_number_kept(box, place, shading_writer_factor(length_setting()));
+    // Checked in metres, which the file keeps, and in feet, which I-P shows.
+    const double to_metres = shading_writer_factor(length_setting());
+    editor_number_kept(box, place, {to_metres, to_metres / m_per_ft});
   };
   attach_events(box, e);
 }
@@ -190,6 +193,7 @@ QString shade::caption_after_save_as() const {
 void shade::before_load() {
   enable_frame(false);
   for (int i = 1; i <= 12; ++i) Text1[i]->setText("0.00");
+  loaded_ = {};
 }
 
 bool shade::load_data(const QStringList& lines) {
@@ -202,13 +206,18 @@ bool shade::load_data(const QStringList& lines) {
   if (!file) return false;
   const double factor = shading_reader_factor(length_setting());
   for (int i = 1; i <= 14; ++i)
-    if (file->metres[i]) Text1[i]->setText(format_number(*file->metres[i] * factor, "###0.00"));
+    if (file->metres[i]) {
+      Text1[i]->setText(format_number(*file->metres[i] * factor, "###0.00"));
+      loaded_[i] = LoadedBox{Text1[i]->text(), *file->metres[i]};
+    }
   if (file->type != no_shading_type) {
     choose_type(file->type);
     Option1[file->type]->setChecked(true);
   }
   return true;
 }
+
+bool shade::reads_back(const QStringList& lines) const { return parse_shading_file(lines).has_value(); }
 
 bool shade::can_save() {
   if (selected_type() != no_shading_type) return true;
@@ -222,7 +231,7 @@ QStringList shade::body_lines() {
   for (int i = 1; i <= 14; ++i) boxes[i] = Text1[i]->text();
   ProgressBar1->setValue(20);
   const QStringList lines =
-      shading_body_lines(selected_type(), boxes, shading_writer_factor(length_setting()));
+      shading_body_lines(selected_type(), boxes, shading_writer_factor(length_setting()), loaded_);
   for (int v : {40, 60, 80, 100}) ProgressBar1->setValue(v);
   return lines;
 }

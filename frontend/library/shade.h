@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "library/library_editor.h"
+#include "library/shading_file.h"
 #include "units/unit_system.h"
 
 class QGroupBox;
@@ -52,9 +53,12 @@ class shade : public LibraryEditor {
   bool load_data(const QStringList& lines) override;
   QStringList body_lines() override;
   bool can_save() override;
+  bool reads_back(const QStringList& lines) const override;
 
  private:
   void build_controls();
   void attach_box(int i);
   std::optional<UnitSystem> length_setting() const;
+
+  library::LoadedBoxes loaded_{};  // what each box showed when the file was read
 };

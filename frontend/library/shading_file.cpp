@@ -75,9 +75,12 @@ std::optional<ShadingFile> parse_shading_file(const QStringList& lines) {
   return s;
 }
 
-QStringList shading_body_lines(int type, const std::array<QString, 15>& boxes, double factor) {
+QStringList shading_body_lines(int type, const std::array<QString, 15>& boxes, double factor,
+                               const LoadedBoxes& loaded) {
   auto value = [&](int box) {
-    return box == 0 ? QString("0.00") : format_number(shown_number(boxes[box]) * factor, "##0.00");
+    if (box == 0) return QString("0.00");
+    if (loaded[box] && loaded[box]->shown == boxes[box]) return format_number(loaded[box]->metres, "##0.00");
+    return format_number(shown_number(boxes[box]) * factor, "##0.00");
   };
   QStringList out;
   if (type >= 0 && type < 4) out << type_lines[type];

@@ -33,10 +33,19 @@ QStringList mysplit2(const QString& text);
 // (an empty part between two blanks reads 0).
 std::optional<ShadingFile> parse_shading_file(const QStringList& lines);
 
+// A box's text as the editor showed it from the file, and the metres the file held.
+struct LoadedBox {
+  QString shown;
+  double metres = 0;
+};
+using LoadedBoxes = std::array<std::optional<LoadedBox>, 15>;
+
 // Lines 2 onwards for the boxes' texts (index = box number), each number times
-// `factor` (metres per shown unit) written "##0.00". With no type only the type-free
-// lines are written (the editor refuses such a save).
-QStringList shading_body_lines(int type, const std::array<QString, 15>& boxes, double factor);
+// `factor` (metres per shown unit) written "##0.00". A box that still shows its
+// `loaded` text writes the metres read, so that a save in feet keeps the file's values.
+// With no type only the type-free lines are written (the editor refuses such a save).
+QStringList shading_body_lines(int type, const std::array<QString, 15>& boxes, double factor,
+                               const LoadedBoxes& loaded = {});
 
 // Length factors for the length setting (unit_settings entry 1), single precision as
 // the editor keeps them; feet only for I-P.

@@ -186,7 +186,7 @@ void u_form::attach_box(int row, TextBox* box, bool si) {
     }
     if (t != box->text()) box->setText(t);
     const QString place = u_entry_name(row) + (si ? ", U-Value SI Unit" : ", U-Value I-P Unit");
-    editor_number_kept(box, place, si ? 1 / u_si_per_u_ip : u_si_per_u_ip);
+    editor_number_kept(box, place, {si ? 1 / u_si_per_u_ip : u_si_per_u_ip});
     other_box_from(row, si);
     box->setText(three_decimals(shown_number(box->text())));
   };
@@ -293,6 +293,8 @@ bool u_form::load_data(const QStringList& lines) {
   editor_loading = false;
   return true;
 }
+
+bool u_form::reads_back(const QStringList& lines) const { return parse_u_value_file(lines).has_value(); }
 
 QStringList u_form::body_lines() {
   ProgressBar1->setValue(100);

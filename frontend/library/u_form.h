@@ -40,6 +40,7 @@ class u_form : public LibraryEditor {
   void before_load() override;
   bool load_data(const QStringList& lines) override;
   QStringList body_lines() override;
+  bool reads_back(const QStringList& lines) const override;
 
  private:
   void build_row(int row, double top);

@@ -133,14 +133,11 @@ bool drop_calculator_value(Form1& form, const QString& name, int row) {
     return false;
   }
   if (outcome.action != DropAction::write || !input) return false;
-  // As on leaving a typed number: one beyond single precision is refused.
-  const QString t = tag(input);
+  // As on leaving a typed number: one the zone file cannot hold is refused.
   const ControlDef* def = find_control_def(name);
-  const std::optional<UnitKind> kind = unit_kind_of_tag(t);
-  const int input_number = def ? def->input_number : 0;
-  if (!kind || !number_fits_units(shown_number(outcome.text), *kind, unit_system_of_tag(t), input_number)) {
-    const QString place = input_place(name, row);
-    services().message_box(kind ? number_refusal(place) : unit_kind_refusal(place), MsgIcon::Exclamation);
+  if (!def) return false;
+  if (const std::optional<QString> refusal = form.entry_refusal(*def, tag(input), outcome.text, row)) {
+    services().message_box(*refusal, MsgIcon::Exclamation);
     return false;
   }
   set_shown_text(input, outcome.text);

@@ -2,7 +2,34 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
+
+namespace {
+
+// A number text (sign, digits, point, "e" and exponent) that a double cannot hold:
+// true when its magnitude is too large, false when it is too small (underflow).
+bool overflows(const std::string& s) {
+  const std::size_t e = s.find('e');
+  const std::string mantissa = s.substr(0, e);
+  long long exponent = 0;
+  if (e != std::string::npos) {
+    const char* first = s.data() + e + 1;
+    if (*first == '+') ++first;
+    const auto r = std::from_chars(first, s.data() + s.size(), exponent);
+    if (r.ec == std::errc::result_out_of_range) return *first != '-';
+  }
+  const std::size_t lead = mantissa.find_first_of("123456789");
+  if (lead == std::string::npos) return false;
+  std::size_t point = mantissa.find('.');
+  if (point == std::string::npos) point = mantissa.size();
+  // Decimal exponent of the first significant digit.
+  const long long first_digit = lead < point ? static_cast<long long>(point - lead - 1)
+                                             : -static_cast<long long>(lead - point);
+  return first_digit + exponent > 0;
+}
+
+}  // namespace
 
 double shown_number(const QString& text) {
   // Collect the characters that form a number, skipping blanks anywhere.
@@ -37,7 +64,12 @@ double shown_number(const QString& text) {
   if (*first == '+') ++first;
   double v = 0.0;
   const auto r = std::from_chars(first, s.data() + s.size(), v);
-  if (r.ec == std::errc::result_out_of_range) return 0.0;
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too large is infinite, so that every range check refuses it; too small is 0.
+    if (!overflows(s)) return 0.0;
+    const double inf = std::numeric_limits<double>::infinity();
+    return s[0] == '-' ? -inf : inf;
+  }
   return v;
 }
 

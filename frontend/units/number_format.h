@@ -5,7 +5,8 @@
 // The number at the start of a shown text: sign, digits, point and exponent as far
 // as they form a number, blanks skipped, 0 when the text starts with no number
 // ("0.75 (Positive Ventilation)" gives 0.75, "User Input" gives 0). Reading stops
-// at a comma, so "1,500.00" gives 1.
+// at a comma, so "1,500.00" gives 1. A number too large for a double gives an
+// infinity of its sign (400 nines are not 0); one too small gives 0.
 double shown_number(const QString& text);
 
 // A value written with a display pattern such as "###0.00", "#,##0.00" or "###0":

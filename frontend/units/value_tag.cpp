@@ -94,6 +94,20 @@ QString number_refusal(const QString& place) {
   return "The number entered in " + place + " is too large." + QChar(13) + "The previous value is kept.";
 }
 
+QString total_refusal(const QString& place) {
+  return "The number entered in " + place + " is too large: the lighting total it gives can not be kept." +
+         QChar(13) + "The previous value is kept.";
+}
+
+QString total_choice_refusal(const QString& place) {
+  return "The choice in " + place + " gives a lighting total too large to be kept." + QChar(13) +
+         "The previous choice is kept.";
+}
+
+QString no_number_refusal(const QString& place) {
+  return "The text entered in " + place + " is no number." + QChar(13) + "The previous value is kept.";
+}
+
 QString unit_kind_refusal(const QString& place) {
   return "The number entered in " + place + " can not be kept: its unit is unknown." + QChar(13) +
          "The previous value is kept.";

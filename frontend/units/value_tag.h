@@ -60,6 +60,14 @@ bool number_fits_units(double shown, UnitKind kind, std::optional<UnitSystem> sy
 
 // The message refusing a number too large for the input named by `place`.
 QString number_refusal(const QString& place);
+// The message refusing a number whose lighting total (density times floor area) is
+// too large for the zone file, for the input named by `place`.
+QString total_refusal(const QString& place);
+// The message refusing a catalogue pick in `place` whose lighting total is too large.
+QString total_choice_refusal(const QString& place);
+// The message refusing a text that is no number (a lone ".") in an input whose text
+// the zone file holds as it is shown.
+QString no_number_refusal(const QString& place);
 // The message refusing a number for an input whose value_tag names no known kind.
 QString unit_kind_refusal(const QString& place);
 

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "units/unit_system.h"
+
 // How the zone file writer turns a shown text or a value_tag into its field.
 namespace zonefile {
 
@@ -35,8 +37,23 @@ std::optional<QString> construction_shown(const QString& code);
 QString lighting_total_field(const QString& application, const QString& lighting,
                              const QString& floor_area);
 
+// A field that reads whole as a number the form can keep (single precision), as
+// the zone file's reader takes it.
+bool is_file_number(const QString& field);
+
+// Whether the lighting total of these shown texts is a number the zone file holds,
+// in the area system shown now (`area_setting`) and after a change to the other
+// system (the density and the floor area as a unit change shows them); the density
+// shown after that change fits single precision too.
+bool lighting_total_fits(const QString& application, const QString& lighting, const QString& floor_area,
+                         const QString& floor_area_tag, std::optional<UnitSystem> area_setting);
+
 // The catalogue item's trimmed text, or the kept heat gain in Btu/h with two decimals.
 QString fan_motor_field(const QString& shown, const QStringList& items, double fan_motor_heat);
+
+// A file whose own name begins with "check" (any case): a change snapshot, which
+// only the change check compares and no reader opens.
+bool is_change_snapshot(const QString& path);
 
 // Progress values after sections 4, 6, 8, 10, 12, 15 and 20; a file whose own name
 // begins with "check" (any case) is a change snapshot and gets the later values.

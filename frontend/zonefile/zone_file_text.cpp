@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "zonefile/row_budget.h"
+#include "zonefile/zone_file_fields.h"
 #include "units/number_format.h"
 #include "units/numbered_inputs.h"
 #include "units/value_tag.h"
@@ -67,12 +68,7 @@ QString field_count(int section, int line) {
   return QStringLiteral("Section %1 (line %2) does not hold %3 fields.").arg(section).arg(line).arg(kFields[section - 1]);
 }
 
-// A field that must read whole as a number the form can keep.
-bool is_number(const QString& field) {
-  bool ok = false;
-  const double v = field.trimmed().toDouble(&ok);
-  return ok && fits_single(v);
-}
+bool is_number(const QString& field) { return is_file_number(field); }
 
 // Fields (counted from 1) of each line that hold numbers.
 QList<int> number_fields(int section) {
@@ -96,8 +92,11 @@ QString line_problem(int section, const QStringList& f) {
   auto bad = [section](int field) {
     return QStringLiteral("Section %1, field %2 holds no valid value.").arg(section).arg(field);
   };
-  for (int n : number_fields(section))
+  for (int n : number_fields(section)) {
+    // An empty outdoor-air rate is the form's design text; the form shows it as read.
+    if (section == kOutdoorAir && n == 3 && f[n - 1].isEmpty()) continue;
     if (!is_number(f[n - 1])) return bad(n);
+  }
   // The value triples (kind, unit system, value in SI) of the numbered inputs.
   for (const units::NumberedInput* in : units::inputs_in_zone_section(section)) {
     const int t = in->zone_column + 1;
@@ -131,9 +130,9 @@ QStringList split_fields(const QString& line) {
   return line.split(',');
 }
 
-double shown_floor_area(const QStringList& dimension_line) {
+double shown_floor_area(const QStringList& dimension_line, std::optional<UnitSystem> system) {
   if (dimension_line.size() < 3) return 0.0;
-  const QString tag = "1,0,area," + dimension_line[1] + "," + dimension_line[2];
+  const QString tag = "1,0,area," + (system ? unit_system_text(system) : dimension_line[1]) + "," + dimension_line[2];
   return shown_number(display_text(1, tag).value_or(QString()));
 }
 
@@ -206,7 +205,10 @@ ZoneFileParse parse_zone_file(const QByteArray& bytes) {
     bool ok = false;
     lights[1].trimmed().toDouble(&ok);
     if (!ok) return {std::nullopt, QStringLiteral("Section 13 holds no lighting total.")};
-    if (shown_floor_area(record[kDimension][0]) == 0.0)
+    // Shown in the file's unit or, after a unit change, in the other one.
+    const QStringList& dimension = record[kDimension][0];
+    if (shown_floor_area(dimension) == 0.0 || shown_floor_area(dimension, UnitSystem::si) == 0.0 ||
+        shown_floor_area(dimension, UnitSystem::ip) == 0.0)
       return {std::nullopt, QStringLiteral("The floor area is zero.")};
   }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "units/unit_system.h"
 #include "units/zone_file_sections.h"
 
 // The zone file as text: 20 sections, each a fixed header line and its data
@@ -42,7 +43,8 @@ ZoneFileParse parse_zone_file(const QByteArray& bytes);
 // Fields of one line: split at every comma; an empty line has no field.
 QStringList split_fields(const QString& line);
 
-// The floor area as the form shows it after reading section 5 (two decimals).
-double shown_floor_area(const QStringList& dimension_line);
+// The floor area as the form shows it after reading section 5 (two decimals), in
+// the file's unit system or in `system`.
+double shown_floor_area(const QStringList& dimension_line, std::optional<UnitSystem> system = std::nullopt);
 
 }  // namespace zonefile

@@ -66,6 +66,17 @@ TEST(ProfileFile, WritesRoundedPercentsAndKeepsHeader) {
   EXPECT_EQ(join_crlf(lines).left(20), "name,p,l,extra\r\n1,12");
 }
 
+TEST(ProfileFile, ABoxShowsTheWholePercentItsLineHolds) {
+  const struct { QString typed, shown; } cases[] = {
+      {"0.5", "1"}, {"0.49", "0"}, {"12.5", "13"}, {"99.5", "100"}, {"100", "100"},
+      {"150", "100"}, {QString(400, '9'), "100"}, {".", "0"}, {"7", "7"}, {"0", "0"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(profile_percent_shown(c.typed), c.shown) << c.typed.left(20).toStdString();
+    // What the box shows is what its hour line writes.
+    EXPECT_EQ(profile_hour_line(3, profile_percent_shown(c.typed)), "3," + c.shown);
+  }
+}
+
 TEST(ProfileFile, ReadsByPositionAndRejectsShortFiles) {
   QStringList lines = shipped("default.lig");
   const auto p = parse_profile_file(lines);
@@ -130,6 +141,26 @@ TEST(ShadingFile, WritesTheTypeTableInMetres) {
   const auto feet = boxes_from({{13, "10"}, {14, "1"}});
   EXPECT_EQ(shading_body_lines(0, feet, shading_writer_factor(UnitSystem::ip))[2], "3.05 0.30");
   EXPECT_EQ(shading_body_lines(no_shading_type, feet, 1.0).size(), 2);
+}
+
+TEST(ShadingFile, UnchangedBoxesWriteTheMetresRead) {
+  // Read in feet with the editor's single-precision factor; unchanged boxes write the
+  // metres read, a changed one its own text.
+  const double to_feet = shading_reader_factor(UnitSystem::ip), to_metres = shading_writer_factor(UnitSystem::ip);
+  LoadedBoxes loaded;
+  std::array<QString, 15> boxes;
+  const std::pair<int, double> read[] = {{13, 12345678901.23}, {14, 2.0}, {1, 1.23}, {2, 0.6}, {3, 99999999.99}};
+  for (const auto& [box, metres] : read) {
+    boxes[box] = QString::number(metres * to_feet, 'f', 2);
+    loaded[box] = LoadedBox{boxes[box], metres};
+  }
+  EXPECT_EQ(shading_body_lines(0, boxes, to_metres, loaded).mid(2, 3),
+            (QStringList{"12345678901.23 2.00", "t1,t2,t3 distance:ceiling to window,overhang width,end vertical projection",
+                         "1.23 0.60 99999999.99"}));
+  // Without what was read, the feet go back through the factor and change the file.
+  EXPECT_NE(shading_body_lines(0, boxes, to_metres)[2], "12345678901.23 2.00");
+  boxes[1] = "10";
+  EXPECT_EQ(shading_body_lines(0, boxes, to_metres, loaded)[4], "3.05 0.60 99999999.99");
 }
 
 TEST(ShadingFile, ReadsWhatTheTypeUsesAndRejectsShortFiles) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "units/number_format.h"
 
 namespace number_format_test {
@@ -15,6 +17,24 @@ TEST(ShownNumber, ReadsTheNumberAtTheStart) {
       {"1,500.00", 1},       {"32.00", 32},         {"1D2", 100},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(shown_number(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(ShownNumber, BeyondADoubleIsInfiniteOrZero) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const QString nines(400, '9');
+  struct Case { QString text; double value; };
+  const Case cases[] = {
+      {nines, inf},                          // too large: never read as 0
+      {"-" + nines, -inf},
+      {nines + ".5", inf},
+      {"0." + nines, 1.0},                   // many digits after the point: a number near 1
+      {"1e400", inf},                        {"-1e400", -inf},
+      {"1e-400", 0},                         {"0." + QString(400, '0') + "1", 0},
+      {"0.001e310", 1e307},                  // the digits before the exponent count
+      {QString(320, '0') + "1e-5", 1e-5},   // leading zeros are no magnitude
+      {"1e99999999999999999999", inf},      {"1e-99999999999999999999", 0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(shown_number(c.text), c.value) << c.text.left(40).toStdString();
 }
 
 TEST(FormatNumber, PatternsRoundHalfAwayFromZero) {

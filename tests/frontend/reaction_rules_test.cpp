@@ -49,8 +49,15 @@ TEST(ReactionRules, ZeroCheck) {
       {"0.01", "1,0,area,SI,32", 1, false},
       {"32.00", "1,0,area,SI,32", 1, false},
       {"5 ", "1,0,area,SI,32", 1, false},
-      {"0.01", "1,0,area,IP,32", 1, false},        // 0.000929 sq.m., shown again as 0.01 sq.ft.
       {"0.004", "1,0,length,IP,2.7", 2, true},
+      // Zero in the other system: 0.000929 sq.m. and 0.003048 m show 0.00 in SI.
+      {"0.01", "1,0,area,IP,32", 1, true},
+      {"0.05", "1,0,area,IP,32", 1, true},         // 0.004645 sq.m.
+      {"0.06", "1,0,area,IP,32", 1, false},        // 0.005574 sq.m., 0.01 in SI
+      {"0.01", "1,0,length,IP,2.7", 2, true},
+      {"0.02", "1,0,length,IP,2.7", 2, false},     // 0.006096 m
+      {"0.01", "1,0,length,SI,2.7", 2, false},     // 0.03 ft
+      {"0.001", "1,0,length,SI,2.7", 2, true},
       {"0", "", 1, true},                          // no kind: the number itself
       {"0.001", "", 1, false},
   };

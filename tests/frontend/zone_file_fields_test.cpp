@@ -34,6 +34,32 @@ TEST(ZoneFileFields, ShownTextsBecomeFields) {
 }
 
 // Every choice comes back from its code, and only an exact code names one.
+TEST(ZoneFileFields, LightingTotalFitsTheFileInBothSystems) {
+  const QString e18 = "1" + QString(18, '0'), e20 = "1" + QString(20, '0');
+  struct Case { const char* application; QString density, area, tag; const char* system; bool fits; };
+  const Case cases[] = {
+      {"Office", "21.53", "32.00", "1,0,area,SI,32", "SI", true},
+      {"Office", e20, e20, "1,0,area,SI,1E+20", "SI", false},      // 1E+40 W: never written
+      {"Office", e18, e20, "1,0,area,SI,1E+20", "SI", true},       // 1E+38 W in SI and in I-P
+      {"Office", e20, e20, "1,0,area,IP,9.290304E+18", "IP", false},
+      {"Office", "3" + QString(19, '0'), e18 + "0", "1,0,area,SI,1E+19", "SI", true},  // 3E+38
+      {"Office", "4" + QString(19, '0'), e18 + "0", "1,0,area,SI,1E+19", "SI", false}, // 4E+38
+      {"User Input", e20, e20, "1,0,area,SI,1E+20", "SI", true},  // the total is the number shown
+      {"User Input", "4" + QString(38, '0'), "32.00", "1,0,area,SI,32", "SI", false},
+      {"Office", "0.00", e20, "1,0,area,SI,1E+20", "SI", true},
+      // 3E+38 W/sq.ft. is 3.2E+39 W/sq.m., more than SI can show again.
+      {"Office", "3" + QString(38, '0'), "0.06", "1,0,area,IP,.005574182", "IP", false},
+      {"Office", "3" + QString(37, '0'), "0.06", "1,0,area,IP,.005574182", "IP", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(lighting_total_fits(c.application, c.density, c.area, c.tag, parse_unit_system(c.system)), c.fits)
+        << c.application << " " << c.density.toStdString() << " x " << c.area.toStdString();
+  for (const char* n : {"1.5", " 2 ", "-3", "1E+38", "340282300000000000000000000000000000000.00"})
+    EXPECT_TRUE(is_file_number(n)) << n;
+  for (const char* n : {"", ".", "1.5x", "Inf", "nan", "1E+39", "340282400000000000000000000000000000000.00"})
+    EXPECT_FALSE(is_file_number(n)) << n;
+}
+
 TEST(ZoneFileFields, ChoiceCodesReadBack) {
   for (const char* shown : {"Yes", "No"}) EXPECT_EQ(shade_shown(shade_code(shown)), QString(shown));
   for (const char* shown : {"Light", "Medium", "Heavy"})

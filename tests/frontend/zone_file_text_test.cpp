@@ -107,6 +107,8 @@ TEST(ZoneFileText, MalformedFilesAreRefused) {
       {"more solar rows than windows", repeat_line(good, "n,n,0.83", 1)},
       {"lighting total not a number", edit_line(good, "Theater movie,344", "Theater movie,abc,1.28,x")},
       {"zero floor area", edit_line(good, "area,SI,32.0,length", "area,SI,0.001,length,SI,2.7")},
+      // 0.01 sq.ft. shown in I-P is 0.00 sq.m. after a change to SI.
+      {"floor area zero in SI", edit_line(good, "area,SI,32.0,length", "area,IP,0.000929,length,SI,2.7")},
       {"file cut after the equipment rows",
        good.left(good.indexOf("[[HEAT GAIN"))},
       {"file cut before the safety factor", good.left(good.indexOf("5.00\r\n"))},
@@ -158,6 +160,12 @@ TEST(ZoneFileText, ShiftedFieldsAndNumbersBeyondSingleAreRefused) {
   EXPECT_TRUE(parse_zone_file(edit_line(good, "1.00,n,U-Wall1", "1.00,n,U-Wall1,area,SI,1E+20")).record);
   EXPECT_TRUE(parse_zone_file(edit_line(good, "Automatic", "0.50 hp/0.37 kW")).record);
   EXPECT_TRUE(parse_zone_file(edit_line(good, "Automatic", "2558.85")).record);
+  // The outdoor-air rate empty, as the form's design text: read as written; "." is none.
+  EXPECT_TRUE(parse_zone_file(edit_line(good, "Theater movie,0,7.08", "Theater movie,0,,default.ven")).record);
+  EXPECT_FALSE(parse_zone_file(edit_line(good, "Theater movie,0,7.08", "Theater movie,0,.,default.ven")).record);
+  // A lighting total beyond single, as floor area 1E+20 times 1E+20 W/sq.m. would give.
+  EXPECT_EQ(parse_zone_file(edit_line(good, "Theater movie,344", "Theater movie,1E+40,1.28,default.lig")).problem,
+            "Section 13, field 2 holds no valid value.");
   // The refusal names the kind's field; a known kind other than the input's still reads.
   EXPECT_TRUE(parse_zone_file(edit_line(good, "1.00,n,U-Wall1", "1.00,n,U-Wall1,tmp,SI,10.0"))
                   .problem.contains("field 4"));

@@ -139,7 +139,8 @@ class FrameReactionsTest : public QObject {
     QCOMPARE(fake->messages[0].icon, MsgIcon::Critical);
     QCOMPARE(fake->messages[0].buttons, MsgButtons::Ok);
     QVERIFY(has_focus("Text1"));
-    QCOMPARE(text("Text1")->text(), QString("0"));
+    // The field shows again the area it keeps, which a save writes.
+    QCOMPARE(text("Text1")->text(), QString("32.00"));
     QCOMPARE(tag(text("Text1")), QString("1,0,area,SI,32.0"));
 
     // Emptied: the area shown at focus comes back, without a message.
