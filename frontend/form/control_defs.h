@@ -24,6 +24,7 @@ enum class Leave {
   count,          // blank restore; the row count handling joins in
   keep_index,     // blank restore, then the list position into field 4
   reformat,       // blank restore, then "##0.00"
+  whole_number,   // blank restore, then the whole number that the zone file keeps
   station,        // the station's temperatures back into their value_tags
 };
 

@@ -57,7 +57,7 @@ std::vector<ControlDef> loads_frame_defs() {
       {"Combo30", W::text_combo, "Fr_people", 4000, in_top, 1000, "2",
        {"161", "21", "129", "32", "21", "129", "107", "129", "107", "86", "86"},
        catalogue_tag("1,0,0,0,0", activity_table, &ActivityEntry::density), D::discard_up_down,
-       P::general, L::blank_restore},
+       P::general, L::whole_number},
       caption("Label21_17", "Fr_people", 5080, 1700, "SH / Person  (Watt) "),
       {"Combo31", W::text_combo, "Fr_people", 5080, in_top, 1700, "61.55", {},
        catalogue_tag("1,0,sh,SI,210", activity_table, &ActivityEntry::sensible), D::pass,

@@ -163,6 +163,13 @@ void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
     case Leave::reformat:
       set_text_of(control, reformatted(control_text(control)));
       break;
+    case Leave::whole_number: {
+      // The field shows what the zone file will keep: 7.5 people are kept as 8.
+      const QString text = control_text(control).trimmed();
+      const QString whole = zonefile::whole_field(text);
+      if (shown_number(whole) != shown_number(text)) set_text_of(control, whole);
+      break;
+    }
     default:
       break;
   }

@@ -316,6 +316,21 @@ class EntryRangeTest : public QObject, ProgramFolderFixture {
     QCOMPARE(text_of(input("Text2")), QString("2.70"));
   }
 
+  // The zone file keeps a whole number of people: leaving the field shows that number.
+  void the_number_of_people_shows_the_whole_number_it_keeps() {
+    const struct {
+      const char* typed;
+      const char* shown;
+    } cases[] = {{"7.5", "8"}, {"7.4", "7"}, {"12", "12"}, {"0.4", "0"}};
+    for (const auto& c : cases) {
+      type("Combo30", c.typed);
+      leave();
+      QCOMPARE(text_of(input("Combo30")), QString(c.shown));
+      QVERIFY(save_and_open());
+      QCOMPARE(text_of(input("Combo30")), QString(c.shown));
+    }
+  }
+
   // The shading editor checks a length in metres and in feet; a save in feet keeps
   // the metres the file holds; a box set beyond what the file holds is not saved.
   void shading_editor_checks_both_units_and_keeps_what_it_read() {
