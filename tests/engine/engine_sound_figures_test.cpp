@@ -3,9 +3,19 @@
 // push the coil, the supply air, the report's columns or the room volume to
 // their edges. A completed run holds no figure that is not a finite number,
 // no negative air quantity or size, no supply air beyond what its coil load
-// would need at a 1 F coil drop, and every figure whole in its column; an hour that needs cooling but has no coil state, a
-// figure its column cannot hold, or a room without a volume ends the run
-// with 138 and no results.
+// would need at a 1 F coil drop, and every figure whole in its column; an
+// hour that needs cooling but has no coil state, a figure its column cannot
+// hold, or a room without a volume ends the run with 138 and no results.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine_test_support.h"
 
 namespace engine_sound_figures_test {
 
