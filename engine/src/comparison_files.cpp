@@ -19,6 +19,12 @@ const char* const kAi3 = "kvz-ld1.ai3";
 const char* const kAi4 = "kvz-ld1.ai4";
 const char* const kAi6 = "kvz-ld1.ai6";
 constexpr int kGroupsWritten = 9;
+// No building comes near this in any averaged figure (people, cfm, W/m2,
+// Btu/h, air changes per hour). The zone's own air changes reach about 6e11
+// in the form's smallest room (0.01 m2 by 0.01 ft) with the most supply air
+// the report's columns hold (9,999,999 cfm); a zone height far below that
+// (1.0E-36 m) gives 8e36.
+constexpr float kLargestFigure = 1e15f;
 
 // Sums of whole numbers are kept exactly, as long as that can be.
 struct GroupSums {
@@ -44,7 +50,7 @@ void write_group(ComparisonTexts& out, int k, const GroupSums& g, float floor_ar
   std::string& ai3 = out.ai3;
   // Loads may be negative (a plug load can be); sizes and air quantities may not.
   auto add_figure = [&](float value, bool size_or_air = false) {
-    out.figures_sound = out.figures_sound && std::isfinite(value) && !(size_or_air && value < 0.0f);
+    out.figures_sound = out.figures_sound && std::fabs(value) <= kLargestFigure && !(size_or_air && value < 0.0f);
     add_line(ai3, free_real(value));
   };
   const float n = static_cast<float>(g.n);

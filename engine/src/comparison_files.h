@@ -41,8 +41,9 @@ struct ComparisonTexts {
   std::string ai3;
   std::string ai4;
   std::string ai6;
-  // Every average written to ai3 is a finite number, and none of the loads,
-  // air quantities and air changes is negative.
+  // Every average written to ai3 is a finite number no larger than any
+  // building gives (1e15), and none of the loads, air quantities and air
+  // changes is negative.
   bool figures_sound = true;
 };
 

@@ -112,6 +112,29 @@ std::string fixed_text(std::string_view text, int width) {
   return out;
 }
 
+// The hourly rows set fields side by side: a figure that fills its field
+// runs into the one before it, and one too wide for it fills it with
+// asterisks. Either way the field's first character is no blank.
+std::string FixedFields::checked(std::string field) {
+  if (!field.empty() && field[0] != ' ') all_whole_ = false;
+  return field;
+}
+
+void FixedFields::append_whole(std::string& line, float value, int width) {
+  const std::size_t from = line.size();
+  append_fixed_whole(line, value, width);
+  if (from < line.size() && line[from] != ' ') all_whole_ = false;
+}
+
+std::string FixedFields::real(float value, int width, int decimals) {
+  for (int d = decimals; d >= 1; --d) {
+    std::string field = fixed_real(value, width, d);
+    if (field.empty() || field[0] == ' ') return field;
+  }
+  std::string field = fixed_whole(value, width);
+  return checked(!field.empty() && field[0] == ' ' ? field : fixed_real(value, width, decimals));
+}
+
 namespace {
 // One blank, then the number.
 std::string after_blank(std::string_view number) {

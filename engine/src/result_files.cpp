@@ -5,6 +5,7 @@
 #include "fixed_format.h"
 #include "own_files.h"
 #include "peak_totals.h"
+#include "run_status.h"
 #include "text_files.h"
 
 namespace kvz {
@@ -46,25 +47,25 @@ bool ratio_in_report(int item) {
          item == kSupplyAirReheat || item == kKwHr;
 }
 
-void append_item_field(std::string& line, float value, bool ratio) {
+void append_item_field(FixedFields& f, std::string& line, float value, bool ratio) {
   if (ratio)
-    append_fixed_real(line, value, 8, 2);
+    f.append_real(line, value, 8, 2);
   else
-    append_fixed_whole(line, value, 8);
+    f.append_whole(line, value, 8);
 }
 
 // The six per-area lines shared by the report file and temp.out.
-void add_size_lines(std::string& text, const EngineState& s) {
+void add_size_lines(FixedFields& f, std::string& text, const EngineState& s) {
   static const char* const per_area_labels[std::size(kPerAreaItems)] = {
       "Total BTUH/sq.m", "External BTUH/sq.m", "Internal BTUH/sq.m", "Outdoor Air BTUH/sq.m",
       "Losses & Safety BTUH/sq.m"};
-  add(text, label("Equipment size (BTUH)") + fixed_whole(peak_item(s, kEquipmentGth), 13));
+  add(text, label("Equipment size (BTUH)") + f.whole(peak_item(s, kEquipmentGth), 13));
   for (std::size_t i = 0; i < std::size(kPerAreaItems); ++i)
-    add(text, label(per_area_labels[i]) + fixed_whole(peak_item_per_area(s, kPerAreaItems[i]), 13));
+    add(text, label(per_area_labels[i]) + f.whole(peak_item_per_area(s, kPerAreaItems[i]), 13));
 }
 
-void add_coil_lines(std::string& text) {
-  const std::string zeros = fixed_real(0.0f, 13, 1) + fixed_real(0.0f, 13, 1);
+void add_coil_lines(FixedFields& f, std::string& text) {
+  const std::string zeros = f.real(0.0f, 13, 1) + f.real(0.0f, 13, 1);
   add(text, label("Entering Coil FDB, FWB") + zeros);
   add(text, label("Leaving Coil FDB, FWB") + zeros);
 }
@@ -92,7 +93,10 @@ std::string month_label(int month) {
   return fixed_text(kMonthLabels[month - 1], 21);
 }
 
-std::string report_text(const EngineState& s) {
+namespace {
+
+// The texts with fixed fields, each field noted in `f`.
+std::string report_text_checked(const EngineState& s, FixedFields& f) {
   static const int project_widths[5] = {40, 20, 15, 15, 40};
   static const int zone_widths[5] = {20, 10, 10, 10, 10};
   std::string text;
@@ -108,29 +112,29 @@ std::string report_text(const EngineState& s) {
   add(text, "");
   add(text, label("Peak Month") + fixed_int(0, 13));
   add(text, label("Peak HR") + fixed_int(s.peak_hour, 13));
-  add_size_lines(text, s);
+  add_size_lines(f, text, s);
   add(text, label("Energy Cons/Year in Unit") + fixed_int(0, 13));
   add(text, "");
-  add_coil_lines(text);
+  add_coil_lines(f, text);
   add(text, "");
   add(text, hour_header("ITEM/HR", 8));
   for (int item = 1; item <= kLoadItems; ++item) {
     line.assign(load_item_label(item));
     for (int h = 1; h <= kHours; ++h)
-      append_item_field(line, s.hourly_loads(h, item, s.peak_month), ratio_in_report(item));
+      append_item_field(f, line, s.hourly_loads(h, item, s.peak_month), ratio_in_report(item));
     add(text, line);
   }
   add(text, "");
   add(text, hour_header("MONTH/HR", 8));
   for (int m = 1; m <= kMonths; ++m) {
     line.assign(month_label(m));
-    for (int h = 1; h <= kHours; ++h) append_fixed_whole(line, s.hourly_loads(h, kEquipmentGth, m), 8);
+    for (int h = 1; h <= kHours; ++h) f.append_whole(line, s.hourly_loads(h, kEquipmentGth, m), 8);
     add(text, line);
   }
   return text;
 }
 
-std::string vrf_text(const EngineState& s) {
+std::string vrf_text_checked(const EngineState& s, FixedFields& f) {
   const std::string zone = fixed_text(s.zone_texts[0], 20) + " ,";
   std::string text;
   text.reserve(6 * 1024);
@@ -142,42 +146,44 @@ std::string vrf_text(const EngineState& s) {
     line.assign(zone).append(fixed_text(kMonthLabels[m - 1], 8));
     for (int h = 1; h <= kHours; ++h) {
       line += " ,";
-      append_fixed_whole(line, s.hourly_loads(h, kEquipmentGth, m), 8);
+      f.append_whole(line, s.hourly_loads(h, kEquipmentGth, m), 8);
     }
     add(text, line);
   }
   return text;
 }
 
-std::string temp_text(const EngineState& s) {
+std::string temp_text_checked(const EngineState& s, FixedFields& f) {
   std::string text;
   add(text, label("Area Name") + fixed_text(s.zone_texts[0], 20));
   add(text, label("Peak Month") + fixed_int(0, 13));
   add(text, label("Peak HR") + fixed_int(s.peak_hour, 13));
-  add(text, label("Floor Area (sq.m)") + fixed_real(s.floor_area, 13, 2));
-  add(text, label("Number of People") + fixed_whole_number(s.people_count, 13));
-  add(text, label("Ventilation (cfm)") + fixed_whole(s.oa_cfm, 13));
+  add(text, label("Floor Area (sq.m)") + f.real(s.floor_area, 13, 2));
+  add(text, label("Number of People") + f.whole_number(s.people_count, 13));
+  add(text, label("Ventilation (cfm)") + f.whole(s.oa_cfm, 13));
   add(text, "");
-  add_size_lines(text, s);
+  add_size_lines(f, text, s);
   add(text, "");
-  add(text, label("Equip Sensible Heat (BTUH)") + fixed_whole(peak_item(s, kEquipmentGsh), 13));
-  add(text, label("Equip Sensible Heat Ratio") + fixed_real(peak_item(s, kEquipmentGshr), 13, 2));
+  add(text, label("Equip Sensible Heat (BTUH)") + f.whole(peak_item(s, kEquipmentGsh), 13));
+  add(text, label("Equip Sensible Heat Ratio") + f.real(peak_item(s, kEquipmentGshr), 13, 2));
   // These two labels are 30 characters long; their 28-character field cuts the colon.
-  add(text, fixed_text("Equipment CFM", 28) + fixed_whole(peak_item(s, kEquipmentCfm), 13));
-  add(text, fixed_text("Equipment CFM/TON", 28) + fixed_whole(peak_cfm_per_ton(s), 13));
-  add(text, label("Supply Air Reheat") + fixed_real(peak_item(s, kSupplyAirReheat), 13, 1));
+  add(text, fixed_text("Equipment CFM", 28) + f.whole(peak_item(s, kEquipmentCfm), 13));
+  add(text, fixed_text("Equipment CFM/TON", 28) + f.whole(peak_cfm_per_ton(s), 13));
+  add(text, label("Supply Air Reheat") + f.real(peak_item(s, kSupplyAirReheat), 13, 1));
   add(text, "");
-  add_coil_lines(text);
-  add(text, label("BF & ADP") + fixed_real(0.0f, 13, 3) + fixed_real(0.0f, 13, 1));
+  add_coil_lines(f, text);
+  add(text, label("BF & ADP") + f.real(0.0f, 13, 3) + f.real(0.0f, 13, 1));
   add(text, "");
   for (int item = 1; item <= kLoadItems; ++item) {
     std::string line = load_item_label(item);
-    append_item_field(line, peak_item(s, item), ratio_in_report(item) || item == kWindowSc2);
+    append_item_field(f, line, peak_item(s, item), ratio_in_report(item) || item == kWindowSc2);
     add(text, line);
   }
   add(text, "");
   return text;
 }
+
+}  // namespace
 
 std::string viewtxt_text(const EngineState& s) {
   std::string text;
@@ -193,11 +199,41 @@ std::string viewtxt_text(const EngineState& s) {
   return text;
 }
 
+std::string report_text(const EngineState& s) {
+  FixedFields f;
+  return report_text_checked(s, f);
+}
+
+std::string vrf_text(const EngineState& s) {
+  FixedFields f;
+  return vrf_text_checked(s, f);
+}
+
+std::string temp_text(const EngineState& s) {
+  FixedFields f;
+  return temp_text_checked(s, f);
+}
+
+ResultTexts result_texts(const EngineState& s) {
+  FixedFields f;
+  ResultTexts texts;
+  texts.report = report_text_checked(s, f);
+  texts.vrf = vrf_text_checked(s, f);
+  texts.temp = temp_text_checked(s, f);
+  texts.viewtxt = viewtxt_text(s);
+  texts.figures_whole = f.all_whole();
+  return texts;
+}
+
 void write_result_files(const EngineState& s) {
-  write_file(report_file_name(s), report_text(s));
-  write_file("vrf.csv", vrf_text(s));
-  write_file("temp.out", temp_text(s));
-  write_file("viewtxt.out", viewtxt_text(s));
+  const ResultTexts texts = result_texts(s);
+  // A field of asterisks, or figures run together, is no figure: the
+  // windows that read the files refuse them.
+  if (!texts.figures_whole) throw EngineStatus(kStatusOutOfRange);
+  write_file(report_file_name(s), texts.report);
+  write_file("vrf.csv", texts.vrf);
+  write_file("temp.out", texts.temp);
+  write_file("viewtxt.out", texts.viewtxt);
 }
 
 std::string report_file_name(const EngineState& s) { return trimmed_right(s.output_file); }

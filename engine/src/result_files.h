@@ -21,9 +21,18 @@ std::string vrf_text(const EngineState& state);
 std::string temp_text(const EngineState& state);
 std::string viewtxt_text(const EngineState& state);
 
+// The four texts, and whether every figure of their fixed fields was held
+// whole by its field with a blank before it (see FixedFields).
+struct ResultTexts {
+  std::string report, vrf, temp, viewtxt;
+  bool figures_whole = true;
+};
+ResultTexts result_texts(const EngineState& state);
+
 // Writes the report file, vrf.csv, temp.out and viewtxt.out, in this order,
-// each created or replaced whole. Throws EngineFault when a file cannot be
-// written (a name that holds anything but a regular file included).
+// each created or replaced whole. Throws EngineStatus 138, writing nothing,
+// when a figure does not fit its field so, and EngineFault when a file cannot
+// be written (a name that holds anything but a regular file included).
 void write_result_files(const EngineState& state);
 
 // After a run that ends with a status code other than 100, or with a fault:

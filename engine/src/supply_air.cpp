@@ -20,6 +20,20 @@ constexpr float kLowestLeavingDb = fahrenheit_from_celsius(5.74f);
 constexpr float kMoistureFloorDb = fahrenheit_from_celsius(5.0f);  // saturated at 5 C
 constexpr float kHighestLeavingDb = 77.0f;
 constexpr float kTolerance = 0.001f;
+// The least coil drop (inside dry bulb less leaving dry bulb) of a usable
+// coil state at an hour whose coil load is all sensible heat; where latent
+// heat (of either sign) shares the load, the least drop shrinks with the
+// sensible share. Either way the supply air is at most what the whole load
+// would need at a 1 F drop: 0.91 cfm per Btu/h, 11 to 19 times the air of
+// an ordinary coil state (11 to 19 F at the peak). Smaller drops come from
+// rooms near the coil's own leaving humidity (92 % and more) or with a dew
+// point near 41 F, and give air without bound as they near 0 (0.07 F gave
+// 76,028 cfm for a 32 m2 office that needs 284). Over 513 random zones the
+// least drop of any cooling hour spread without a gap from 0.002 F up (27
+// below 1 F, 61 below 2 F): no figure parts sound from unsound, and 1 F is
+// the round one past which the air is an order of magnitude beyond an
+// ordinary coil's.
+constexpr float kMinimumCoilDrop = 1.0f;
 
 // Division with IEEE results for a zero divisor, without relying on the compiler.
 float divide(float a, float b) {
@@ -69,47 +83,74 @@ class Coil {
   // Coil leaving state for a room ratio (reheat when the coil can't reach it).
   // A leaving state cools the room: both searches turn down from a trial at
   // or above the inside dry bulb, whatever its ratio (above the room the
-  // ratio divides two negative heats and means nothing).
+  // ratio divides two negative heats and means nothing). A room whose own
+  // humidity lies near the coil's leaving humidity gets a coil state next to
+  // the room: where that lies closer than the hour's least drop, the reheat
+  // state, drier, serves it. `found` tells whether the state returned serves
+  // the room: below it by the search's resolution and by the least drop.
   // with_wet_bulbs: whether the leaving wet bulb and humidity are wanted in
   // the reheat case, where they take a search of their own.
-  LeavingState leaving_state(float room_ratio, bool with_wet_bulbs) const {
+  LeavingState leaving_state(const CoilLoads& loads, bool with_wet_bulbs) const {
     static const SaturatedState lowest = saturated_state(kLowestLeavingDb);
-    const float lowest_ratio = shr(lowest.db, lowest.w);
+    if (!(loads.ratio < shr(lowest.db, lowest.w))) {
+      const LeavingState s = coil_state(loads.ratio, lowest);
+      if (usable(s, loads)) return s;
+    }
+    LeavingState s = reheat_state(loads.ratio, with_wet_bulbs);
+    s.found = usable(s, loads);
+    return s;
+  }
 
+ private:
+  // The least drop is kMinimumCoilDrop for an all-sensible load; an hour
+  // whose load is mostly latent (next to no sensible heat, say) may take
+  // reheat air just below the room: its air stays small.
+  bool usable(const LeavingState& s, const CoilLoads& loads) const {
+    const float drop = ti_ - s.db;
+    if (!s.found || !(drop >= kTolerance)) return false;
+    return drop >= kMinimumCoilDrop ||
+           drop >= kMinimumCoilDrop * loads.sensible / (loads.sensible + std::fabs(loads.latent));
+  }
+
+  LeavingState reheat_state(float room_ratio, bool with_wet_bulbs) const {
     LeavingState s{};
     s.found = true;
-    if (room_ratio < lowest_ratio) {
-      float db = kMoistureFloorDb, wb = kMoistureFloorDb, rh = 0.0f, wf = 0.0f;
-      FRHW(db, wb, rh, wf, kFahrenheit);
-      // Reheat leaves the air at the moisture floor. A room no moister than
-      // that is not dried by it: its states' sensible and latent heat cancel
-      // at one dry bulb below the room, where the ratio jumps from above 1
-      // to below 0, and the search would end on that jump, whose supply air
-      // carries no heat and has no bound.
-      if (!(wf < wi_)) {
-        s.found = false;
-        return s;
-      }
-      float t0 = kLowestLeavingDb;
-      float t1 = kHighestLeavingDb;
-      for (;;) {
-        float t = (t1 + t0) * 0.5f;
-        if (with_wet_bulbs)
-          FWBRH(t, wf, s.wb, s.rh, kFahrenheit);
-        else
-          t = FWBRH_dry_bulb(t, kFahrenheit);
-        float r = shr(t, wf);
-        s.db = t;
-        if (std::fabs(t - t0) < kTolerance) break;
-        if (r <= room_ratio || t >= ti_)
-          t1 = t;
-        else
-          t0 = t;
-      }
-      s.w = wf;
-      s.reheat_per_cfm = (s.db - kLowestLeavingDb) * kSensibleFactor;
+    float db = kMoistureFloorDb, wb = kMoistureFloorDb, rh = 0.0f, wf = 0.0f;
+    FRHW(db, wb, rh, wf, kFahrenheit);
+    // Reheat leaves the air at the moisture floor. A room no moister than
+    // that is not dried by it: its states' sensible and latent heat cancel
+    // at one dry bulb below the room, where the ratio jumps from above 1
+    // to below 0, and the search would end on that jump, whose supply air
+    // carries no heat and has no bound.
+    if (!(wf < wi_)) {
+      s.found = false;
       return s;
     }
+    float t0 = kLowestLeavingDb;
+    float t1 = kHighestLeavingDb;
+    for (;;) {
+      float t = (t1 + t0) * 0.5f;
+      if (with_wet_bulbs)
+        FWBRH(t, wf, s.wb, s.rh, kFahrenheit);
+      else
+        t = FWBRH_dry_bulb(t, kFahrenheit);
+      float r = shr(t, wf);
+      s.db = t;
+      if (std::fabs(t - t0) < kTolerance) break;
+      if (r <= room_ratio || t >= ti_)
+        t1 = t;
+      else
+        t0 = t;
+    }
+    s.w = wf;
+    s.reheat_per_cfm = (s.db - kLowestLeavingDb) * kSensibleFactor;
+    return s;
+  }
+
+  // The leaving state on the coil's own leaving humidity.
+  LeavingState coil_state(float room_ratio, const SaturatedState& lowest) const {
+    LeavingState s{};
+    s.found = true;
     // The trial states by their path of halvings, each with the interval it
     // halves and its ratio for this coil's inside state (worked out anew
     // when that changes). The lower end starts from the lowest state as the
@@ -152,7 +193,6 @@ class Coil {
     return s;
   }
 
- private:
   float ti_;
   float wi_;
 };
@@ -234,17 +274,19 @@ AirHandlerResult size_air(const AirHandlerInput& in, bool with_wet_bulbs) {
       return;
     }
     loads.ratio = divide(loads.sensible, loads.sensible + loads.latent);
-    LeavingState s = coil.leaving_state(loads.ratio, with_wet_bulbs);
+    // A coil with no latent heat to take away (outdoor air drier than the
+    // room) is a dry coil, whose ratio is 1 or more. Where that dry air's
+    // negative latent heat outweighs the sensible heat, the quotient turns
+    // negative, which would send it to reheat: its ratio is taken as 1.
+    if (loads.latent <= 0.0f && !(loads.ratio >= 1.0f)) loads.ratio = 1.0f;
+    LeavingState s = coil.leaving_state(loads, with_wet_bulbs);
     r.leaving = {s.db, s.wb, s.rh, s.w};
     reheat_per_cfm = s.reheat_per_cfm;
-    // The search settles the leaving dry bulb to within kTolerance. One that
-    // is not below the inside dry bulb by that much is no coil state either
-    // (a room so humid that no leaving state has its sensible heat ratio, or
-    // colder than the lowest leaving state). Without one the supply air has
-    // no bound.
+    // No usable state: a room so humid that neither search finds one, barely
+    // moister than the reheat state, or colder than the lowest leaving state.
+    // Without one the supply air has no bound.
     const float cooling = ti - r.leaving.db;
-    const bool coil_state = s.found && cooling >= kTolerance;
-    r.supply_cfm = divide(loads.sensible, coil_state ? cooling * kSensibleFactor : 0.0f);
+    r.supply_cfm = divide(loads.sensible, s.found ? cooling * kSensibleFactor : 0.0f);
   };
 
   size_supply_air();

@@ -9,10 +9,13 @@
 // caller's checks decide what follows. The coil leaving state lies below the
 // inside dry bulb: an hour whose coil sensible heat is zero or less needs no
 // air (supply air, leakage air and reheat 0; the coil sees and leaves the room
-// air). At any other hour, where no coil state serves the room (a leaving dry
-// bulb not below the inside dry bulb by the coil search's resolution, or a
-// room no moister than the reheat state's moisture floor when it needs
-// reheat) the supply air is infinite.
+// air). A coil whose latent heat is zero or less is a dry coil, never sent to
+// reheat for it. A leaving state closer to the room than the hour's least
+// coil drop (1 F where the coil load is all sensible, less as latent heat
+// shares it) serves no room: the reheat state serves it where that lies at
+// least the least drop below the room. At any other hour, where no coil state serves the
+// room (none below the least drop, or a room no moister than the reheat
+// state's moisture floor when it needs reheat) the supply air is infinite.
 
 namespace kvz {
 

@@ -222,9 +222,8 @@ void PrintTo(const HugeLoad& c, std::ostream* os) { *os << c.name; }
 
 class EngineHugeLoads : public ::testing::TestWithParam<HugeLoad> {};
 
-// A load above every standard size gets the size 0 and the run completes,
-// whether the load fits an integer or not.
-TEST_P(EngineHugeLoads, CompleteWithTheNumberOrAsterisks) {
+// A load above every standard size gets the size 0 and the run completes.
+TEST_P(EngineHugeLoads, CompleteWithTheNumber) {
   const HugeLoad& c = GetParam();
   EngineFolder f;
   f.replace_line("100.00,3.00", c.floor);
@@ -243,8 +242,9 @@ TEST_P(EngineHugeLoads, CompleteWithTheNumberOrAsterisks) {
 INSTANTIATE_TEST_SUITE_P(
     Loads, EngineHugeLoads,
     ::testing::Values(
-        // Negative watts are per m2 and pass the lights check: about 1.3E+11 Btu/h.
-        HugeLoad{"above_2_to_the_31", "2500.00,3.00", "-9999999.99,1.25,default.lig", " 132371243008"}),
+        // Negative watts are per m2 and pass the lights check: 8.0E+6 Btu/h,
+        // still held by the report's 8-character columns.
+        HugeLoad{"above_the_largest_size", "1000.00,3.00", "-1500.00,1.25,default.lig", "      8001937"}),
     [](const ::testing::TestParamInfo<HugeLoad>& info) { return std::string(info.param.name); });
 
 struct NonFiniteCase {
@@ -256,9 +256,9 @@ void PrintTo(const NonFiniteCase& c, std::ostream* os) { *os << c.name; }
 
 class EngineNonFiniteFigures : public ::testing::TestWithParam<NonFiniteCase> {};
 
-// Inputs that lead to a load or supply air that is no finite number end the
-// run with 138, an input out of range, and leave no result file, not even
-// those of an earlier complete run.
+// Inputs that lead to a load or supply air that is no finite number, or a
+// figure too wide for its column, end the run with 138, an input out of
+// range, and leave no result file, not even those of an earlier complete run.
 TEST_P(EngineNonFiniteFigures, EndTheRunWith138AndNoResults) {
   const NonFiniteCase& c = GetParam();
   EngineFolder f;
@@ -276,10 +276,11 @@ const char* const kDesignLine = "13.75,12.78,96.26,79.52,75.20,50.00";
 INSTANTIATE_TEST_SUITE_P(
     Inputs, EngineNonFiniteFigures,
     ::testing::Values(
-        // A saturated room: the coil's leaving dry bulb closes in on the
-        // inside dry bulb, 0.0003 F away at 75.2 F and exactly on it at 71.5 F.
-        NonFiniteCase{"inside_rh_100", {{kDesignLine, "13.75,12.78,96.26,79.52,75.20,100.00"}}},
-        NonFiniteCase{"inside_rh_100_at_71_5_f", {{kDesignLine, "13.75,12.78,96.26,79.52,71.50,100.00"}}},
+        // A room drier than the coil's driest leaving air.
+        NonFiniteCase{"inside_rh_30_at_66_f", {{kDesignLine, "13.75,12.78,96.26,79.52,66.00,30.00"}}},
+        // About 1.3E+11 Btu/h: beyond the report's columns (and an integer).
+        NonFiniteCase{"load_above_2_to_the_31",
+                      {{"100.00,3.00", "2500.00,3.00"}, {"1200.00,1.25,default.lig", "-9999999.99,1.25,default.lig"}}},
         // Loads beyond the single-precision range.
         NonFiniteCase{"floor_area_9_9e37", {{"100.00,3.00", "9.9E+37,3.00"}}},
         // Every load and the supply air finite, the supply air per ton not.

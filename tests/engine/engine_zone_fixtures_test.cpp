@@ -194,21 +194,15 @@ TEST(EngineZones, TypedFanValueIsTheFanLoadAtEveryHour) {
   EXPECT_EQ(hour_field(out.g_line(54), 14), "   14525");
 }
 
-TEST(EngineZones, LoadTooWideForItsFieldShowsAsterisks) {
-  const Outputs out = run_and_check_contract("overflow");
-  ASSERT_EQ(out.g.size(), 73u);
-  ASSERT_EQ(out.view.size(), 31u);
-  // Partition 0.400 x 250000 x 10.76 x 200 = 215,200,000 Btu/h: nine digits in
-  // 8-character fields, at every hour of item 4 and of the conductions.
-  EXPECT_EQ(fields_of(out.g_line(21)), std::set<std::string>{"********"});
-  EXPECT_EQ(fields_of(out.g_line(52)), std::set<std::string>{"********"});
-  EXPECT_NEAR(out.view_value(14), 215200000.0, 215200000.0 * 1e-6);
-  // The report head's 13-character field still holds the equipment load.
-  EXPECT_GT(std::stod(out.g_line(6).substr(28)), 215200000.0);
-  // Every pass is above the largest standard size: one group, size 0.
-  ASSERT_EQ(out.ai3.size(), 14u);
-  EXPECT_EQ(out.ai3[0], "1 (82)");
-  EXPECT_EQ(out.ai3[13], " 0");
+TEST(EngineZones, LoadTooWideForItsFieldEndsWith138) {
+  // Partition 0.400 x 250000 x 10.76 x 200 = 215,200,000 Btu/h: nine digits
+  // for the report's 8-character fields. No result file shows asterisks.
+  EngineFolder f("overflow");
+  const EngineOutcome o = f.run();
+  EXPECT_EQ(o.status, " 138\n") << o.diagnostic;
+  EXPECT_EQ(o.exit_code, 1);
+  for (const char* name : {"g.out", "temp.out", "viewtxt.out", "vrf.csv"})
+    EXPECT_FALSE(fs::exists(f.dir() / name)) << name;
 }
 
 TEST(EngineZones, ShadingCoefficientFailingOnlyOnTheZonePass) {

@@ -73,4 +73,49 @@ TEST(FixedFormat, FreeFormatReadsBackExactly) {
   }
 }
 
+// A figure is held whole when a blank is left before it: one that fills its
+// field runs into the field before it, one too wide shows asterisks.
+TEST(FixedFormat, FixedFieldsNoteAFigureNotHeldWhole) {
+  struct Case {
+    const char* name;
+    void (*write)(kvz::FixedFields&, std::string&);
+    bool whole;
+  };
+  const Case cases[] = {
+      {"seven_digits", [](kvz::FixedFields& f, std::string& l) { f.append_whole(l, 9999999.0f, 8); }, true},
+      {"eight_digits", [](kvz::FixedFields& f, std::string& l) { f.append_whole(l, 10000000.0f, 8); }, false},
+      {"minus_six_digits", [](kvz::FixedFields& f, std::string& l) { f.append_whole(l, -999999.0f, 8); }, true},
+      {"minus_seven_digits", [](kvz::FixedFields& f, std::string& l) { f.append_whole(l, -1000000.0f, 8); }, false},
+      {"asterisks", [](kvz::FixedFields& f, std::string& l) { l += f.whole(1e12f, 8); }, false},
+      {"not_a_number", [](kvz::FixedFields& f, std::string& l) { f.append_whole(l, NAN, 8); }, false},
+      {"ratio", [](kvz::FixedFields& f, std::string& l) { f.append_real(l, 9999.99f, 8, 2); }, true},
+      {"reheat_too_wide", [](kvz::FixedFields& f, std::string& l) { f.append_real(l, 1e8f, 8, 2); }, false},
+      {"summary", [](kvz::FixedFields& f, std::string& l) { l += f.real(32.0f, 13, 2); }, true},
+      {"count", [](kvz::FixedFields& f, std::string& l) { l += f.whole_number(1e13, 13); }, false},
+  };
+  for (const auto& c : cases) {
+    kvz::FixedFields f;
+    std::string line = "Label*with*stars      ";  // text before the field is not checked
+    c.write(f, line);
+    EXPECT_EQ(f.all_whole(), c.whole) << c.name << ": " << line;
+  }
+  // Fewer decimals where the figure would fill its field; as given otherwise.
+  const struct {
+    float value;
+    const char* text;
+  } reals[] = {{9999.994f, " 9999.99"}, {12345.67f, " 12345.7"}, {-1234.567f, " -1234.6"},
+               {99999.99f, "  100000"}, {9999999.0f, " 9999999"}, {0.5f, "    0.50"}};
+  for (const auto& r : reals) {
+    kvz::FixedFields fitted;
+    EXPECT_EQ(fitted.real(r.value, 8, 2), r.text);
+    EXPECT_TRUE(fitted.all_whole()) << r.text;
+  }
+  kvz::FixedFields f;
+  std::string line;
+  f.append_whole(line, 1.0f, 8);
+  f.append_whole(line, 12345678.0f, 8);
+  f.append_whole(line, 2.0f, 8);
+  EXPECT_FALSE(f.all_whole()) << "one figure in a row is enough";
+}
+
 }  // namespace fixed_format_test

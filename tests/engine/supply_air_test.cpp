@@ -224,13 +224,13 @@ TEST(SupplyAir, NoCoilStateLeavesTheSupplyAirWithoutBound) {
     float db, rh;
   };
   const Case cases[] = {
-      // More humid than the coil's leaving air: the search closes in on the room.
-      {"saturated_71_5", 71.5f, 100.0f},
-      {"saturated_75_2", 75.2f, 100.0f},
-      {"humid_77_96", 77.0f, 96.0f},
       // Drier than saturated air at 41 F, the driest the coil leaves: the
       // reheat states' sensible and latent heat cancel below the room.
       {"dry_69_36", 69.0f, 36.0f},
+      // Barely moister than that: the reheat state lies next to the room and
+      // takes up next to no heat.
+      {"dry_67_5_38", 67.5f, 38.0f},
+      {"dry_70_35", 70.0f, 35.0f},
       // Colder than the coldest leaving state, 42.332 F.
       {"cold_40", 40.0f, 55.0f},
   };
@@ -242,6 +242,68 @@ TEST(SupplyAir, NoCoilStateLeavesTheSupplyAirWithoutBound) {
     const AhuOut o = run(in);
     EXPECT_FALSE(std::isfinite(o.supply)) << c.name << ": " << o.supply << " cfm";
   }
+}
+
+// Over rooms from dry to saturated and coil loads from all latent to dry
+// outdoor air: the supply air is either without bound (no coil state) or
+// comes from a state below the room and is at most what the coil's whole
+// load (sensible and latent, either sign) would need at a 1 F drop. A room
+// as humid as the coil's leaving air or more is always served, by reheat
+// where the coil's own leaving humidity cannot dry it.
+TEST(SupplyAir, AFiniteSupplyAirComesFromAUsableLeavingState) {
+  const float moisture_floor = humidity_ratio(41.0f, 41.0f);
+  int served_by_reheat = 0, humid_rooms = 0, humid_rooms_served = 0;
+  for (float db : {60.0f, 67.5f, 72.0f, 77.0f, 85.0f}) {
+    for (float rh : {30.0f, 38.0f, 55.0f, 85.0f, 95.0f, 96.0f, 100.0f}) {
+      for (float rlh : {0.0f, 500.0f, 6000.0f, 40000.0f}) {
+        for (float to_wb : {60.0f, 78.0f}) {
+          AhuIn in;
+          in.ti = db;
+          in.ti_wb = wet_bulb(db, rh);
+          in.to = 105.0f;
+          in.to_wb = to_wb;
+          in.rlh = rlh;
+          const AhuOut o = run(in);
+          humid_rooms += rh >= 96.0f;
+          if (!std::isfinite(o.supply)) continue;
+          const float sensible = in.rsh + in.fan + o.oas, latent = in.rlh + o.oal;
+          const std::string at = std::to_string(db) + " F " + std::to_string(rh) + " % latent " +
+                                 std::to_string(rlh) + " outdoor wb " + std::to_string(to_wb);
+          EXPECT_GT(db - o.ldb, 0.0f) << at;
+          EXPECT_LE(1.1f * o.supply, (sensible + std::fabs(latent)) * 1.0001f) << at << ": " << o.supply << " cfm";
+          if (rh >= 96.0f) {
+            ++humid_rooms_served;
+            served_by_reheat += o.lw == moisture_floor;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(humid_rooms_served, humid_rooms);
+  EXPECT_GT(served_by_reheat, humid_rooms / 2);
+}
+
+// A coil whose outdoor air is so dry that its latent heat outweighs the
+// sensible heat (a negative ratio) is a dry coil, cooled on the coil's own
+// leaving humidity, not sent to reheat (and refused there).
+TEST(SupplyAir, DryOutdoorAirMakesADryCoil) {
+  AhuIn in;
+  in.ti = 75.0f;
+  in.ti_wb = wet_bulb(75.0f, 50.0f);
+  in.to = 85.0f;
+  in.to_wb = 55.0f;
+  in.v = 1000.0f;
+  in.rsh = 2000.0f;
+  in.rlh = 0.0f;
+  in.fan = 0.0f;
+  const float wi = humidity_ratio(in.ti, in.ti_wb);
+  const AhuOut o = run(in);
+  ASSERT_LT(o.oal, -o.oas + -(in.rsh + in.fan)) << "the coil's latent heat outweighs its sensible heat";
+  ASSERT_TRUE(std::isfinite(o.supply));
+  EXPECT_EQ(o.reheat, 0.0f);
+  // The leaving state takes no moisture from the room: its humidity is the room's.
+  EXPECT_NEAR(o.lw, wi, 2e-5f);
+  EXPECT_NEAR(o.supply, (in.rsh + in.fan + o.oas) / (1.1f * (in.ti - o.ldb)), 1.0f);
 }
 
 TEST(SupplyAir, AirHandlerUsesTheHoursOutdoorAirAndKeepsReturnLeakage) {
