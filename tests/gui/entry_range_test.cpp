@@ -24,8 +24,13 @@
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
 #include "zonefile/zone_file_text.h"
+#include "zone_round_trip.h"
 
 namespace entry_range_test {
+
+using zone_round_trip::form_text;
+using top_windows::top_level;
+using top_windows::flush;
 
 // One range for every number: what enters an input, by key, drop or unit change, is
 // what the zone or library file holds and opens again; a save never writes a file
@@ -39,19 +44,8 @@ QString text_of(QWidget* w) {
   return "<none>";
 }
 
-QByteArray form_text(Form1& form) {
-  const auto record = zonefile::gather_zone_record(form, main_window_state(form).fan_motor_heat);
-  return record ? zonefile::zone_file_text(*record) : QByteArray("<missing control>");
-}
 
-template <class W>
-W* top_level(const QString& name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name && w->isVisible()) return qobject_cast<W*>(w);
-  return nullptr;
-}
 
-void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 const QString kNines(400, '9');
 const QString kE20 = "1" + QString(20, '0');
@@ -75,17 +69,7 @@ class EntryRangeTest : public QObject, ProgramFolderFixture {
     fake.message_answers = {MsgAnswer::Ok};
     QVERIFY(form->combo("Combo47")->set_list_index(item));
   }
-  // Saves the zone and opens it again: true when it opens without a message and
-  // shows what was saved.
-  bool save_and_open() {
-    if (!commands->save_only()) return false;
-    const size_t before = fake.messages.size();
-    shared_state().chosen_file_path = shared_state().zone_file_path;
-    shared_state().chosen_file_name = QFileInfo(shared_state().zone_file_path).fileName();
-    const QByteArray saved = read_all(shared_state().zone_file_path);
-    commands->open_file();
-    return fake.messages.size() == before && form_text(*form) == saved;
-  }
+  bool save_and_open() { return zone_round_trip::save_and_open(*commands, *form, fake); }
   // A library editor opened through its chooser button on a project file.
   template <class E>
   E* open_editor(const QString& button, const QString& file, const QString& name) {

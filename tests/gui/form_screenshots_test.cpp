@@ -56,12 +56,16 @@
 #include "tools/unit_selection_window.h"
 #include "widgets/control_text.h"
 #include "widgets/form_style.h"
+#include "zone_round_trip.h"
 
 // Every window a user reads, walked control by control: each text must fit the
 // room its control draws it in (the style's own margins taken off), and no
 // control may lie over another's text. A picture of each window goes to
 // build/tests/screenshots/ for people to look at.
 namespace form_screenshots_test {
+
+using top_windows::top_level;
+using top_windows::flush;
 
 QString shown_caption(QString t) {
   // "&&" shows as "&", a single "&" marks the mnemonic.
@@ -471,14 +475,7 @@ void expect_whole(const QStringList& faults) {
   if (!faults.isEmpty()) QFAIL(qPrintable("\n  " + faults.join("\n  ")));
 }
 
-template <class W>
-W* top_level(const QString& name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name && w->isVisible()) return qobject_cast<W*>(w);
-  return nullptr;
-}
 
-void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // Windows on small screens: cut texts carry their mark, every window lies on a
 // screen, editors open over the main window.

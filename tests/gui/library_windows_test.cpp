@@ -25,9 +25,12 @@
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
+#include "zone_round_trip.h"
 
 // The chooser buttons, the chooser and the three editors on the real main window.
 namespace library_windows_test {
+
+using top_windows::top_level;
 
 const QString kShipped = QStringLiteral(KVZ_SOURCE_DIR) + "/data/default";
 
@@ -42,12 +45,6 @@ void write_all(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
-template <class W>
-W* top_level(const QString& name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name && w->isVisible()) return qobject_cast<W*>(w);
-  return nullptr;
-}
 
 QString text_of(QWidget* w) {
   if (auto* c = qobject_cast<ComboBox*>(w)) return c->text();

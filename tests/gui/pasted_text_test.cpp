@@ -24,8 +24,11 @@
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
 #include "zonefile/zone_file_text.h"
+#include "zone_round_trip.h"
 
 namespace pasted_text_test {
+
+using zone_round_trip::form_text;
 
 // Text that reaches an input by paste, drop or the calculator, on the real main
 // window, saved and opened again through the real file commands.
@@ -76,10 +79,6 @@ void paste_from_menu(QWidget* w) {
   }
 }
 
-QByteArray form_text(Form1& form) {
-  const auto record = zonefile::gather_zone_record(form, main_window_state(form).fan_motor_heat);
-  return record ? zonefile::zone_file_text(*record) : QByteArray("<missing control>");
-}
 
 class PastedTextTest : public QObject, ProgramFolderFixture {
   Q_OBJECT
@@ -87,16 +86,7 @@ class PastedTextTest : public QObject, ProgramFolderFixture {
   std::unique_ptr<Form1Host> host;
   std::unique_ptr<FileCommands> commands;
 
-  // Saves the zone and opens it again: true when the file opens without a message.
-  bool save_and_open() {
-    if (!commands->save_only()) return false;
-    const size_t before = fake.messages.size();
-    shared_state().chosen_file_path = shared_state().zone_file_path;
-    shared_state().chosen_file_name = QFileInfo(shared_state().zone_file_path).fileName();
-    const QByteArray saved = read_all(shared_state().zone_file_path);
-    commands->open_file();
-    return fake.messages.size() == before && form_text(*form) == saved;
-  }
+  bool save_and_open() { return zone_round_trip::save_and_open(*commands, *form, fake); }
 
   void show_every_first_row() {
     for (const rows::RowGroupDef& g : rows::row_groups()) {

@@ -16,16 +16,15 @@
 #include "widgets/text_box.h"
 #include "zonefile/zone_file_text.h"
 #include "form/zone_file_writer.h"
+#include "zone_round_trip.h"
 
 namespace zone_form1_test {
+
+using zone_round_trip::form_text;
 
 // The zone file, row and start-up procedures on the real main window.
 using namespace test_files;
 
-QByteArray form_text(Form1& form) {
-  const auto record = zonefile::gather_zone_record(form, main_window_state(form).fan_motor_heat);
-  return record ? zonefile::zone_file_text(*record) : QByteArray("<missing control>");
-}
 
 class ZoneForm1Test : public QObject, ProgramFolderFixture {
   Q_OBJECT
