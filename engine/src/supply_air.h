@@ -13,9 +13,10 @@
 // reheat for it. A leaving state closer to the room than the hour's least
 // coil drop (1 F where the coil load is all sensible, less as latent heat
 // shares it) serves no room: the reheat state serves it where that lies at
-// least the least drop below the room. At any other hour, where no coil state serves the
-// room (none below the least drop, or a room no moister than the reheat
-// state's moisture floor when it needs reheat) the supply air is infinite.
+// least the least drop below the room. At any other hour, where no coil
+// state serves the room (none below the least drop, or a room no moister
+// than the reheat state's moisture floor when it needs reheat) the supply
+// air is infinite.
 
 namespace kvz {
 

@@ -16,17 +16,6 @@
 
 namespace {
 
-// The edit field of a text box or of an editable combo box; nullptr for other controls.
-QLineEdit* edit_of(QWidget* w) {
-  if (!w) return nullptr;
-  if (auto* e = qobject_cast<QLineEdit*>(w)) {
-    // The edit field of a combo box stands for its combo box.
-    return e;
-  }
-  if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
-  return nullptr;
-}
-
 QWidget* focused_control() {
   QWidget* w = QApplication::focusWidget();
   if (w && qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget()))
@@ -50,13 +39,13 @@ bool is_file_text(const QString& text) {
 }
 
 void limit_to_file_text(QWidget* control) {
-  if (QLineEdit* e = edit_of(control)) e->setValidator(new FileTextValidator(e));
+  if (QLineEdit* e = edit_field_of(control)) e->setValidator(new FileTextValidator(e));
 }
 
 void select_all_on_focus(QWidget* control) {
   if (!qobject_cast<QComboBox*>(control) && !qobject_cast<QLineEdit*>(control)) return;
   shared_state().saved_focus_text = control_text(control);
-  if (QLineEdit* e = edit_of(control)) e->selectAll();
+  if (QLineEdit* e = edit_field_of(control)) e->selectAll();
 }
 
 void select_all_on_focus() { select_all_on_focus(focused_control()); }

@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
+#include "widgets/control_text.h"
 #include "widgets/typed_text.h"
 
 namespace {
@@ -41,17 +43,11 @@ int char_code(const QKeyEvent* e) {
   return (c >= 32 && c != 127) ? c : 0;
 }
 
-// The edit field of a text box or of an editable combo box.
-const QLineEdit* edit_field_of(const QWidget* control) {
-  if (auto* c = qobject_cast<const QComboBox*>(control)) return c->lineEdit();
-  return qobject_cast<const QLineEdit*>(control);
-}
-
-TypedText typed_text_of(const QWidget* control, bool pasted) {
+TypedText typed_text_of(const QWidget* control) {
   const QLineEdit* e = edit_field_of(control);
   if (!e) return {};
   const qsizetype start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-  return TypedText(e->text(), start, e->selectionLength(), pasted);
+  return TypedText(e->text(), start, e->selectionLength());
 }
 
 class Dispatcher : public QObject {
@@ -61,18 +57,17 @@ class Dispatcher : public QObject {
 
   const TypedText& typed_text(const QWidget* control) {
     if (control && control == checked_control_) return checked_;
-    live_ = typed_text_of(control, false);
+    live_ = typed_text_of(control);
     return live_;
   }
 
   bool keys_accept(QWidget* receiver, QStringView text) {
     QPointer<QWidget> control = control_of(receiver);
     if (!control) return false;
-    const ControlEvents* preview = find(previews, control->window());
-    const ControlEvents* own = control == control->window() ? nullptr : find(controls, control);
-    const auto first = preview ? preview->key_press : nullptr;
-    const auto second = own ? own->key_press : nullptr;
-    checked_ = typed_text_of(control, false);
+    const Handlers h = handlers_of(control);
+    const auto first = h.preview ? h.preview->key_press : nullptr;
+    const auto second = h.own ? h.own->key_press : nullptr;
+    checked_ = typed_text_of(control);
     checked_.begin_paste(text.size());
     checked_control_ = control;
     struct EndCheck {
@@ -94,10 +89,9 @@ class Dispatcher : public QObject {
     QPointer<QWidget> control = control_of(receiver);
     int code = key_code_of(qt_key);
     if (!control || code == 0) return;
-    const ControlEvents* preview = find(previews, control->window());
-    const ControlEvents* own = control == control->window() ? nullptr : find(controls, control);
-    const auto first = preview ? preview->key_up : nullptr;
-    const auto second = own ? own->key_up : nullptr;
+    const Handlers h = handlers_of(control);
+    const auto first = h.preview ? h.preview->key_up : nullptr;
+    const auto second = h.own ? h.own->key_up : nullptr;
     if (first) first(code, 0);
     if (code != 0 && second && control) second(code, 0);
   }
@@ -106,21 +100,12 @@ class Dispatcher : public QObject {
     QWidget* window = control->window();
     control->setFocus(Qt::OtherFocusReason);
     if (window->isActiveWindow()) return control_of(QApplication::focusWidget()) == control;
+    if (holder_[window] == control) return true;
     QPointer<QWidget> guard(control);
-    QPointer<QWidget>& holder = holder_[window];
-    if (holder == control) return true;
-    if (QPointer<QWidget> old = holder) {
-      holder = nullptr;
-      run_lost_focus(old);
-    }
-    if (!guard || control_of(window->focusWidget()) != control) return false;
-    holder_[window] = control;
-    auto it = controls.constFind(control);
-    if (it != controls.constEnd() && it->got_focus) {
-      const auto handler = it->got_focus;
-      handler();
-    }
-    return guard && control_of(window->focusWidget()) == control;
+    // The old control's leave may keep the focus (it refused its value).
+    const auto holds_focus = [&] { return guard && control_of(window->focusWidget()) == control; };
+    enter(control, holds_focus);
+    return holds_focus();
   }
 
   bool eventFilter(QObject* obj, QEvent* ev) override {
@@ -162,16 +147,35 @@ class Dispatcher : public QObject {
     }
     if (holder == control) return;
     // The focus moved while the window was inactive: the old control leaves first.
+    if (enter(control) && r == Qt::MouseFocusReason) keep_selection_after_click(control);
+  }
+
+  // The control that had the focus of `control`'s window leaves; then, unless
+  // `still_entering` says otherwise, `control` holds it and its focus handling runs
+  // (true when it has one).
+  bool enter(QWidget* control, const std::function<bool()>& still_entering = {}) {
+    QPointer<QWidget>& holder = holder_[control->window()];
     if (QPointer<QWidget> old = holder) {
       holder = nullptr;
       run_lost_focus(old);
     }
+    if (still_entering && !still_entering()) return false;
     holder_[control->window()] = control;
     auto it = controls.constFind(control);
-    if (it == controls.constEnd() || !it->got_focus) return;
+    if (it == controls.constEnd() || !it->got_focus) return false;
     const auto handler = it->got_focus;
     handler();
-    if (r == Qt::MouseFocusReason) keep_selection_after_click(control);
+    return true;
+  }
+
+  // The key handlers of a control's window (its key preview) and of the control itself.
+  struct Handlers {
+    const ControlEvents* preview;
+    const ControlEvents* own;
+  };
+  Handlers handlers_of(const QWidget* control) const {
+    const QWidget* window = control->window();
+    return {find(previews, window), control == window ? nullptr : find(controls, control)};
   }
 
   void run_lost_focus(QWidget* control) {
@@ -184,8 +188,7 @@ class Dispatcher : public QObject {
   // The click that gave the focus would move the caret and drop a selection that the
   // focus handling made; put it back once the click is through.
   static void keep_selection_after_click(QWidget* control) {
-    QLineEdit* edit = qobject_cast<QLineEdit*>(control);
-    if (auto* c = qobject_cast<QComboBox*>(control)) edit = c->lineEdit();
+    QLineEdit* edit = edit_field_of(control);
     if (!edit || !edit->hasSelectedText()) return;
     const int start = edit->selectionStart();
     const int length = static_cast<int>(edit->selectedText().size());
@@ -205,9 +208,7 @@ class Dispatcher : public QObject {
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
 
     QPointer<QWidget> control = control_of(receiver);
-    QWidget* window = control->window();
-    const ControlEvents* preview = find(previews, window);
-    const ControlEvents* own = control == window ? nullptr : find(controls, control);
+    const auto [preview, own] = handlers_of(control);
     if (!preview && !own) return false;
     const ControlEvents preview_copy = preview ? *preview : ControlEvents{};
     const ControlEvents own_copy = own ? *own : ControlEvents{};

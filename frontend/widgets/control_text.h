@@ -10,3 +10,10 @@ inline QString control_text(const QWidget* w) {
   if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
   return {};
 }
+
+// The edit field of a text box or of an editable combo box; nullptr for other controls.
+inline QLineEdit* edit_field_of(QWidget* w) {
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+  return qobject_cast<QLineEdit*>(w);
+}
+inline const QLineEdit* edit_field_of(const QWidget* w) { return edit_field_of(const_cast<QWidget*>(w)); }

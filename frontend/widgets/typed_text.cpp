@@ -6,8 +6,7 @@ namespace {
 bool is_ascii(QChar c) { return c.unicode() < 128; }
 }  // namespace
 
-TypedText::TypedText(const QString& text, qsizetype selection_start, qsizetype selection_length, bool pasted)
-    : met_(text), pasted_(pasted) {
+TypedText::TypedText(const QString& text, qsizetype selection_start, qsizetype selection_length) : met_(text) {
   start_ = std::clamp<qsizetype>(selection_start, 0, text.size());
   selected_ = std::clamp<qsizetype>(selection_length, 0, text.size() - start_);
   after_ = start_ + selected_;

@@ -15,7 +15,7 @@ class TypedText {
  public:
   TypedText() = default;
   // `text` with [selection_start, selection_start + selection_length) selected.
-  TypedText(const QString& text, qsizetype selection_start, qsizetype selection_length, bool pasted = false);
+  TypedText(const QString& text, qsizetype selection_start, qsizetype selection_length);
 
   qsizetype size() const { return size_; }                       // the whole text, selection included
   qsizetype selected_size() const { return selected_; }          // what the character replaces

@@ -68,8 +68,6 @@ QString field_count(int section, int line) {
   return QStringLiteral("Section %1 (line %2) does not hold %3 fields.").arg(section).arg(line).arg(kFields[section - 1]);
 }
 
-bool is_number(const QString& field) { return is_file_number(field); }
-
 // Fields (counted from 1) of each line that hold numbers.
 QList<int> number_fields(int section) {
   switch (section) {
@@ -95,7 +93,7 @@ QString line_problem(int section, const QStringList& f) {
   for (int n : number_fields(section)) {
     // An empty outdoor-air rate is the form's design text; the form shows it as read.
     if (section == kOutdoorAir && n == 3 && f[n - 1].isEmpty()) continue;
-    if (!is_number(f[n - 1])) return bad(n);
+    if (!is_file_number(f[n - 1])) return bad(n);
   }
   // The value triples (kind, unit system, value in SI) of the numbered inputs.
   for (const units::NumberedInput* in : units::inputs_in_zone_section(section)) {
