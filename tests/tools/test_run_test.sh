@@ -1,8 +1,11 @@
 #!/bin/sh
-# The test run's own report. First the cases of a recorded ctest run (GoogleTest
-# and Qt Test skips and failures, a crash, a skipped script, a program not found),
-# counted from its two logs; then the last line and exit status of ./test.sh, run
-# on a copy whose tools stand in for the real ones, when set-up or a pass fails.
+# The test run's own report. First the cases of two recorded ctest runs, counted
+# from their two logs: GoogleTest and Qt Test skips and failures, a crash, a skipped
+# script, a program not found; and a real run of failing cases, each failure with
+# its reason (a GoogleTest failure, a Qt Test failure, a script's last line, a
+# sanitizer's report, a crash, a timeout). Then the last line and exit status of
+# ./test.sh, run on a copy whose tools stand in for the real ones, when set-up or a
+# pass fails.
 # Usage: test_run_test.sh <source folder>
 set -u
 root=$1
@@ -11,8 +14,10 @@ trap 'rm -rf "$scratch"' EXIT
 faults=0
 
 data=$root/tests/data/test-run
-awk -f "$root/tools/test-cases.awk" "$data/ctest-output.txt" "$data/LastTest.log" > "$scratch/cases"
-diff -u "$data/expected.txt" "$scratch/cases" || faults=1
+for run in "$data" "$data/failures"; do
+  awk -f "$root/tools/test-cases.awk" "$run/ctest-output.txt" "$run/LastTest.log" > "$scratch/cases"
+  diff -u "$run/expected.txt" "$scratch/cases" || faults=1
+done
 
 tools=$scratch/run/tools
 mkdir -p "$tools"
