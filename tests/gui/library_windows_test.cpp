@@ -930,6 +930,51 @@ class LibraryWindowsTest : public QObject {
     for (const auto& c : cases) QCOMPARE(lines[c.hour].trimmed(), QByteArray(c.line));
   }
 
+  // A U value typed in one unit is kept as typed; the other unit's box shows its
+  // conversion and never writes it back, also when the focus passes through it.
+  void uFormKeepsTheUnitTyped() {
+    const struct {
+      bool si;  // typed in the SI box (Text2), else in the I-P box (Text3)
+      const char* typed;
+      const char* si_shown;
+      const char* ip_shown;
+      const char* line;
+    } cases[] = {{true, "12", "12.000", "2.113", "U-Wall1,2.113,f,3,0,3"},
+                 {true, "7.5", "7.500", "1.321", "U-Wall1,1.321,f,3,0,3"},
+                 {true, "2.5", "2.500", "0.440", "U-Wall1,0.440,f,3,0,3"},
+                 {true, "0.0028", "0.003", "0.001", "U-Wall1,0.001,f,3,0,3"},
+                 {false, "0.75", "4.259", "0.750", "U-Wall1,0.750,f,3,0,3"},
+                 {false, "0.5", "2.839", "0.500", "U-Wall1,0.500,f,3,0,3"}};
+    for (const auto& c : cases) {
+      view_edit(press("callfilename1"), "default.uta");
+      flush();
+      auto* u = top_level<u_form>("u_form");
+      QVERIFY(u);
+      u->Combo1[2]->setCurrentIndex(3);
+      emit u->Combo1[2]->activated(3);  // User Define
+      QVERIFY(activate(u));
+      TextBox* typed = c.si ? u->Text2[2] : u->Text3[2];
+      typed->setFocus();
+      QTest::keyClicks(typed, c.typed);
+      // On through the row's other box, then back through both.
+      if (c.si) QTest::keyClick(typed, Qt::Key_Tab);
+      else QTest::keyClick(typed, Qt::Key_Tab, Qt::ShiftModifier);
+      QCOMPARE(QApplication::focusWidget(), c.si ? u->Text3[2] : u->Text2[2]);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      u->Text2[2]->setFocus();
+      u->Text3[2]->setFocus();
+      u->Combo3[2]->setFocus();
+      QCOMPARE(u->Text2[2]->text(), QString(c.si_shown));
+      QCOMPARE(u->Text3[2]->text(), QString(c.ip_shown));
+      u->Command3->click();
+      QVERIFY2(read_all(project + "/default.uta").contains("\r\n" + QByteArray(c.line) + "\r\n"), c.typed);
+      fake.message_answers = {MsgAnswer::No};
+      u->close();
+      flush();
+    }
+  }
+
   void uFormRefusesMalformedFile() {
     for (const char* line : {"U-Glass1,1.040,void,9,0,0", "U-Glass1,,void,0,0,0", "U-Glass1,nan,void,0,0,0"}) {
       QByteArray text = read_all(project + "/default.uta");
