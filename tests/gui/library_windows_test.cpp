@@ -975,6 +975,42 @@ class LibraryWindowsTest : public QObject {
     }
   }
 
+  // Every editor's save runs its reader's check, whatever the file's name: a value the
+  // reader would refuse writes nothing.
+  void everySaveIsCheckedByItsReader() {
+    const QString huge = "1e300";
+    const struct { const char* button; const char* file; const char* editor; } editors[] = {
+        {"callfilename1", "default.uta", "u_form"},
+        {"callfilename2_0", "default.win", "shade"},
+        {"callfilename3", "default.lig", "profile"}};
+    for (const auto& e : editors) {
+      view_edit(press(e.button), e.file);
+      flush();
+      auto* editor = top_level<LibraryEditor>(e.editor);
+      QVERIFY2(editor, e.editor);
+      if (auto* u = qobject_cast<u_form*>(editor)) {
+        u->Combo1[2]->setCurrentIndex(3);
+        emit u->Combo1[2]->activated(3);
+        u->Text3[2]->setText(huge);
+      } else if (auto* s = qobject_cast<shade*>(editor)) {
+        s->Text1[13]->setText(huge);
+      } else {
+        static_cast<profile*>(editor)->Text1[0]->setText(huge);
+      }
+      const QString ext = QString(e.file).mid(7);
+      for (const QString& name : {"checkout", "Check_B", "check_1", "normal1"}) {
+        const QString path = project + "/" + name + ext;
+        shared_state().chosen_file_path = path;
+        editor->save_as();
+        QVERIFY2(!QFile::exists(path), qPrintable(path));
+        QCOMPARE(fake.last_message(), unreadable_library_message(path));
+      }
+      fake.message_answers = {MsgAnswer::No};
+      editor->close();
+      flush();
+    }
+  }
+
   void uFormRefusesMalformedFile() {
     for (const char* line : {"U-Glass1,1.040,void,9,0,0", "U-Glass1,,void,0,0,0", "U-Glass1,nan,void,0,0,0"}) {
       QByteArray text = read_all(project + "/default.uta");
