@@ -24,4 +24,9 @@ bool editor_number_kept(QLineEdit* box, const QString& place, std::initializer_l
   return false;
 }
 
+double kept_number(const QString& box_text, const std::optional<LoadedNumber>& loaded, double factor) {
+  if (loaded && loaded->shown == box_text) return loaded->value;
+  return shown_number(box_text) * factor;
+}
+
 }  // namespace library

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <optional>
 
 class QLineEdit;
 
@@ -13,5 +14,17 @@ namespace library {
 // message naming `place`, and the box shows again the text it had at focus. The values
 // are checked as a file writes them (15 significant digits). True when it is kept.
 bool editor_number_kept(QLineEdit* box, const QString& place, std::initializer_list<double> factors);
+
+// What a box showed when its file was read, and the number the file held there.
+struct LoadedNumber {
+  QString shown;
+  double value = 0;
+};
+
+// The number a save writes for a box: the file's while the box still shows the text it
+// showed when the file was read (which may round or cap it), else the box's own number
+// times `factor` (the file's unit per shown unit). So a file opened and saved again
+// keeps the values nobody edited.
+double kept_number(const QString& box_text, const std::optional<LoadedNumber>& loaded, double factor = 1);
 
 }  // namespace library

@@ -154,7 +154,9 @@ void profile::before_load() {
 bool profile::load_data(const QStringList& lines) {
   const auto file = parse_profile_file(lines);
   if (!file) return false;
-  // Shown as a save writes it: a whole percentage.
+  // Shown as a whole percentage of at most 100, as an edited box holds it; a box left
+  // unedited keeps the file's percentage.
+  loaded_ = loaded_percents(*file);
   for (int i = 0; i < 24; ++i) Text1[i]->setText(profile_percent_shown(file->percent[i]));
   return true;
 }
@@ -164,7 +166,7 @@ bool profile::reads_back(const QStringList& lines) const { return parse_profile_
 QStringList profile::body_lines() {
   QStringList out;
   for (int h = 1; h <= 24; ++h) {
-    out << profile_hour_line(h, Text1[h - 1]->text());
+    out << profile_hour_line(h, Text1[h - 1]->text(), loaded_[h - 1]);
     ProgressBar1->setValue(h * 100 / 24);
   }
   return out;

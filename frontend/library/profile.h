@@ -3,6 +3,7 @@
 #include <array>
 
 #include "library/library_editor.h"
+#include "library/profile_file.h"
 
 class QLabel;
 class TextBox;
@@ -33,5 +34,6 @@ class profile : public LibraryEditor {
 
  private:
   QString kind_;  // the profile kind the window was opened for
+  library::LoadedPercents loaded_{};  // what each box showed when the file was read
   void attach_box(int i);
 };

@@ -26,13 +26,22 @@ QString profile_percent_shown(const QString& box_text) {
   return format_number(std::min(shown_number(box_text), 100.0), "##0");
 }
 
-QString profile_hour_line(int hour, const QString& box_text) {
-  return QString::number(hour) + "," + format_number(shown_number(box_text), "##0");
+LoadedPercents loaded_percents(const ProfileFile& file) {
+  LoadedPercents out;
+  for (int i = 0; i < 24; ++i)
+    if (const auto v = file_number(file.percent[i]))
+      out[i] = LoadedNumber{profile_percent_shown(file.percent[i]), *v};
+  return out;
 }
 
-QStringList profile_file_lines(const QString& header, const std::array<QString, 24>& boxes) {
+QString profile_hour_line(int hour, const QString& box_text, const std::optional<LoadedNumber>& loaded) {
+  return QString::number(hour) + "," + format_number(kept_number(box_text, loaded), "##0");
+}
+
+QStringList profile_file_lines(const QString& header, const std::array<QString, 24>& boxes,
+                               const LoadedPercents& loaded) {
   QStringList out{header};
-  for (int h = 1; h <= 24; ++h) out << profile_hour_line(h, boxes[h - 1]);
+  for (int h = 1; h <= 24; ++h) out << profile_hour_line(h, boxes[h - 1], loaded[h - 1]);
   return out;
 }
 

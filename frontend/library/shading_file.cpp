@@ -79,8 +79,7 @@ QStringList shading_body_lines(int type, const std::array<QString, 15>& boxes, d
                                const LoadedBoxes& loaded) {
   auto value = [&](int box) {
     if (box == 0) return QString("0.00");
-    if (loaded[box] && loaded[box]->shown == boxes[box]) return format_number(loaded[box]->metres, "##0.00");
-    return format_number(shown_number(boxes[box]) * factor, "##0.00");
+    return format_number(kept_number(boxes[box], loaded[box], factor), "##0.00");
   };
   QStringList out;
   if (type >= 0 && type < 4) out << type_lines[type];

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "library/editor_numbers.h"
 #include "units/unit_system.h"
 
 // The shading file (*.win): header, type line, then window height and width and the
@@ -34,15 +35,13 @@ QStringList mysplit2(const QString& text);
 std::optional<ShadingFile> parse_shading_file(const QStringList& lines);
 
 // A box's text as the editor showed it from the file, and the metres the file held.
-struct LoadedBox {
-  QString shown;
-  double metres = 0;
-};
+using LoadedBox = LoadedNumber;
 using LoadedBoxes = std::array<std::optional<LoadedBox>, 15>;
 
 // Lines 2 onwards for the boxes' texts (index = box number), each number times
 // `factor` (metres per shown unit) written "##0.00". A box that still shows its
-// `loaded` text writes the metres read, so that a save in feet keeps the file's values.
+// `loaded` text writes the metres read (kept_number), so that a save in feet keeps the
+// file's values.
 // With no type only the type-free lines are written (the editor refuses such a save).
 QStringList shading_body_lines(int type, const std::array<QString, 15>& boxes, double factor,
                                const LoadedBoxes& loaded = {});

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 
 #include "library/editor_numbers.h"
+#include "library/library_kinds.h"
 #include "library/u_catalogue.h"
 #include "library/u_value_file.h"
 #include "platform/services.h"
@@ -171,26 +172,45 @@ void u_form::attach_list(int row, QComboBox* list) {
 
 void u_form::attach_box(int row, TextBox* box, bool si) {
   connect(box, &TextBox::changed, this, [this] { mark_changed(); });
+  // Keys, a paste or a drop: the row's value is now the one in this box's unit.
+  connect(box, &QLineEdit::textEdited, this, [this, row, si] { typed_[row] = si ? Typed::si : Typed::ip; });
   ControlEvents e;
-  e.got_focus = [box] { select_all_on_focus(box); };
+  e.got_focus = [this, row, box] {
+    select_all_on_focus(box);
+    at_focus_ = {typed_[row], Text2[row]->text(), Text3[row]->text()};
+  };
   e.key_press = [this, box](int& key) { value_box_key_press(box, key, [this] { close(); }); };
+  // Only the box typed in converts: a rounded conversion never flows back.
   e.key_up = [this, row, box, si](int&, int) {
-    if (!box->isReadOnly()) other_box_from(row, si);
+    if (!box->isReadOnly() && typed_in(row, si)) other_box_from(row, si);
   };
   e.lost_focus = [this, row, box, si] {
-    if (box->isReadOnly()) return;
+    if (box->isReadOnly() || !typed_in(row, si)) return;
     const QString t = restore_blank_input(box->text(), tag(box));
     if (t.isEmpty()) {
       box->setText("0");
       return;
     }
-    if (t != box->text()) box->setText(t);
+    // Emptied, or a number refused: the row as it was when the box got the focus.
+    if (t != box->text()) return restore_row(row);
     const QString place = u_entry_name(row) + (si ? ", U-Value SI Unit" : ", U-Value I-P Unit");
-    editor_number_kept(box, place, {si ? 1 / u_si_per_u_ip : u_si_per_u_ip});
-    other_box_from(row, si);
+    if (!editor_number_kept(box, place, {si ? 1 / u_si_per_u_ip : u_si_per_u_ip})) return restore_row(row);
+    // The value kept is the one shown, three decimals in the unit typed.
     box->setText(three_decimals(shown_number(box->text())));
+    other_box_from(row, si);
   };
   attach_events(box, e);
+}
+
+void u_form::restore_row(int row) {
+  typed_[row] = at_focus_.typed;
+  Text2[row]->setText(at_focus_.si);
+  Text3[row]->setText(at_focus_.ip);
+}
+
+double u_form::kept_ip(int row) const {
+  if (typed_[row] == Typed::si) return shown_number(Text2[row]->text()) / u_si_per_u_ip;
+  return kept_number(Text3[row]->text(), loaded_[row]);
 }
 
 void u_form::other_box_from(int row, bool from_si) {
@@ -231,6 +251,7 @@ void u_form::set_catalogue_state(int row, bool catalogue) {
 }
 
 void u_form::set_values_from_ip(int row, double ip) {
+  typed_[row] = Typed::none;
   Text3[row]->setText(three_decimals(ip));
   Text2[row]->setText(three_decimals(shown_number(Text3[row]->text()) * u_si_per_u_ip));
 }
@@ -264,6 +285,8 @@ QString u_form::caption_after_load() const {
 }
 
 void u_form::before_load() {
+  typed_ = {};
+  loaded_ = {};
   editor_loading = true;
   ProgressBar1->setValue(0);
   pick(Combo1[0], 0);
@@ -288,6 +311,7 @@ bool u_form::load_data(const QStringList& lines) {
     if (e.construction == list->count() - 1) {
       Text3[row]->setText(e.u);
       Text2[row]->setText(three_decimals(shown_number(e.u) * u_si_per_u_ip));
+      if (const auto u = file_number(e.u)) loaded_[row] = LoadedNumber{e.u, *u};
     }
   }
   editor_loading = false;
@@ -301,7 +325,7 @@ QStringList u_form::body_lines() {
   QStringList out;
   for (int row = 0; row < u_row_count; ++row) {
     const bool roof = u_row_kind(row) == URowKind::roof;
-    out << u_entry_line(row, Text3[row]->text(), roof ? Combo1[row]->currentIndex() : 0,
+    out << u_entry_line(row, kept_ip(row), roof ? Combo1[row]->currentIndex() : 0,
                         construction_list(row)->currentIndex(),
                         Combo3[row] ? Combo3[row]->currentIndex() : 0,
                         Combo3[row] ? Combo3[row]->currentText() : QString());

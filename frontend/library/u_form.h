@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "library/editor_numbers.h"
 #include "library/library_editor.h"
 
 class QComboBox;
@@ -53,4 +55,20 @@ class u_form : public LibraryEditor {
   void set_catalogue_state(int row, bool catalogue);
   void set_values_from_ip(int row, double ip);
   void other_box_from(int row, bool from_si);
+
+  // The box the user last typed a row's value in; the other box only shows its
+  // conversion. none: the value is the file's or the catalogue's (the I-P box).
+  enum class Typed { none, si, ip };
+  std::array<Typed, 14> typed_{};
+  bool typed_in(int row, bool si) const { return typed_[row] == (si ? Typed::si : Typed::ip); }
+  // User rows: the I-P box's text when the file was read, and the file's U value.
+  std::array<std::optional<library::LoadedNumber>, 14> loaded_{};
+  // The row of the box that has the focus, as it was when the box got it.
+  struct RowAtFocus {
+    Typed typed = Typed::none;
+    QString si, ip;
+  } at_focus_;
+  void restore_row(int row);
+  // The U value in Btu/(h.sq.ft.F) a save writes for the row.
+  double kept_ip(int row) const;
 };

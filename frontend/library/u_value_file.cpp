@@ -56,9 +56,9 @@ std::optional<UValueFile> parse_u_value_file(const QStringList& lines) {
   return u;
 }
 
-QString u_entry_line(int row, const QString& ip_box_text, int ceiling, int construction,
-                     int group, const QString& wall_group_item) {
-  const QString head = u_entry_name(row) + "," + format_number(shown_number(ip_box_text), "##0.000") + ",";
+QString u_entry_line(int row, double u_ip, int ceiling, int construction, int group,
+                     const QString& wall_group_item) {
+  const QString head = u_entry_name(row) + "," + format_number(u_ip, "##0.000") + ",";
   switch (u_row_kind(row)) {
     case URowKind::roof: {
       const int offset = ceiling == 1 ? 14 : 1;

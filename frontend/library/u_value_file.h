@@ -27,8 +27,9 @@ struct UValueFile {
 // its list (-1, no selection, is allowed). A non-numeric ceiling or group choice counts as 0.
 std::optional<UValueFile> parse_u_value_file(const QStringList& lines);
 
-// The entry line of one row; `wall_group_item` is the selected wall group item's text.
-QString u_entry_line(int row, const QString& ip_box_text, int ceiling, int construction,
-                     int group, const QString& wall_group_item = {});
+// The entry line of one row, with the U value `u_ip` in Btu/(h.sq.ft.F); `wall_group_item`
+// is the selected wall group item's text.
+QString u_entry_line(int row, double u_ip, int ceiling, int construction, int group,
+                     const QString& wall_group_item = {});
 
 }  // namespace library

@@ -209,15 +209,15 @@ TEST(ShadingFile, ReadsWhatTheTypeUsesAndRejectsShortFiles) {
 
 TEST(UValueFile, EntryLinesAsTheEngineReadsThem) {
   const std::vector<std::pair<QString, QString>> cases = {
-      {u_entry_line(0, "0.213", 0, 0, 0), "U-Roof1,0.213,1,0,0,0"},
-      {u_entry_line(1, "0.134", 1, 2, 2), "U-Roof2,0.134,16,1,2,2"},
-      {u_entry_line(1, "0.1", 1, 13, 12), "U-Roof2,0.100,26,1,13,12"},
-      {u_entry_line(2, "0.610", 0, 0, 3, wall_group_list()[3]), "U-Wall1,0.610,f,0,0,3"},
-      {u_entry_line(3, "0.75", 0, 3, 3, wall_group_list()[3]), "U-Wall2,0.750,f,3,0,3"},
-      {u_entry_line(4, "1", 0, 1, 4, wall_group_list()[4]), "U-Wall3,1.000,g,1,0,4"},
-      {u_entry_line(6, "1.04", 0, 0, 0), "U-Glass1,1.040,void,0,0,0"},
-      {u_entry_line(12, "0.57", 0, 0, 0), "U-Floor1,0.570,void,0,0,0"},
-      {u_entry_line(13, "1234", 0, 1, 0), "U-Floor2,1234.000,void,1,0,0"}};
+      {u_entry_line(0, 0.213, 0, 0, 0), "U-Roof1,0.213,1,0,0,0"},
+      {u_entry_line(1, 0.134, 1, 2, 2), "U-Roof2,0.134,16,1,2,2"},
+      {u_entry_line(1, 0.1, 1, 13, 12), "U-Roof2,0.100,26,1,13,12"},
+      {u_entry_line(2, 0.610, 0, 0, 3, wall_group_list()[3]), "U-Wall1,0.610,f,0,0,3"},
+      {u_entry_line(3, 0.75, 0, 3, 3, wall_group_list()[3]), "U-Wall2,0.750,f,3,0,3"},
+      {u_entry_line(4, 1, 0, 1, 4, wall_group_list()[4]), "U-Wall3,1.000,g,1,0,4"},
+      {u_entry_line(6, 1.04, 0, 0, 0), "U-Glass1,1.040,void,0,0,0"},
+      {u_entry_line(12, 0.57, 0, 0, 0), "U-Floor1,0.570,void,0,0,0"},
+      {u_entry_line(13, 1234, 0, 1, 0), "U-Floor2,1234.000,void,1,0,0"}};
   for (const auto& [got, expected] : cases) EXPECT_EQ(got, expected);
 }
 

@@ -849,6 +849,168 @@ class LibraryWindowsTest : public QObject {
     QCOMPARE(editor->Text2[3]->text(), QString("4.259"));
   }
 
+  // A library file in the writer's form, opened, every box visited by Tab without an
+  // edit, then saved under a new name through the file dialog: the same bytes, also
+  // where a box shows the file's value rounded (feet, a U value in SI) or capped (a
+  // percentage above 100).
+  void openedAndSavedWithoutAnEditKeepsTheBytes() {
+    set_tag(form->control("main_area"), "SI,IP,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI,SI");
+    QByteArray uta = read_all(project + "/default.uta");
+    uta.replace("U-Wall2,0.550,g,1,0,4", "U-Wall2,2.113,f,3,0,3");
+    uta.replace("U-Glass2,0.610,void,2,0,0", "U-Glass2,1.321,void,5,0,0");
+    uta.replace("U-Floor1,0.570,void,0,0,0", "U-Floor1,0.440,void,1,0,0");
+    QByteArray lig = read_all(project + "/default.lig");
+    lig.replace("\r\n1,5\r\n", "\r\n1,150\r\n").replace("\r\n8,50\r\n", "\r\n8,1000\r\n");
+    const QByteArray win =
+        "x,w\r\n[,type4,]\r\nopening hight and beam\r\n1.50 2.00\r\n"
+        "t1,t2,t3 distance:ceiling to window,overhang width,end vertical projection\r\n0.30 0.61 0.99\r\n"
+        "b1,b2,b3 distance:floor to window,slab width, end vertical wall\r\n0.10 0.20 0.33\r\n"
+        "r1,r2,r3 Rightside distance:fin to window,fin width,end vertical wall\r\n0.40 0.50 0.67\r\n"
+        "a1,a2,a3 Leftside distance:fin to window,fin width,end vertical wall\r\n0.70 0.80 0.91\r\n";
+    const struct {
+      const char* button;
+      const char* file;
+      QByteArray text;
+      const char* editor;
+      const char* first_box;
+    } cases[] = {{"callfilename1", "mine.uta", uta, "u_form", "Text2_0"},
+                 {"callfilename3", "mine.lig", lig, "profile", "Text1_0"},
+                 {"callfilename2_0", "mine.win", win, "shade", "Text1_13"}};
+    for (const auto& c : cases) {
+      write_all(project + "/" + c.file, c.text);
+      view_edit(press(c.button), c.file);
+      flush();
+      auto* editor = top_level<LibraryEditor>(c.editor);
+      QVERIFY2(editor, c.editor);
+      QVERIFY(activate(editor));
+      auto* first = editor->findChild<QWidget*>(c.first_box);
+      first->setFocus();
+      for (int k = 0; k < 80; ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      editor->Command2->click();
+      auto* dialog = top_level<QWidget>("open_save_as");
+      QVERIFY(dialog);
+      dialog->findChild<QLineEdit*>("Text1")->setText("copy");
+      dialog->findChild<QPushButton*>("Command1")->click();
+      flush();
+      const QString copy = project + "/copy" + QString(c.file).mid(4);
+      QCOMPARE(read_all(copy), c.text);
+      fake.message_answers = {MsgAnswer::No, MsgAnswer::No};
+      editor->close();
+      flush();
+    }
+  }
+
+  // Hours nobody edits keep the file's percentages (whole, as the file holds them),
+  // while the boxes show at most 100; an edited hour is capped at 100 as it is typed.
+  void profileKeepsTheHoursNobodyEdited() {
+    QByteArray lig = read_all(project + "/default.lig");
+    lig.replace("\r\n1,5\r\n", "\r\n1,150\r\n").replace("\r\n2,5\r\n", "\r\n2,100.5\r\n");
+    lig.replace("\r\n8,50\r\n", "\r\n8,1000\r\n").replace("\r\n9,90\r\n", "\r\n9,12.4\r\n");
+    write_all(project + "/hours.lig", lig);
+    view_edit(press("callfilename3"), "hours.lig");
+    flush();
+    auto* editor = top_level<profile>("profile");
+    QVERIFY(editor);
+    QVERIFY(activate(editor));
+    QCOMPARE(editor->Text1[0]->text(), QString("100"));
+    QCOMPARE(editor->Text1[7]->text(), QString("100"));
+    const struct { int hour; const char* typed; const char* line; } cases[] = {
+        {1, nullptr, "1,150"},  {2, nullptr, "2,101"}, {8, nullptr, "8,1000"}, {9, nullptr, "9,12"},
+        {24, "40", "24,40"},    {10, "105", "10,100"}, {11, "99.6", "11,100"}};
+    for (const auto& c : cases) {
+      if (!c.typed) continue;
+      TextBox* box = editor->Text1[c.hour - 1];
+      box->setFocus();
+      QTest::keyClicks(box, c.typed);
+      QTest::keyClick(box, Qt::Key_Tab);
+    }
+    editor->Command3->click();
+    const QList<QByteArray> lines = read_all(project + "/hours.lig").split('\n');
+    QCOMPARE(lines.size(), 26);
+    for (const auto& c : cases) QCOMPARE(lines[c.hour].trimmed(), QByteArray(c.line));
+  }
+
+  // A U value typed in one unit is kept as typed; the other unit's box shows its
+  // conversion and never writes it back, also when the focus passes through it.
+  void uFormKeepsTheUnitTyped() {
+    const struct {
+      bool si;  // typed in the SI box (Text2), else in the I-P box (Text3)
+      const char* typed;
+      const char* si_shown;
+      const char* ip_shown;
+      const char* line;
+    } cases[] = {{true, "12", "12.000", "2.113", "U-Wall1,2.113,f,3,0,3"},
+                 {true, "7.5", "7.500", "1.321", "U-Wall1,1.321,f,3,0,3"},
+                 {true, "2.5", "2.500", "0.440", "U-Wall1,0.440,f,3,0,3"},
+                 {true, "0.0028", "0.003", "0.001", "U-Wall1,0.001,f,3,0,3"},
+                 {false, "0.75", "4.259", "0.750", "U-Wall1,0.750,f,3,0,3"},
+                 {false, "0.5", "2.839", "0.500", "U-Wall1,0.500,f,3,0,3"}};
+    for (const auto& c : cases) {
+      view_edit(press("callfilename1"), "default.uta");
+      flush();
+      auto* u = top_level<u_form>("u_form");
+      QVERIFY(u);
+      u->Combo1[2]->setCurrentIndex(3);
+      emit u->Combo1[2]->activated(3);  // User Define
+      QVERIFY(activate(u));
+      TextBox* typed = c.si ? u->Text2[2] : u->Text3[2];
+      typed->setFocus();
+      QTest::keyClicks(typed, c.typed);
+      // On through the row's other box, then back through both.
+      if (c.si) QTest::keyClick(typed, Qt::Key_Tab);
+      else QTest::keyClick(typed, Qt::Key_Tab, Qt::ShiftModifier);
+      QCOMPARE(QApplication::focusWidget(), c.si ? u->Text3[2] : u->Text2[2]);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      u->Text2[2]->setFocus();
+      u->Text3[2]->setFocus();
+      u->Combo3[2]->setFocus();
+      QCOMPARE(u->Text2[2]->text(), QString(c.si_shown));
+      QCOMPARE(u->Text3[2]->text(), QString(c.ip_shown));
+      u->Command3->click();
+      QVERIFY2(read_all(project + "/default.uta").contains("\r\n" + QByteArray(c.line) + "\r\n"), c.typed);
+      fake.message_answers = {MsgAnswer::No};
+      u->close();
+      flush();
+    }
+  }
+
+  // Every editor's save runs its reader's check, whatever the file's name: a value the
+  // reader would refuse writes nothing.
+  void everySaveIsCheckedByItsReader() {
+    const QString huge = "1e300";
+    const struct { const char* button; const char* file; const char* editor; } editors[] = {
+        {"callfilename1", "default.uta", "u_form"},
+        {"callfilename2_0", "default.win", "shade"},
+        {"callfilename3", "default.lig", "profile"}};
+    for (const auto& e : editors) {
+      view_edit(press(e.button), e.file);
+      flush();
+      auto* editor = top_level<LibraryEditor>(e.editor);
+      QVERIFY2(editor, e.editor);
+      if (auto* u = qobject_cast<u_form*>(editor)) {
+        u->Combo1[2]->setCurrentIndex(3);
+        emit u->Combo1[2]->activated(3);
+        u->Text3[2]->setText(huge);
+      } else if (auto* s = qobject_cast<shade*>(editor)) {
+        s->Text1[13]->setText(huge);
+      } else {
+        static_cast<profile*>(editor)->Text1[0]->setText(huge);
+      }
+      const QString ext = QString(e.file).mid(7);
+      for (const QString& name : {"checkout", "Check_B", "check_1", "normal1"}) {
+        const QString path = project + "/" + name + ext;
+        shared_state().chosen_file_path = path;
+        editor->save_as();
+        QVERIFY2(!QFile::exists(path), qPrintable(path));
+        QCOMPARE(fake.last_message(), unreadable_library_message(path));
+      }
+      fake.message_answers = {MsgAnswer::No};
+      editor->close();
+      flush();
+    }
+  }
+
   void uFormRefusesMalformedFile() {
     for (const char* line : {"U-Glass1,1.040,void,9,0,0", "U-Glass1,,void,0,0,0", "U-Glass1,nan,void,0,0,0"}) {
       QByteArray text = read_all(project + "/default.uta");
