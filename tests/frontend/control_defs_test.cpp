@@ -141,6 +141,27 @@ TEST(ControlDefs, MessagesNameAnInputByFrameCaptionAndRow) {
   EXPECT_EQ(input_place("Text9", 0), QString("Location and Outside Design Condition, DB Range"));
   EXPECT_EQ(input_place("Combo22", 2), QString("Conduction & Solar Glass, A, row 3"));
   EXPECT_EQ(input_place("NoSuch", 0), QString("NoSuch"));
+  // One caption over several columns names the column each input stands in; an input
+  // captioned by its unit alone is named by what it holds.
+  EXPECT_EQ(input_place("Combo56", 0), QString("Lighting, Application"));
+  EXPECT_EQ(input_place("Combo27_0", 0), QString("Lighting, Power"));
+  EXPECT_EQ(input_place("Combo38", 0), QString("Ventilation, Rate"));
+  EXPECT_EQ(input_place("Text10", 0), QString("Inside Design Condition, Inside DB"));
+  EXPECT_EQ(input_place("Combo31", 0), QString("People, SH / Person"));
+}
+
+// Every input a message can refuse (a number) is named apart from the others of the form.
+TEST(ControlDefs, EveryNumericInputHasAPlaceOfItsOwn) {
+  QSet<QString> places;
+  for (const ControlDef& c : control_defs()) {
+    if (c.widget == Widget::label || c.widget == Widget::button || tag_field(c.tag, 0) != "1") continue;
+    const QString place = input_place(c.name, 0);
+    const FrameDef* frame = find_frame_def(c.frame);
+    ASSERT_NE(frame, nullptr) << c.name.toStdString();
+    EXPECT_TRUE(place.startsWith(QString(frame->caption).replace("&&", "&") + ", ")) << place.toStdString();
+    EXPECT_FALSE(places.contains(place)) << place.toStdString();
+    places.insert(place);
+  }
 }
 
 TEST(ControlDefs, FileNameInputsAreReadOnly) {
