@@ -1,8 +1,10 @@
 #include "form/control_defs.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <stdexcept>
 
+#include "units/control_names.h"
 #include "units/numbered_inputs.h"
 #include "units/value_tag.h"
 
@@ -66,18 +68,39 @@ const ControlDef* find_control_def(const QString& name) {
   return nullptr;
 }
 
+namespace {
+// The caption of the label above an input, without its unit. A caption that spans
+// several columns sets their names apart with runs of blanks: the input under its
+// start takes the first.
+QString column_caption(const QString& label_text) {
+  static const QRegularExpression column_gap(" {3,}");
+  QString caption = label_text.trimmed().section(column_gap, 0, 0).simplified();
+  if (const qsizetype unit = caption.indexOf(" ("); unit > 0) caption = caption.left(unit);
+  return caption;
+}
+
+// Inputs whose only caption is their unit, which a unit change rewrites, are named by
+// what they hold.
+QString named_by_content(const QString& name) {
+  if (name == ctl::lighting_power) return "Power";
+  if (name == ctl::outdoor_air_rate) return "Rate";
+  return {};
+}
+}  // namespace
+
 QString input_place(const QString& name, int row) {
   const ControlDef* input = find_control_def(name);
   const FrameDef* frame = input ? find_frame_def(input->frame) : nullptr;
   if (!frame) return name;
   QString place = QString(frame->caption).replace("&&", "&");
+  QString caption = named_by_content(name);
   for (const auto& c : control_defs()) {
+    if (!caption.isEmpty()) break;
     if (c.widget != Widget::label || c.frame != input->frame || c.left != input->left || c.top >= input->top) continue;
-    QString caption = c.text.simplified();
-    if (const qsizetype unit = caption.indexOf(" ("); unit > 0) caption = caption.left(unit);
-    if (!caption.isEmpty()) place += ", " + caption;
+    caption = column_caption(c.text);
     break;
   }
+  if (!caption.isEmpty()) place += ", " + caption;
   if (input->row_array) place += ", row " + QString::number(row + 1);
   return place;
 }

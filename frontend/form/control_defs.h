@@ -84,7 +84,9 @@ void number_inputs(std::vector<ControlDef>& defs);
 const ControlDef* find_control_def(const QString& name);
 const FrameDef* find_frame_def(const QString& name);
 
-// How a message names an input: its frame's caption and the caption above it, without
-// a unit in brackets (the shown unit may differ), and the row of a row input:
-// "Conduction Wall, A, row 1". The control name alone when the form has no such input.
+// How a message names an input: its frame's caption and the caption above it (of a
+// caption spanning several columns, the column it starts), without a unit in brackets
+// (the shown unit may differ), and the row of a row input: "Conduction Wall, A, row 1".
+// An input captioned by its unit alone is named by what it holds ("Ventilation, Rate").
+// The control name alone when the form has no such input.
 QString input_place(const QString& name, int row);

@@ -29,8 +29,9 @@ void add_u_area_td(std::vector<ControlDef>& d, const QString& frame, int u, int 
                   area_tag, D::pass, P::general, L::keep_value));
   d.push_back(column_caption(QString("Label3_%1").arg(td_label), frame, 4120, 1300,
                              "Temp Diff. (TD,C)"));
+  // The value_tag keeps the difference its design text shows.
   d.push_back(row(QString("Combo%1").arg(td), W::list_combo, frame, 4120, 1300,
-                  "6.7 (Typical Case)", td_list, "1,0,temperature,SI,15", D::discard_up_down,
+                  "6.7 (Typical Case)", td_list, "1,0,temperature,SI,6.7", D::discard_up_down,
                   P::general, L::keep_value));
 }
 }  // namespace

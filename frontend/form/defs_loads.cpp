@@ -58,13 +58,15 @@ std::vector<ControlDef> loads_frame_defs() {
        {"161", "21", "129", "32", "21", "129", "107", "129", "107", "86", "86"},
        catalogue_tag("1,0,0,0,0", activity_table, &ActivityEntry::density), D::discard_up_down,
        P::general, L::whole_number},
+      // The heat gains keep in watts the catalogue's first activity that they show
+      // (210 and 140 Btu/h).
       caption("Label21_17", "Fr_people", 5080, 1700, "SH / Person  (Watt) "),
       {"Combo31", W::text_combo, "Fr_people", 5080, in_top, 1700, "61.55", {},
-       catalogue_tag("1,0,sh,SI,210", activity_table, &ActivityEntry::sensible), D::pass,
+       catalogue_tag("1,0,sh,SI,61.551", activity_table, &ActivityEntry::sensible), D::pass,
        P::general, L::keep_value},
       caption("Label21_10", "Fr_people", 6860, 1700, "LH / Person (Watt) "),
       {"Combo32", W::text_combo, "Fr_people", 6860, in_top, 1700, "41.03", {},
-       catalogue_tag("1,0,lh,SI,140", activity_table, &ActivityEntry::latent), D::pass,
+       catalogue_tag("1,0,lh,SI,41.034", activity_table, &ActivityEntry::latent), D::pass,
        P::general, L::keep_value},
       caption("Label21_18", "Fr_people", 8640, 1600, "Profile Filename"),
       file_input({"Combo33", W::text_combo, "Fr_people", 8640, in_top, 1600, "default.occ", {},

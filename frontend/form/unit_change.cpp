@@ -65,8 +65,9 @@ void convert_input(Form1& form, const UnitChangeStep& step, std::optional<UnitSy
 }
 
 void convert_lighting_density(Form1& form, std::optional<UnitSystem> type3) {
-  // A total in W ("User Input") has no area unit.
-  if (form.ui().Combo56->text() == "User Input" || !type3) return;
+  // A total in W ("User Input", blanks aside as everywhere the application is read)
+  // has no area unit.
+  if (form.ui().Combo56->text().trimmed() == "User Input" || !type3) return;
   const std::optional<UnitSystem> before = main_window_state(form).unit_area_before_change;
   ComboBox* density = form.ui().Combo27_0;
   if (auto text = units::converted_lighting_density(density->text(), before, type3))
@@ -150,9 +151,10 @@ void change_caption_from_change_unit_event(Form1& form, std::optional<UnitSystem
 
   show_fan_motor(form, type4);
 
+  // The refilled rate-unit list showed the catalogue rate in the old units on the way;
+  // a rate that measures no outdoor air (an empty one, as a zone may hold) stays as it was.
   const double factor_after = transfer_to_cfm(form);
-  if (auto text = units::converted_outdoor_air(rate_text, factor_before, factor_after))
-    rate->set_text(*text);
+  rate->set_text(units::converted_outdoor_air(rate_text, factor_before, factor_after).value_or(rate_text));
 }
 
 void carry_out_unit_change(Form1& form, const QString& new_settings, UnitChangeCaller caller) {

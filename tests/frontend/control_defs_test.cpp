@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "form/control_defs.h"
+#include "units/number_format.h"
 #include "units/numbered_inputs.h"
 #include "units/value_tag.h"
 
@@ -56,8 +57,8 @@ TEST(ControlDefs, CatalogueTagsCarryOneFieldPerListItem) {
       {"Text4", "Combo55", "1,0,temperature,SI,26.4", nullptr, nullptr},
       {"Combo27_0", "Combo56", "1,0,0,0,1.0", "1.0", "0.0"},
       {"Combo30", "Combo54", "1,0,0,0,0", "150", "0.0"},
-      {"Combo31", "Combo54", "1,0,sh,SI,210", "210", ""},
-      {"Combo32", "Combo54", "1,0,lh,SI,140", "140", ""},
+      {"Combo31", "Combo54", "1,0,sh,SI,61.551", "210", ""},
+      {"Combo32", "Combo54", "1,0,lh,SI,41.034", "140", ""},
       {"Combo34", "Combo57", "1,0,sh,IP,0", "2300", "0"},
       {"Combo35", "Combo57", "1,0,lh,IP,0", "400", "0"},
       {"Combo38", "Combo59", "1,0,area,SI,0", "15", ""},
@@ -141,6 +142,39 @@ TEST(ControlDefs, MessagesNameAnInputByFrameCaptionAndRow) {
   EXPECT_EQ(input_place("Text9", 0), QString("Location and Outside Design Condition, DB Range"));
   EXPECT_EQ(input_place("Combo22", 2), QString("Conduction & Solar Glass, A, row 3"));
   EXPECT_EQ(input_place("NoSuch", 0), QString("NoSuch"));
+  // One caption over several columns names the column each input stands in; an input
+  // captioned by its unit alone is named by what it holds.
+  EXPECT_EQ(input_place("Combo56", 0), QString("Lighting, Application"));
+  EXPECT_EQ(input_place("Combo27_0", 0), QString("Lighting, Power"));
+  EXPECT_EQ(input_place("Combo38", 0), QString("Ventilation, Rate"));
+  EXPECT_EQ(input_place("Text10", 0), QString("Inside Design Condition, Inside DB"));
+  EXPECT_EQ(input_place("Combo31", 0), QString("People, SH / Person"));
+}
+
+// At design time a unit-bearing input shows the value its value_tag keeps, so that a
+// unit change or a save of the design form gives the figure shown.
+TEST(ControlDefs, UnitBearingInputsShowTheirDesignValue) {
+  for (const units::NumberedInput& in : units::numbered_inputs()) {
+    const ControlDef* c = find_control_def(in.name);
+    ASSERT_NE(c, nullptr) << in.name.toStdString();
+    EXPECT_EQ(display_text(in.number, c->tag).value_or("none").toStdString(),
+              two_decimals(shown_number(c->text)).toStdString())
+        << in.name.toStdString();
+  }
+}
+
+// Every input a message can refuse (a number) is named apart from the others of the form.
+TEST(ControlDefs, EveryNumericInputHasAPlaceOfItsOwn) {
+  QSet<QString> places;
+  for (const ControlDef& c : control_defs()) {
+    if (c.widget == Widget::label || c.widget == Widget::button || tag_field(c.tag, 0) != "1") continue;
+    const QString place = input_place(c.name, 0);
+    const FrameDef* frame = find_frame_def(c.frame);
+    ASSERT_NE(frame, nullptr) << c.name.toStdString();
+    EXPECT_TRUE(place.startsWith(QString(frame->caption).replace("&&", "&") + ", ")) << place.toStdString();
+    EXPECT_FALSE(places.contains(place)) << place.toStdString();
+    places.insert(place);
+  }
 }
 
 TEST(ControlDefs, FileNameInputsAreReadOnly) {

@@ -49,6 +49,17 @@ class FrameReactionsTest : public QObject {
   void try_focus(const QString& name) { form->control(name)->setFocus(Qt::OtherFocusReason); }
   void key(const QString& name, Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); Q_UNUSED(name); }
   void set_units(const QString& settings) { set_tag(form->control("main_area"), settings); }
+  // A pick from the open list, as the user makes it: focus, open, click the item.
+  void pick(const QString& name, int index) {
+    ComboBox* list_combo = combo(name);
+    focus(name);
+    list_combo->showPopup();
+    QAbstractItemView* list = list_combo->view();
+    const QModelIndex item = list->model()->index(index, 0);
+    list->scrollTo(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    QVERIFY(!list->isVisible());
+  }
 
  private slots:
   void init() {
@@ -259,6 +270,21 @@ class FrameReactionsTest : public QObject {
     QCOMPARE(combo("Combo56")->text(), QString("Theater movie"));
   }
 
+  // Picked from the list, a lighting application whose total the zone file cannot hold
+  // is refused; the message names the list picked from.
+  void lightingPickRefusedForItsTotalNamesTheList() {
+    pick("Combo56", 11);  // "User Input": the zone's whole power in watts
+    type("Text1", "3" + QString(37, '0'));
+    focus("Text23");
+    QVERIFY(fake->messages.empty());
+    pick("Combo56", 3);  // Office: 21.53 W/sq.m.
+    QCOMPARE(int(fake->messages.size()), 1);
+    QCOMPARE(fake->last_message(), QString("The choice in Lighting, Application gives a lighting total too large "
+                                           "to be kept.\rThe previous choice is kept."));
+    QCOMPARE(combo("Combo56")->text(), QString("User Input"));
+    QCOMPARE(combo("Combo27_0")->text(), QString("0.00"));
+  }
+
   void equipmentLookupFillsItsOwnRow() {
     combo("Combo58")->set_list_index(2);
     ComboBox* appliance = form->combo_array("Combo57")->at(1);
@@ -397,15 +423,7 @@ class FrameReactionsTest : public QObject {
   // comes selected, so what is typed replaces it ("1500", not "0.001500").
   void pickingUserInputSelectsTheShownNumber() {
     ComboBox* fan = combo("Combo37");
-    const auto pick_user_input = [&] {
-      focus("Combo37");
-      fan->showPopup();
-      QAbstractItemView* list = fan->view();
-      const QModelIndex item = list->model()->index(fan->count() - 1, 0);
-      list->scrollTo(item);
-      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
-      QVERIFY(!list->isVisible());
-    };
+    const auto pick_user_input = [&] { pick("Combo37", fan->count() - 1); };
     pick_user_input();
     QCOMPARE(fan->text(), QString("0.00"));
     QVERIFY(has_focus("Combo37"));

@@ -17,6 +17,8 @@
 #include "zonefile/engine_input_snapshot.h"
 #include "zonefile/engine_input_text.h"
 #include "form/zone_file_writer.h"
+#include "app/file_commands.h"
+#include "program_folder.h"
 
 namespace unit_change_test {
 
@@ -56,6 +58,13 @@ void show_all_in_si(Form1& form) {
 QString settings(Form1& form) { return tag(form.control("main_area")); }
 
 void flush_deleted() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// The shipped seed zone with one line replaced.
+QByteArray seed_zone_with(const QByteArray& line, const QByteArray& replacement) {
+  QByteArray zone = test_files::read_all(test_files::kShipped + "/default.zon");
+  if (!zone.contains("\r\n" + line + "\r\n")) return {};
+  return zone.replace("\r\n" + line + "\r\n", "\r\n" + replacement + "\r\n");
+}
 
 class UnitChangeTest : public QObject {
   Q_OBJECT
@@ -131,6 +140,84 @@ class UnitChangeTest : public QObject {
     QCOMPARE(tag(form.control("Combo47")), QString("0,0,0,0,0,SI Unit"));
   }
 
+  // A zone whose shown texts a unit change must not read as numbers of the old units:
+  // opened, switched to I-P and back with the selector, saved each time through the
+  // file commands. An empty outdoor-air rate stays empty (no figure of either unit
+  // system appears under the rate's caption); a total of "User Input " lighting, a
+  // blank after it, stays a total in watts.
+  void texts_that_hold_no_figure_of_the_old_units_survive_a_unit_change() {
+    const struct {
+      const char* name;
+      QByteArray line, opened_as, saved_as;  // the file's line, and the line each save writes
+      const char* control;
+      const char* shown;                     // what the control shows in both systems
+    } cases[] = {
+        {"empty rate", "Theater movie,0,7.08,default.ven", "Theater movie,0,,default.ven",
+         "Theater movie,0,,default.ven", "Combo38", ""},
+        {"lighting total", "Theater movie,344.32,1.28,default.lig", "User Input ,500.00,1.28,default.lig",
+         "User Input,500.00,1.28,default.lig", "Combo27_0", "500.00"},
+    };
+    for (const auto& c : cases) {
+      test_files::ProgramFolderFixture env;
+      env.set_up();
+      SharedState& st = shared_state();
+      st.project_folder = env.program + "/project";
+      Form1 form;
+      start_up(form);
+      Form1Host host(form);
+      FileCommands commands(&form, zone_file_hooks(host, [] { return false; }));
+      const QString path = st.project_folder + "/opened.zon";
+      const QByteArray zone = seed_zone_with(c.line, c.opened_as);
+      QVERIFY2(!zone.isEmpty(), c.name);
+      test_files::write_all(path, zone);
+      st.chosen_file_path = path;
+      st.chosen_file_name = "opened.zon";
+      commands.open_file();
+      QVERIFY2(env.fake.messages.empty(), c.name);
+      QCOMPARE(form.combo(c.control)->text(), QString(c.shown));
+      QVERIFY(commands.save_only());
+      const QByteArray saved = test_files::read_all(path);
+      QVERIFY2(saved.contains("\r\n" + c.saved_as + "\r\n"), c.name);
+
+      env.fake.message_answers = {MsgAnswer::Ok};
+      QVERIFY(form.combo("Combo47")->set_list_index(1));  // I-P
+      QCOMPARE(settings(form), uniform_unit_settings(UnitSystem::ip));
+      QCOMPARE(form.combo(c.control)->text(), QString(c.shown));
+      QVERIFY(commands.save_only());
+      QVERIFY2(test_files::read_all(path).contains("\r\n" + c.saved_as + "\r\n"), c.name);
+
+      env.fake.message_answers = {MsgAnswer::Ok};
+      QVERIFY(form.combo("Combo47")->set_list_index(0));  // SI again
+      QCOMPARE(form.combo(c.control)->text(), QString(c.shown));
+      QVERIFY(commands.save_only());
+      QCOMPARE(test_files::read_all(path), saved);
+    }
+  }
+
+  // Without a seed zone the form keeps its design texts: a unit change and a save give
+  // the figures they show (a partition's 6.7 C difference, 61.55 W per person).
+  void the_design_form_changes_units_with_the_figures_it_shows() {
+    test_files::ProgramFolderFixture env;
+    env.set_up();
+    QVERIFY(QFile::remove(env.program + "/data/default/default.zon"));
+    SharedState& st = shared_state();
+    st.project_folder = env.program + "/project";
+    Form1 form;
+    start_up(form);
+    Form1Host host(form);
+    FileCommands commands(&form, zone_file_hooks(host, [] { return false; }));
+    QCOMPARE(int(env.fake.messages.size()), 1);  // the seed could not be read
+    env.fake.message_answers = {MsgAnswer::Ok};
+    QVERIFY(form.combo("Combo47")->set_list_index(1));  // I-P
+    QCOMPARE(form.combo("Combo13_0")->text(), QString("12.06"));
+    QCOMPARE(form.combo("Combo31")->text(), QString("210.00"));
+    QCOMPARE(form.combo("Combo32")->text(), QString("140.00"));
+    QVERIFY(commands.save_only());
+    const QByteArray saved = test_files::read_all(st.zone_file_path);
+    QVERIFY(saved.contains(",temperature,IP,6.7\r\n"));
+    QVERIFY(saved.contains(",2,sh,IP,61.551,lh,IP,41.034,"));
+  }
+
   void selector_takes_no_keys_and_no_typed_text() {
     FakeServices fake;
     ScopedServices scope(fake);
@@ -180,6 +267,7 @@ class UnitChangeTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     ComboBox* fan = form.combo("Combo37");
     fan->set_list_index(0);  // "Automatic"
+    form.combo("Combo38")->set_text("7.08");  // the engine input needs a rate: the design's is empty
     fake.message_answers = {MsgAnswer::Ok};
     form.combo("Combo47")->set_list_index(1);
     QCOMPARE(std::optional(main_window_state(form).fan_motor_unit), unit_setting(settings(form), ue_heat));

@@ -57,7 +57,7 @@ class ZoneFileTest : public QObject {
     QVERIFY(lines.contains("1.00,n,U-Wall1,area,SI,10.0"));
     QVERIFY(lines.contains("n,n,0.83,y,l,type1.win"));
     QVERIFY(lines.contains("Theater movie,344.32,1.28,default.lig"));
-    QVERIFY(lines.contains("Seated at Rest / Theater movie,2,sh,SI,210,lh,SI,140,default.occ"));
+    QVERIFY(lines.contains("Seated at Rest / Theater movie,2,sh,SI,61.551,lh,SI,41.034,default.occ"));
     QVERIFY(lines.contains("User Input,0,sh,IP,0,lh,IP,0,default.eqp"));
     QVERIFY(lines.contains("Automatic"));
     QVERIFY(lines.contains("Theater movie,0,,default.ven"));
