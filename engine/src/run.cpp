@@ -17,7 +17,7 @@
 namespace kvz {
 namespace {
 
-void run_engine(EngineState& s) {
+void run_engine(EngineState& s, const AirHandler& air_handler) {
   create_comparison_files();
   // Pass 1 reads the files and keeps what it read for the passes after it,
   // unless writing its result files may have replaced a file it read: then
@@ -27,9 +27,9 @@ void run_engine(EngineState& s) {
     s.pass_number = pass;
     if (pass == 2 && input.read_a_file_named(result_file_names(s))) input.clear();
     if (input.usable()) {
-      run_pass(s, [&] { input.replay(s); });
+      run_pass(s, [&] { input.replay(s); }, air_handler);
     } else {
-      run_pass(s, [&] { read_input_file(s, kInputFileName, pass <= 2 ? &input : nullptr); });
+      run_pass(s, [&] { read_input_file(s, kInputFileName, pass <= 2 ? &input : nullptr); }, air_handler);
     }
   }
   write_comparison_files(s);
@@ -61,12 +61,12 @@ int fault(const char* diagnostic, const EngineState* s) {
 
 }  // namespace
 
-void run_pass(EngineState& s, const std::function<void()>& read_input) {
+void run_pass(EngineState& s, const std::function<void()>& read_input, const AirHandler& air_handler) {
   s.category_order(s.pass_number) = s.pass_number;
   s.hourly_loads.clear_for_pass(s.peak_month);
   s.peak_round = 1;
   read_input();
-  complete_pass(s);
+  complete_pass(s, air_handler);
   // No result of any pass shows a figure that is no finite number, a
   // negative air quantity or a negative size.
   check_pass_figures(s);
@@ -78,11 +78,11 @@ void run_pass(EngineState& s, const std::function<void()>& read_input) {
   choose_standard_size(s);
 }
 
-int MAIN() {
+int MAIN(const AirHandler& air_handler) {
   std::unique_ptr<EngineState> state;
   try {
     state = std::make_unique<EngineState>();
-    run_engine(*state);
+    run_engine(*state, air_handler);
     return 0;
   } catch (const EngineStatus& status) {
     remove_results_quietly(state.get());

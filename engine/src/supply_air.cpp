@@ -24,15 +24,11 @@ constexpr float kTolerance = 0.001f;
 // coil state at an hour whose coil load is all sensible heat; where latent
 // heat (of either sign) shares the load, the least drop shrinks with the
 // sensible share. Either way the supply air is at most what the whole load
-// would need at a 1 F drop: 0.91 cfm per Btu/h, 11 to 19 times the air of
-// an ordinary coil state (11 to 19 F at the peak). Smaller drops come from
-// rooms near the coil's own leaving humidity (92 % and more) or with a dew
-// point near 41 F, and give air without bound as they near 0 (0.07 F gave
-// 76,028 cfm for a 32 m2 office that needs 284). Over 513 random zones the
-// least drop of any cooling hour spread without a gap from 0.002 F up (27
-// below 1 F, 61 below 2 F): no figure parts sound from unsound, and 1 F is
-// the round one past which the air is an order of magnitude beyond an
-// ordinary coil's.
+// would need at a 1 F drop, an order of magnitude beyond the air of an
+// ordinary coil state. Smaller drops come from rooms near the coil's own
+// leaving humidity or with a dew point near 41 F, and give air without bound
+// as they near 0; the drops of real zones spread without a gap from there,
+// so the bound is the round figure past that order of magnitude.
 constexpr float kMinimumCoilDrop = 1.0f;
 
 // Division with IEEE results for a zero divisor, without relying on the compiler.
@@ -83,17 +79,24 @@ class Coil {
   // Coil leaving state for a room ratio (reheat when the coil can't reach it).
   // A leaving state cools the room: both searches turn down from a trial at
   // or above the inside dry bulb, whatever its ratio (above the room the
-  // ratio divides two negative heats and means nothing). A room whose own
-  // humidity lies near the coil's leaving humidity gets a coil state next to
-  // the room: where that lies closer than the hour's least drop, the reheat
-  // state, drier, serves it. `found` tells whether the state returned serves
-  // the room: below it by the search's resolution and by the least drop.
+  // ratio divides two negative heats and means nothing). A state serves the
+  // room only where its ratio meets the room's within the search's
+  // resolution: the room's ratio lies between the ratios at the two ends of
+  // the search's last interval. A search that runs to an end of its bracket,
+  // or up to the room, without meeting it has found no state: the state at
+  // that end has a ratio of its own, and its air grows without bound as the
+  // room nears it. A room whose own humidity lies near the coil's leaving
+  // humidity gets a coil state next to the room: where that lies closer than
+  // the hour's least drop, the reheat state, drier, serves it. `found` tells
+  // whether the state returned serves the room: its ratio met, and below the
+  // room by the search's resolution and by the least drop.
   // with_wet_bulbs: whether the leaving wet bulb and humidity are wanted in
   // the reheat case, where they take a search of their own.
   LeavingState leaving_state(const CoilLoads& loads, bool with_wet_bulbs) const {
     static const SaturatedState lowest = saturated_state(kLowestLeavingDb);
+    static const SaturatedState highest = saturated_state(kHighestLeavingDb);
     if (!(loads.ratio < shr(lowest.db, lowest.w))) {
-      const LeavingState s = coil_state(loads.ratio, lowest);
+      const LeavingState s = coil_state(loads.ratio, lowest, highest);
       if (usable(s, loads)) return s;
     }
     LeavingState s = reheat_state(loads.ratio, with_wet_bulbs);
@@ -112,9 +115,13 @@ class Coil {
            drop >= kMinimumCoilDrop * loads.sensible / (loads.sensible + std::fabs(loads.latent));
   }
 
+  // The reheat states' ratio falls as they warm: the search turns down from
+  // a ratio at or below the room's, or from the room. Its last interval
+  // meets the room where its lower end has a ratio above the room's and its
+  // upper end, below the room, one at or below it; an end the search never
+  // moved is the end of its range.
   LeavingState reheat_state(float room_ratio, bool with_wet_bulbs) const {
     LeavingState s{};
-    s.found = true;
     float db = kMoistureFloorDb, wb = kMoistureFloorDb, rh = 0.0f, wf = 0.0f;
     FRHW(db, wb, rh, wf, kFahrenheit);
     // Reheat leaves the air at the moisture floor. A room no moister than
@@ -142,15 +149,27 @@ class Coil {
       else
         t0 = t;
     }
+    // A trial the search turned up from had a ratio above the room's; one
+    // below the room that it turned down from, a ratio at or below it.
+    const bool lower_end_meets =
+        t0 != kLowestLeavingDb || (kLowestLeavingDb < ti_ && shr(kLowestLeavingDb, wf) > room_ratio);
+    const bool upper_end_meets = t1 != kHighestLeavingDb
+                                     ? t1 < ti_
+                                     : kHighestLeavingDb < ti_ && shr(kHighestLeavingDb, wf) <= room_ratio;
+    s.found = lower_end_meets && upper_end_meets;
     s.w = wf;
     s.reheat_per_cfm = (s.db - kLowestLeavingDb) * kSensibleFactor;
     return s;
   }
 
-  // The leaving state on the coil's own leaving humidity.
-  LeavingState coil_state(float room_ratio, const SaturatedState& lowest) const {
+  // The leaving state on the coil's own leaving humidity. The search turns
+  // down from a ratio beyond the room's (negative, or greater), or from the
+  // room. Its last interval meets the room where its lower end has a ratio
+  // from 0 to the room's and its upper end, below the room, one beyond it;
+  // an end the search never moved is the state at the end of its range.
+  LeavingState coil_state(float room_ratio, const SaturatedState& lowest,
+                          const SaturatedState& highest) const {
     LeavingState s{};
-    s.found = true;
     // The trial states by their path of halvings, each with the interval it
     // halves and its ratio for this coil's inside state (worked out anew
     // when that changes). The lower end starts from the lowest state as the
@@ -174,6 +193,7 @@ class Coil {
       const SaturatedState at = saturated_state((hi + lo) * 0.5f);
       return Trial{lo, hi, at, shr(at.db, at.w), std::fabs(at.db - lo) < kTolerance};
     };
+    auto beyond = [room_ratio](float ratio) { return ratio < 0.0f || ratio > room_ratio; };
     int node = trials.first([&] { return make_trial(lowest.db, kHighestLeavingDb); });
     for (;;) {
       const Trial& at = trials.value(node);
@@ -182,9 +202,16 @@ class Coil {
         s.wb = at.state.wb;
         s.rh = at.state.rh;
         s.w = at.state.w;
+        // A trial the search turned up from had a ratio within the room's; one
+        // below the room that it turned down from, a ratio beyond it.
+        const bool lower_end_meets =
+            at.t0 != lowest.db || (lowest.db < ti_ && !beyond(shr(lowest.db, lowest.w)));
+        const bool upper_end_meets =
+            at.t1 != kHighestLeavingDb ? at.t1 < ti_ : highest.db < ti_ && beyond(shr(highest.db, highest.w));
+        s.found = lower_end_meets && upper_end_meets;
         break;
       }
-      const bool lower = at.ratio < 0.0f || at.ratio > room_ratio || at.state.db >= ti_;
+      const bool lower = beyond(at.ratio) || at.state.db >= ti_;
       node = trials.next(node, !lower, [&](const Trial& parent) {
         return lower ? make_trial(parent.t0, parent.state.db) : make_trial(parent.state.db, parent.t1);
       });

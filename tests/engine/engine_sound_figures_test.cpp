@@ -6,6 +6,10 @@
 // would need at a 1 F coil drop, and every figure whole in its column; an
 // hour that needs cooling but has no coil state, a figure its column cannot
 // hold, or a room without a volume ends the run with 138 and no results.
+// Run in-process with a watch on every hour's coil, the office's cases and
+// seeded random zones (bench/random-zones.sh) show that every cooling hour
+// of a completed run has a leaving state that meets the room's sensible heat
+// ratio, and that only the reheat state reports reheat.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +20,9 @@
 #include <vector>
 
 #include "engine_test_support.h"
+#include "peak_totals.h"
+#include "psychrometrics.h"
+#include "run.h"
 
 namespace engine_sound_figures_test {
 
@@ -142,6 +149,79 @@ TEST_P(OfficeEdges, CompleteWithSoundFiguresOrEndWith138) {
   EXPECT_EQ(without_air, c.hours_without_air);
 }
 
+// Watches every hour's coil of a run made in this process: at each cooling
+// hour (the coil has sensible heat to take away) the leaving state lies
+// below the room and meets the ratio of the coil's loads, worked out here
+// from the hour's figures; at every hour a leaving state other than the
+// reheat state (at the moisture floor, saturated at 41 F) reports no reheat.
+class CoilWatch {
+ public:
+  kvz::AirHandler handler() {
+    return [this](kvz::EngineState& s, int hour, float& rsh, float& rlh, float& fan) {
+      const kvz::CoilResult coil = kvz::ahu_air_handler(s, hour, rsh, rlh, fan);
+      check(s, hour, rsh, rlh, fan, coil);
+      return coil;
+    };
+  }
+  const std::vector<std::string>& misses() const { return misses_; }
+  int cooling_hours() const { return cooling_hours_; }
+
+ private:
+  static float humidity_ratio(float db, float wb) {
+    float rh = 0.0f, w = 0.0f;
+    kvz::FRHW(db, wb, rh, w, 1);
+    return w;
+  }
+
+  void check(const kvz::EngineState& s, int hour, double rsh, double rlh, double fan, const kvz::CoilResult& coil) {
+    static const float moisture_floor = humidity_ratio(41.0f, 41.0f);
+    const std::string at = "pass " + std::to_string(s.pass_number) + " hour " + std::to_string(hour) + ": ";
+    if (coil.leaving_w != moisture_floor && coil.reheat != 0.0f)
+      misses_.push_back(at + std::to_string(coil.reheat) + " Btu/h of reheat without the reheat state");
+    // The coil's loads, as the air handler forms them (the design states as
+    // it handed them back; return leakage air counts as outdoor air).
+    const double ti = s.indoor_db, wi = humidity_ratio(s.indoor_db, s.indoor_wb);
+    const double to = s.oa_db_hour(hour), wo = humidity_ratio(s.oa_db_hour(hour), s.oa_wb_hour(hour));
+    const double sdg = s.supply_duct_pct, rdg = s.return_duct_pct;
+    const bool ducts = s.return_leak_pct > 0.01f || s.supply_leak_pct > 0.01f || sdg > 0.01 || rdg > 0.01;
+    const double oa_cfm = s.oa_cfm_hour(hour) + (s.return_leak_pct >= 0.01f ? coil.return_leak_cfm : 0.0f);
+    const double sensible = ducts ? rsh * (1.0 + (sdg + rdg) / 100.0) + fan : rsh + fan + (to - ti) * oa_cfm * 1.1;
+    const double latent = ducts ? rlh : rlh + (wo - wi) * oa_cfm * 4840.0;
+    if (!(sensible > 0.0)) return;
+    ++cooling_hours_;
+    const double miss = ratio_miss(ti, wi, coil.leaving_db, coil.leaving_w, sensible, latent);
+    if (!(coil.leaving_db < ti) || !(miss <= 1.0))
+      misses_.push_back(at + "leaving " + std::to_string(coil.leaving_db) + " F, " +
+                        std::to_string(coil.leaving_w) + " lb/lb for a room at " + std::to_string(ti) + " F, " +
+                        std::to_string(wi) + " lb/lb whose coil takes " + std::to_string(sensible) + " Btu/h and " +
+                        std::to_string(latent) + " Btu/h latent: misses its ratio by " + std::to_string(miss) +
+                        " times what the search's resolution allows");
+  }
+
+  std::vector<std::string> misses_;
+  int cooling_hours_ = 0;
+};
+
+// Runs the engine in this process in `dir`, watching its coil; the status
+// file's code (-1 without one).
+int watched_run(const fs::path& dir, CoilWatch& watch) {
+  CurrentDir cd(dir);
+  kvz::MAIN(watch.handler());
+  const std::string status = read_file(dir / "kvz-err.txt");
+  return status.empty() ? -1 : std::stoi(status);
+}
+
+TEST_P(OfficeEdges, EveryCoolingHourOfACompletedRunMeetsTheRoomsRatio) {
+  const OfficeCase& c = GetParam();
+  EngineFolder f("office-32m2");
+  for (const auto& [from, to] : c.edits) f.replace_line(from, to);
+  CoilWatch watch;
+  ASSERT_EQ(watched_run(f.dir(), watch), c.status);
+  if (c.status != 100) return;
+  EXPECT_GT(watch.cooling_hours(), 0);
+  EXPECT_EQ(watch.misses(), std::vector<std::string>{});
+}
+
 OfficeCase design(const char* name, const char* line, int status, long cfm) {
   return OfficeCase{name, {{kDesign, line}}, status, cfm, 0};
 }
@@ -172,12 +252,28 @@ INSTANTIATE_TEST_SUITE_P(
         // One hour next to them has 0.04 Btu/h of sensible heat: reheat air
         // just below the room dries it.
         OfficeCase{"cold_floor", {{kFloor, "U-Floor1,32.00,-12.00"}}, 100, 183, 11},
-        // As humid as the coil's leaving air or more: its own leaving states
-        // lie next to the room (millions of cfm); reheat air dries it.
-        design("humid_70_f_95_pct", "13.70,14.40,95.00,82.04,70.00,95.00", 100, 187),
-        design("humid_77_f_96_pct", "13.70,14.40,95.00,82.04,77.00,96.00", 100, 149),
-        design("saturated_75_2_f", "13.70,14.40,95.00,82.04,75.20,100.00", 100, 157),
-        design("saturated_71_5_f", "13.70,14.40,95.00,82.04,71.50,100.00", 100, 177),
+        // As humid as the coil's leaving air or more, or humid and warmer
+        // than the coil's warmest leaving air (77 F): every coil state, and
+        // every reheat state, dries the room more than its ratio asks, so no
+        // state serves it.
+        design("humid_70_f_95_pct", "13.70,14.40,95.00,82.04,70.00,95.00", 138, 0),
+        design("humid_77_f_96_pct", "13.70,14.40,95.00,82.04,77.00,96.00", 138, 0),
+        design("saturated_75_2_f", "13.70,14.40,95.00,82.04,75.20,100.00", 138, 0),
+        design("saturated_71_5_f", "13.70,14.40,95.00,82.04,71.50,100.00", 138, 0),
+        design("humid_78_f_95_pct", "13.70,14.40,95.00,82.04,78.00,95.00", 138, 0),
+        design("saturated_78_f", "13.70,14.40,95.00,82.04,78.00,100.00", 138, 0),
+        design("humid_80_f_90_pct", "13.70,14.40,95.00,82.04,80.00,90.00", 138, 0),
+        design("humid_82_f_85_pct", "13.70,14.40,95.00,82.04,82.00,85.00", 138, 0),
+        design("humid_84_f_80_pct", "13.70,14.40,95.00,82.04,84.00,80.00", 138, 0),
+        design("humid_86_f_75_pct", "13.70,14.40,95.00,82.04,86.00,75.00", 138, 0),
+        design("saturated_86_f", "13.70,14.40,95.00,82.04,86.00,100.00", 138, 0),
+        // A little drier, the coil meets them above 76 F: more air the more
+        // humid the room, as its leaving state nears 77 F.
+        design("humid_78_f_90_pct", "13.70,14.40,95.00,82.04,78.00,90.00", 100, 2969),
+        design("humid_80_f_85_pct", "13.70,14.40,95.00,82.04,80.00,85.00", 100, 1415),
+        design("humid_82_f_80_pct", "13.70,14.40,95.00,82.04,82.00,80.00", 100, 914),
+        design("humid_84_f_75_pct", "13.70,14.40,95.00,82.04,84.00,75.00", 100, 660),
+        design("humid_86_f_70_pct", "13.70,14.40,95.00,82.04,86.00,70.00", 100, 508),
         // A dry coil: outdoor air drier than the room is no reason for reheat.
         dry_outdoor_air("dry_outdoor_air", "127.15,n,office.ven", 579),
         dry_outdoor_air("dry_outdoor_air_300_cfm", "300.00,n,office.ven", 1046),
@@ -204,5 +300,27 @@ INSTANTIATE_TEST_SUITE_P(
         if (ch == '-') ch = '_';
       return name;
     });
+
+// Seeded random zones over the ranges the engine takes (a third of them
+// humid, 70 to 100 %, several warmer than 77 F): every run that completes
+// meets the room's ratio at every cooling hour of every pass.
+TEST(RandomZones, EveryCoolingHourOfACompletedRunMeetsTheRoomsRatio) {
+  const int kZones = 30;
+  EngineFolder zones;
+  const std::string make = "bash '" KVZ_TEST_DATA "/../../bench/random-zones.sh' make 35 " +
+                           std::to_string(kZones) + " '" + (zones.dir() / "made").string() + "' >/dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  int completed = 0;
+  for (int z = 1; z <= kZones; ++z) {
+    EngineFolder f;
+    fs::copy_file(zones.dir() / "made" / ("zone-" + std::to_string(z)) / "example.txt", f.dir() / "example.txt",
+                  fs::copy_options::overwrite_existing);
+    CoilWatch watch;
+    if (watched_run(f.dir(), watch) != 100) continue;
+    ++completed;
+    EXPECT_EQ(watch.misses(), std::vector<std::string>{}) << "zone " << z;
+  }
+  EXPECT_GT(completed, kZones / 2);
+}
 
 }  // namespace engine_sound_figures_test

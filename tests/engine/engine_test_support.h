@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -116,6 +117,25 @@ class EngineFolder {
 
   fs::path dir_;
 };
+
+// How far a coil leaving state misses the ratio of the coil's sensible heat
+// to its whole heat, as a share of what its search's resolution allows: 1 or
+// less where the state meets the ratio. The state meets it where one within
+// that resolution has the ratio: 0.002 F in dry bulb (the last interval of
+// the search) and 0.12 Btu/h per cfm in latent heat (the leaving humidity
+// comes from a wet bulb found to 0.01 K, which puts it up to 0.05 Btu/h per
+// cfm off at either end of that interval). A coil whose latent heat is zero
+// or less has a ratio of at least 1 (dry outdoor air outweighing the
+// sensible heat makes the quotient negative).
+inline double ratio_miss(double inside_db, double inside_w, double leaving_db, double leaving_w,
+                         double coil_sensible, double coil_latent) {
+  double ratio = coil_sensible / (coil_sensible + coil_latent);
+  if (coil_latent <= 0.0 && !(ratio >= 1.0)) ratio = 1.0;
+  // Per cfm of supply air: sensible x (1 - ratio) = latent x ratio.
+  const double sensible = 1.1 * (inside_db - leaving_db), latent = 4840.0 * (inside_w - leaving_w);
+  const double allowed = std::fabs(1.0 - ratio) * 1.1 * 0.002 + ratio * 0.12;
+  return std::fabs(latent * ratio - sensible * (1.0 - ratio)) / allowed;
+}
 
 // Makes the folder current for in-process calls; restores the old one.
 class CurrentDir {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine_state.h"
+#include "engine_test_support.h"
 #include "peak_totals.h"
 #include "psychrometrics.h"
 #include "supply_air.h"
@@ -246,16 +247,18 @@ TEST(SupplyAir, NoCoilStateLeavesTheSupplyAirWithoutBound) {
 
 // Over rooms from dry to saturated and coil loads from all latent to dry
 // outdoor air: the supply air is either without bound (no coil state) or
-// comes from a state below the room and is at most what the coil's whole
-// load (sensible and latent, either sign) would need at a 1 F drop. A room
-// as humid as the coil's leaving air or more is always served, by reheat
-// where the coil's own leaving humidity cannot dry it.
-TEST(SupplyAir, AFiniteSupplyAirComesFromAUsableLeavingState) {
+// comes from a state below the room that meets the room's sensible heat
+// ratio, and is at most what the coil's whole load (sensible and latent,
+// either sign) would need at a 1 F drop. A room as humid as the coil's
+// leaving air or more is dried more by any of the coil's own states than its
+// ratio asks: reheat serves it where its ratio is low enough for the reheat
+// states, and it is refused where its ratio lies above theirs.
+TEST(SupplyAir, AFiniteSupplyAirComesFromALeavingStateThatMeetsTheRoom) {
   const float moisture_floor = humidity_ratio(41.0f, 41.0f);
   int served_by_reheat = 0, humid_rooms = 0, humid_rooms_served = 0;
-  for (float db : {60.0f, 67.5f, 72.0f, 77.0f, 85.0f}) {
+  for (float db : {60.0f, 67.5f, 72.0f, 77.0f, 78.0f, 85.0f}) {
     for (float rh : {30.0f, 38.0f, 55.0f, 85.0f, 95.0f, 96.0f, 100.0f}) {
-      for (float rlh : {0.0f, 500.0f, 6000.0f, 40000.0f}) {
+      for (float rlh : {0.0f, 500.0f, 6000.0f, 40000.0f, 120000.0f}) {
         for (float to_wb : {60.0f, 78.0f}) {
           AhuIn in;
           in.ti = db;
@@ -271,6 +274,8 @@ TEST(SupplyAir, AFiniteSupplyAirComesFromAUsableLeavingState) {
                                  std::to_string(rlh) + " outdoor wb " + std::to_string(to_wb);
           EXPECT_GT(db - o.ldb, 0.0f) << at;
           EXPECT_LE(1.1f * o.supply, (sensible + std::fabs(latent)) * 1.0001f) << at << ": " << o.supply << " cfm";
+          EXPECT_LE(kvz_test::ratio_miss(db, humidity_ratio(db, in.ti_wb), o.ldb, o.lw, sensible, latent), 1.0)
+              << at << ": leaving " << o.ldb << " F";
           if (rh >= 96.0f) {
             ++humid_rooms_served;
             served_by_reheat += o.lw == moisture_floor;
@@ -279,8 +284,9 @@ TEST(SupplyAir, AFiniteSupplyAirComesFromAUsableLeavingState) {
       }
     }
   }
-  EXPECT_EQ(humid_rooms_served, humid_rooms);
-  EXPECT_GT(served_by_reheat, humid_rooms / 2);
+  EXPECT_GT(humid_rooms_served, 0);
+  EXPECT_LT(humid_rooms_served, humid_rooms);
+  EXPECT_EQ(served_by_reheat, humid_rooms_served);
 }
 
 // A coil whose outdoor air is so dry that its latent heat outweighs the
