@@ -51,16 +51,19 @@ QString text_of(QWidget* w) {
   return {};
 }
 
-// A drag from another program onto the left end of `w`, scrolled into view first. True
-// when the drag was told that its drop was taken.
-bool drop_on(QWidget* w, const QMimeData& mime) {
+// A drag from another program onto the left end of `w`, scrolled into view first: what
+// the source is told before and at the drop.
+text_ways_in::Answers told_on(QWidget* w, const QMimeData& mime) {
   const QPoint at(4, w->height() / 2);
   if (auto* bar = w->window()->findChild<QScrollBar*>("VScroll1"))
     for (int v = bar->minimum(); !text_ways_in::shows(w, at) && v <= bar->maximum(); v += bar->singleStep())
       bar->setValue(v);
-  if (!text_ways_in::shows(w, at)) return false;
-  return text_ways_in::drag_and_drop(w, mime, at).drop == Qt::CopyAction;
+  if (!text_ways_in::shows(w, at)) return {};
+  return text_ways_in::drag_and_drop(w, mime, at);
 }
+
+// True when the drag was told that its drop was taken.
+bool drop_on(QWidget* w, const QMimeData& mime) { return told_on(w, mime).drop == Qt::CopyAction; }
 
 class PastedTextTest : public QObject, ProgramFolderFixture {
   Q_OBJECT
@@ -269,27 +272,48 @@ class PastedTextTest : public QObject, ProgramFolderFixture {
     struct Input { const char* name; bool number; };
     const Input inputs[] = {{"Text1", true}, {"Text23", false}, {"Combo12_0", true}, {"Combo6_0", true},
                             {"Combo30", true}};
-    for (const bool by_menu : {false, true}) {
+    // Shift+Insert, the context menu's Paste, and a drag from another program dropped
+    // into the field emptied with Delete.
+    for (const QString way : {"keys", "menu", "drop"}) {
       for (const Case& c : cases) {
         bool any_taken = false;
         for (const Input& in : inputs) {
-          const QString why = QString("%1 %2 %3").arg(in.name, c.pasted.left(12)).arg(by_menu);
+          const QString why = QString("%1 %2 %3").arg(in.name, c.pasted.left(12), way);
           QWidget* w = form->control(in.name);
           QVERIFY2(w && w->isVisibleTo(form.get()), qPrintable(why));
+          // The offscreen platform does not always hand the activation back after an Open.
+          if (!form->isActiveWindow()) {
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+          }
           form->control("Text24")->setFocus(Qt::TabFocusReason);  // an Open puts the focus on Text23
           w->setFocus(Qt::TabFocusReason);
           const QString shown = text_of(w), kept = tag(w);
           const QString taken = in.number ? c.number : c.text;
           const int beeps = fake.beeps;
-          QGuiApplication::clipboard()->setText(c.pasted);
-          if (by_menu) paste_from_menu(w);
-          else QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
-          QVERIFY2(text_of(w) == (taken.isEmpty() ? shown : taken), qPrintable(why));
-          QVERIFY2(fake.beeps == beeps + (taken.isEmpty() ? 1 : 0), qPrintable(why));
+          QString before = shown;
+          if (way == "drop") {
+            QTest::keyClick(w, Qt::Key_Delete);
+            before = "";
+            QMimeData mime;
+            mime.setText(c.pasted);
+            const text_ways_in::Answers told = told_on(w, mime);
+            const Qt::DropAction answer = taken.isEmpty() ? Qt::IgnoreAction : Qt::CopyAction;
+            QVERIFY2(told.move == answer && told.drop == answer, qPrintable(why));
+          } else {
+            QGuiApplication::clipboard()->setText(c.pasted);
+            if (way == "menu") paste_from_menu(w);
+            else QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+          }
+          QVERIFY2(text_of(w) == (taken.isEmpty() ? before : taken), qPrintable(why));
+          // A paste refused beeps; a drag refused is refused before its drop.
+          QVERIFY2(fake.beeps == beeps + (taken.isEmpty() && way != "drop" ? 1 : 0), qPrintable(why));
           form->control("Text24")->setFocus(Qt::TabFocusReason);
           QVERIFY2(fake.messages.empty(), qPrintable(why));
           if (taken.isEmpty()) QVERIFY2(tag(w) == kept, qPrintable(why));
           else if (tag_field(kept, 2) != "0") QVERIFY2(unit_3(tag(w)) == taken, qPrintable(why));
+          // An emptied number shows again its text from focus time; an emptied project text stays empty.
+          if (taken.isEmpty()) QVERIFY2(text_of(w) == (in.number || way != "drop" ? shown : ""), qPrintable(why));
           any_taken = any_taken || !taken.isEmpty();
         }
         if (any_taken && c.pasted.size() < 100) QVERIFY2(save_and_open(), qPrintable(c.pasted));
