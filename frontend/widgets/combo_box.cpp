@@ -1,6 +1,7 @@
 #include "widgets/combo_box.h"
 
 #include <QAbstractItemView>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -15,6 +16,8 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   setFocusPolicy(Qt::StrongFocus);  // the wheel gives no focus either
+  // A drop beside the edit field (frame, arrow) reaches it too.
+  setAcceptDrops(true);
   // With a placeholder, the first items added do not select item 0: a new list has no choice.
   setPlaceholderText(" ");
   connect(this, &QComboBox::activated, this, &ComboBox::on_activated);
@@ -101,4 +104,18 @@ void ComboBox::on_activated(int index) {
     setCurrentIndex(index);
   }
   emit clicked();
+}
+
+void ComboBox::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+
+void ComboBox::dragMoveEvent(QDragMoveEvent* event) {
+  auto* edit = qobject_cast<ElidingLineEdit*>(lineEdit());
+  if (!edit) return event->ignore();
+  edit->answer_drag(event, edit->mapFrom(this, event->position()));
+}
+
+void ComboBox::dropEvent(QDropEvent* event) {
+  auto* edit = qobject_cast<ElidingLineEdit*>(lineEdit());
+  if (!edit) return event->ignore();
+  edit->take_drop(event, edit->mapFrom(this, event->position()));
 }

@@ -12,7 +12,9 @@
 // - adding items selects none; Enter selects nothing; no auto-completion;
 // - the mouse wheel is left to the parent (the choice never changes by it);
 // - a text set by code shows its start; a text longer than the box shows its
-//   start and a mark while the user is not typing in it.
+//   start and a mark while the user is not typing in it;
+// - a text dragged onto any part of it is answered and taken by its edit field, as a
+//   text box takes it.
 // Read with list_index()/text(); list_index() is -1 while no item is selected.
 // Write only through set_list_index()/set_text() (not setCurrentIndex/setEditText).
 class ComboBox : public QComboBox {
@@ -42,6 +44,9 @@ class ComboBox : public QComboBox {
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void on_text_edited(const QString& text);

@@ -43,6 +43,9 @@ const TypedText& typed_text(const QWidget* control);
 // of `text` through unchanged, typed one after another from the caret or over the
 // selection. Each character is judged on typed_text; nothing is typed or changed.
 bool keys_accept(QWidget* control, QStringView text);
+// The same, typed into `from` in place of the field's own text and selection (where a
+// drop would put the text).
+bool keys_accept(QWidget* control, QStringView text, const TypedText& from);
 // Runs the key-up handlers of `control` and of its window as the release of the Qt key
 // `qt_key` would (no shift), also while the window is inactive.
 void raise_key_up(QWidget* control, int qt_key);

@@ -77,7 +77,9 @@ bool ElidingLineEdit::take_text(const QString& text) {
   const std::optional<QString> line = line_to_type(text);
   if (line && line->isEmpty()) return false;  // nothing to type
   QPointer<QWidget> receiver = key_receiver();
-  if (!line || isReadOnly() || !isEnabled() || !fits_whole(*line) || !keys_accept(receiver, *line)) {
+  const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+  if (!line || isReadOnly() || !isEnabled() || !fits_whole(*line, start, selectionLength()) ||
+      !keys_accept(receiver, *line)) {
     services().beep();
     return false;
   }
@@ -88,12 +90,17 @@ bool ElidingLineEdit::take_text(const QString& text) {
   return true;
 }
 
-bool ElidingLineEdit::fits_whole(const QString& line) {
-  const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
-  const qsizetype kept = text().size() - selectionLength();
+bool ElidingLineEdit::would_take(const QString& text, int at) {
+  const std::optional<QString> line = line_to_type(text);
+  if (!line || line->isEmpty() || isReadOnly() || !isEnabled()) return false;
+  return fits_whole(*line, at, 0) && keys_accept(key_receiver(), *line, TypedText(this->text(), at, 0));
+}
+
+bool ElidingLineEdit::fits_whole(const QString& line, qsizetype start, qsizetype selected) {
+  const qsizetype kept = text().size() - selected;
   if (kept + line.size() > maxLength()) return false;
   if (!validator()) return true;
-  QString result = text().left(start) + line + text().mid(start + selectionLength());
+  QString result = text().left(start) + line + text().mid(start + selected);
   int position = static_cast<int>(start + line.size());
   return validator()->validate(result, position) != QValidator::Invalid;
 }
@@ -131,26 +138,38 @@ void ElidingLineEdit::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
 }
 
-void ElidingLineEdit::dragEnterEvent(QDragEnterEvent* event) { accept_text_drag(event); }
+void ElidingLineEdit::dragEnterEvent(QDragEnterEvent* event) { answer_drag(event, event->position()); }
 
-void ElidingLineEdit::dragMoveEvent(QDragMoveEvent* event) { accept_text_drag(event); }
+void ElidingLineEdit::dragMoveEvent(QDragMoveEvent* event) { answer_drag(event, event->position()); }
 
-void ElidingLineEdit::accept_text_drag(QDropEvent* event) {
-  if (isReadOnly() || !event->mimeData()->hasText()) return event->ignore();
-  event->setDropAction(Qt::CopyAction);
-  event->accept();
+void ElidingLineEdit::dropEvent(QDropEvent* event) { take_drop(event, event->position()); }
+
+void ElidingLineEdit::answer_drag(QDropEvent* event, QPointF at) {
+  // Told before the drop; the drop itself still follows what the focus change leaves.
+  if (event->mimeData()->hasText() && would_take(event->mimeData()->text(), cursorPositionAt(at.toPoint()))) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return;
+  }
+  event->setDropAction(Qt::IgnoreAction);
+  event->ignore();
 }
 
-void ElidingLineEdit::dropEvent(QDropEvent* event) {
-  if (isReadOnly() || !event->mimeData()->hasText()) return event->ignore();
+void ElidingLineEdit::take_drop(QDropEvent* event, QPointF at) {
+  const auto refused = [event] {
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+  };
+  if (isReadOnly() || !isEnabled() || !event->mimeData()->hasText()) return refused();
   const QString text = event->mimeData()->text();
-  const int at = cursorPositionAt(event->position().toPoint());
+  const int caret = cursorPositionAt(at.toPoint());
   // The field gets the focus as a click would give it, also while its window is
   // inactive (the drag came from another program); the text goes in where it fell.
+  // A leave that keeps the focus in the other field refuses the drop, as it refuses the click.
   QPointer<ElidingLineEdit> guard(this);
-  if (!give_focus(key_receiver()) || !guard) return event->ignore();
-  setCursorPosition(at);
-  if (!take_text(text)) return event->ignore();
+  if (!give_focus(key_receiver()) || !guard) return refused();
+  setCursorPosition(caret);
+  if (!take_text(text)) return refused();
   event->setDropAction(Qt::CopyAction);
   event->accept();
 }

@@ -12,7 +12,8 @@
 // text dropped onto it and a text composed by an input method go in with one insert
 // when the field's key handlers and validator would let every character of it through
 // typed (blanks around it and one line break at its end left out), else not at all,
-// with the beep of a refused key. A field holds one line.
+// with the beep of a refused key. A field holds one line. A drag is told that its drop
+// is taken (a copy) only when its text went in.
 class ElidingLineEdit : public QLineEdit {
   Q_OBJECT
  public:
@@ -21,6 +22,13 @@ class ElidingLineEdit : public QLineEdit {
   // Takes `text` from the caret or over the selection when typing would take it whole;
   // true when it went in. Refused: nothing changes and the user hears a beep.
   bool take_text(const QString& text);
+  // A text drag over the field at `at` (its own coordinates): answered with a copy where
+  // a drop there would take the text as the field stands, else refused (IgnoreAction).
+  void answer_drag(QDropEvent* event, QPointF at);
+  // A drop at `at`: the field gets the focus as a click there gives it, then takes the
+  // text at that place through take_text. The drop is accepted as a copy only when
+  // the text went in, else ignored with IgnoreAction.
+  void take_drop(QDropEvent* event, QPointF at);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -37,8 +45,8 @@ class ElidingLineEdit : public QLineEdit {
   // The control whose key handlers see this field's keys (a combo box for its edit field).
   QWidget* key_receiver();
   // Typing stops at the field's length and at its validator, also within a pasted text:
-  // true when `line` typed from the caret or over the selection passes both.
-  bool fits_whole(const QString& line);
-  // A drag that carries text is taken as a copy, unless the field is read-only.
-  void accept_text_drag(QDropEvent* event);
+  // true when `line` typed over [start, start + selected) passes both.
+  bool fits_whole(const QString& line, qsizetype start, qsizetype selected);
+  // Whether a drop of `text` with the caret at `at` would go in whole (nothing changes).
+  bool would_take(const QString& text, int at);
 };

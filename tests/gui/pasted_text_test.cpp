@@ -4,6 +4,8 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QUrl>
 #include <QtTest>
 
 #include "app/file_commands.h"
@@ -24,10 +26,12 @@
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
 #include "zonefile/zone_file_text.h"
+#include "text_ways_in.h"
 #include "zone_round_trip.h"
 
 namespace pasted_text_test {
 
+using text_ways_in::paste_from_menu;
 using zone_round_trip::form_text;
 
 // Text that reaches an input by paste, drop or the calculator, on the real main
@@ -47,38 +51,19 @@ QString text_of(QWidget* w) {
   return {};
 }
 
-// A drop as the drag manager delivers it: the drag enters the widget first. True
-// when the widget took the drop.
-bool drop_on(QWidget* w, const QMimeData& mime) {
-  QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &enter);
-  QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &drop);
-  return drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
+// A drag from another program onto the left end of `w`, scrolled into view first: what
+// the source is told before and at the drop.
+text_ways_in::Answers told_on(QWidget* w, const QMimeData& mime) {
+  const QPoint at(4, w->height() / 2);
+  if (auto* bar = w->window()->findChild<QScrollBar*>("VScroll1"))
+    for (int v = bar->minimum(); !text_ways_in::shows(w, at) && v <= bar->maximum(); v += bar->singleStep())
+      bar->setValue(v);
+  if (!text_ways_in::shows(w, at)) return {};
+  return text_ways_in::drag_and_drop(w, mime, at);
 }
 
-// Paste from the edit field's context menu, clicked as a user clicks it.
-void paste_from_menu(QWidget* w) {
-  QLineEdit* edit = qobject_cast<QLineEdit*>(w);
-  if (auto* c = qobject_cast<ComboBox*>(w)) edit = c->lineEdit();
-  QVERIFY(edit);
-  QContextMenuEvent menu_event(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
-  QApplication::sendEvent(edit, &menu_event);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  QVERIFY(menu);
-  QAction* paste = nullptr;
-  for (QAction* a : menu->actions())
-    if (a->text().startsWith("&Paste")) paste = a;
-  QVERIFY(paste && paste->isEnabled());
-  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
-  QTRY_VERIFY(!QApplication::activePopupWidget());
-  // The offscreen platform does not always hand the activation back when a popup closes.
-  if (!w->window()->isActiveWindow()) {
-    w->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w->window()));
-  }
-}
-
+// True when the drag was told that its drop was taken.
+bool drop_on(QWidget* w, const QMimeData& mime) { return told_on(w, mime).drop == Qt::CopyAction; }
 
 class PastedTextTest : public QObject, ProgramFolderFixture {
   Q_OBJECT
@@ -114,33 +99,155 @@ class PastedTextTest : public QObject, ProgramFolderFixture {
     scope.reset();
   }
 
-  // Every input of the form's tables refuses a paste whole when its keys would refuse
-  // any character of it: nothing changes but a beep, and the zone opens as it was.
-  void every_input_refuses_a_paste_its_keys_refuse_and_the_zone_opens_again() {
+  // Every input of the form's tables refuses kPasted whole, pasted or dragged from another
+  // program: its text and value_tag stay; a paste that reaches it beeps once; the drag is
+  // told, before and at its drop, that nothing was taken.
+  void every_input_refuses_a_text_its_keys_refuse_and_the_zone_opens_again() {
     show_every_first_row();
     QGuiApplication::clipboard()->setText(kPasted);
-    int pasted = 0, refused = 0;
+    QMimeData dragged;
+    dragged.setText(kPasted);
+    // Key-down rules that take Shift+Insert away before it pastes: discarding every key,
+    // and the station and fan-motor locks while a listed item is chosen.
+    const auto paste_reaches = [](const ControlDef& d) {
+      return d.key_down != KeyDown::discard_all && d.name != "Combo55" && d.name != "Combo37";
+    };
     for (const ControlDef& d : control_defs()) {
       if (d.widget != Widget::text_box && d.widget != Widget::list_combo && d.widget != Widget::text_combo) continue;
       QWidget* w = input_of(*form, d);
       QVERIFY2(w, qPrintable(d.name));
       if (!w->isEnabled() || !w->isVisibleTo(form.get())) continue;
-      w->setFocus(Qt::TabFocusReason);
-      const QString shown = text_of(w);
+      w->setFocus(Qt::TabFocusReason);  // also brings it into view
+      const QString shown = text_of(w), kept = tag(w);
       const int beeps = fake.beeps;
       QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
-      ++pasted;
-      QVERIFY2(text_of(w) == shown, qPrintable(d.name));
-      // An input whose key-down rule discards Shift+Insert takes no paste, without a sound.
-      const int beeped = fake.beeps - beeps;
-      QVERIFY2(beeped == 1 || (beeped == 0 && d.key_down != KeyDown::pass), qPrintable(d.name));
-      refused += beeped;
+      QVERIFY2(text_of(w) == shown && tag(w) == kept, qPrintable(d.name));
+      QVERIFY2(fake.beeps == beeps + (paste_reaches(d) ? 1 : 0), qPrintable(d.name));
+      const QPoint at(4, w->height() / 2);
+      QVERIFY2(text_ways_in::shows(w, at), qPrintable(d.name));
+      const text_ways_in::Answers told = text_ways_in::drag_and_drop(w, dragged, at);
+      QVERIFY2(told.move == Qt::IgnoreAction && told.drop == Qt::IgnoreAction, qPrintable(d.name));
+      QVERIFY2(text_of(w) == shown && tag(w) == kept, qPrintable(d.name));
+      QVERIFY2(fake.beeps == beeps + (paste_reaches(d) ? 1 : 0), qPrintable(d.name));
     }
-    QVERIFY(pasted > 60);
-    QVERIFY(refused > 40);
     form->control("Text23")->setFocus(Qt::TabFocusReason);
     QVERIFY(fake.messages.empty());
     QVERIFY(save_and_open());
+  }
+
+  // A text dragged from another program onto an input is told a copy, before and at its
+  // drop, exactly where the text goes in: on a text box, on an editable combo box's edit
+  // field and beside it (frame, arrow) alike. A refused drag makes no drop.
+  void a_drop_is_told_taken_only_when_its_text_went_in() {
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    show_every_first_row();
+    auto* bar = form->findChild<QScrollBar*>("VScroll1");
+    QVERIFY(bar);
+    const auto text_drag = [](const QString& text) {
+      auto mime = std::make_unique<QMimeData>();
+      mime->setText(text);
+      return mime;
+    };
+    auto file = std::make_unique<QMimeData>();
+    file->setUrls({QUrl::fromLocalFile(shared_state().program_folder + "/project/a.zon")});
+    struct Drag { QString what; std::unique_ptr<QMimeData> mime; bool taken; };
+    Drag drags[] = {{"7", text_drag("7"), true},
+                    {"1,5", text_drag("1,5"), false},
+                    {"a file", std::move(file), false},
+                    {"a file's address", text_drag("file:///tmp/a.zon"), false},
+                    {"empty", text_drag(""), false},
+                    {"1 MB of digits", text_drag(QString(1 << 20, '7')), false}};
+    struct Place { const char* name; bool beside_field; };
+    const Place places[] = {{"Text1", false}, {"Text2", false}, {"Combo8_0", false}, {"Combo8_0", true},
+                            {"Combo12_0", false}, {"Combo12_0", true}, {"Combo30", false}, {"Combo30", true}};
+    for (const Place& p : places) {
+      QWidget* w = form->control(p.name);
+      QVERIFY2(w, p.name);
+      // Left end of the text, or the combo's right end, beside its edit field.
+      const QPoint at = p.beside_field ? QPoint(w->width() - 4, w->height() / 2) : QPoint(4, w->height() / 2);
+      if (p.beside_field) {
+        auto* combo = qobject_cast<ComboBox*>(w);
+        QVERIFY(combo && !combo->lineEdit()->geometry().contains(at));
+      }
+      for (int v = bar->minimum(); !text_ways_in::shows(w, at) && v <= bar->maximum(); v += bar->singleStep())
+        bar->setValue(v);
+      QVERIFY2(text_ways_in::shows(w, at), p.name);
+      for (const Drag& d : drags) {
+        const QString why = QString("%1 %2 %3").arg(d.what, p.name).arg(p.beside_field);
+        const QString shown = text_of(w), kept = tag(w);
+        const int beeps = fake.beeps;
+        const text_ways_in::Answers told = text_ways_in::drag_and_drop(w, *d.mime, at);
+        const Qt::DropAction answer = d.taken ? Qt::CopyAction : Qt::IgnoreAction;
+        QVERIFY2(told.move == answer, qPrintable(why));
+        QVERIFY2(told.drop == answer, qPrintable(why));
+        const QString now = !d.taken ? shown : p.beside_field ? shown + "7" : "7" + shown;
+        QVERIFY2(text_of(w) == now, qPrintable(why + ": " + text_of(w)));
+        QVERIFY2(tag(w) == kept, qPrintable(why));  // kept on leaving, as typed
+        QVERIFY2(fake.beeps == beeps, qPrintable(why));
+      }
+    }
+    QVERIFY(other.isActiveWindow());
+    QVERIFY(fake.messages.empty());
+  }
+
+  // While the field being left refuses its value, a paste or a drop into another field does
+  // what a click there does: the refusal's message, then, where the refusal keeps the focus
+  // (the zero check), nothing more and no sound; where the focus moves on (a number the
+  // zone file cannot hold), the text goes in. A drag that was told a copy before the drop
+  // is told at the drop what the focus change left.
+  void a_second_field_entered_while_the_first_refuses_its_value_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("focus_kept");
+    QTest::addColumn<QString>("way");
+    for (const QString way : {"click", "menu paste", "drop"}) {
+      QTest::newRow(qPrintable("zero, " + way)) << "0" << true << way;
+      QTest::newRow(qPrintable("too large, " + way)) << QString(40, '9') << false << way;
+    }
+  }
+  void a_second_field_entered_while_the_first_refuses_its_value() {
+    QFETCH(QString, typed);
+    QFETCH(bool, focus_kept);
+    QFETCH(QString, way);
+    TextBox* first = form->text_box("Text2");
+    TextBox* second = form->text_box("Text1");
+    first->setFocus(Qt::TabFocusReason);
+    const QString first_text = first->text(), first_tag = tag(first), second_text = second->text();
+    QTest::keyClicks(first, typed);
+    QGuiApplication::clipboard()->setText("7");
+    QMimeData mime;
+    mime.setText("7");
+    QWidget other;
+    text_ways_in::Answers told;
+    if (way == "click") {
+      QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(4, second->height() / 2));
+    } else if (way == "menu paste") {
+      paste_from_menu(second);
+    } else {
+      other.resize(200, 100);
+      other.show();
+      other.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&other));
+      told = text_ways_in::drag_and_drop(second, mime);
+      QCOMPARE(told.move, Qt::CopyAction);  // the focus change had not answered yet
+      form->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    QCOMPARE(fake.messages.size(), size_t(1));
+    QCOMPARE(fake.last_message(),
+             focus_kept ? zero_check_message("Text2") : number_refusal(input_place("Text2", 0)));
+    QCOMPARE(first->text(), first_text);
+    QCOMPARE(tag(first), first_tag);
+    QCOMPARE(fake.beeps, 0);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(focus_kept ? first : second));
+    QString second_now = second_text;
+    if (!focus_kept && way == "menu paste") second_now = "7";  // over the text selected on focus
+    if (!focus_kept && way == "drop") second_now = "7" + second_text;  // where it fell
+    QCOMPARE(second->text(), second_now);
+    if (way == "drop") QCOMPARE(told.drop, focus_kept ? Qt::IgnoreAction : Qt::CopyAction);
   }
 
   // A text goes in whole or not at all, by Shift+Insert and by the context menu's
@@ -165,27 +272,48 @@ class PastedTextTest : public QObject, ProgramFolderFixture {
     struct Input { const char* name; bool number; };
     const Input inputs[] = {{"Text1", true}, {"Text23", false}, {"Combo12_0", true}, {"Combo6_0", true},
                             {"Combo30", true}};
-    for (const bool by_menu : {false, true}) {
+    // Shift+Insert, the context menu's Paste, and a drag from another program dropped
+    // into the field emptied with Delete.
+    for (const QString way : {"keys", "menu", "drop"}) {
       for (const Case& c : cases) {
         bool any_taken = false;
         for (const Input& in : inputs) {
-          const QString why = QString("%1 %2 %3").arg(in.name, c.pasted.left(12)).arg(by_menu);
+          const QString why = QString("%1 %2 %3").arg(in.name, c.pasted.left(12), way);
           QWidget* w = form->control(in.name);
           QVERIFY2(w && w->isVisibleTo(form.get()), qPrintable(why));
+          // The offscreen platform does not always hand the activation back after an Open.
+          if (!form->isActiveWindow()) {
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+          }
           form->control("Text24")->setFocus(Qt::TabFocusReason);  // an Open puts the focus on Text23
           w->setFocus(Qt::TabFocusReason);
           const QString shown = text_of(w), kept = tag(w);
           const QString taken = in.number ? c.number : c.text;
           const int beeps = fake.beeps;
-          QGuiApplication::clipboard()->setText(c.pasted);
-          if (by_menu) paste_from_menu(w);
-          else QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
-          QVERIFY2(text_of(w) == (taken.isEmpty() ? shown : taken), qPrintable(why));
-          QVERIFY2(fake.beeps == beeps + (taken.isEmpty() ? 1 : 0), qPrintable(why));
+          QString before = shown;
+          if (way == "drop") {
+            QTest::keyClick(w, Qt::Key_Delete);
+            before = "";
+            QMimeData mime;
+            mime.setText(c.pasted);
+            const text_ways_in::Answers told = told_on(w, mime);
+            const Qt::DropAction answer = taken.isEmpty() ? Qt::IgnoreAction : Qt::CopyAction;
+            QVERIFY2(told.move == answer && told.drop == answer, qPrintable(why));
+          } else {
+            QGuiApplication::clipboard()->setText(c.pasted);
+            if (way == "menu") paste_from_menu(w);
+            else QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+          }
+          QVERIFY2(text_of(w) == (taken.isEmpty() ? before : taken), qPrintable(why));
+          // A paste refused beeps; a drag refused is refused before its drop.
+          QVERIFY2(fake.beeps == beeps + (taken.isEmpty() && way != "drop" ? 1 : 0), qPrintable(why));
           form->control("Text24")->setFocus(Qt::TabFocusReason);
           QVERIFY2(fake.messages.empty(), qPrintable(why));
           if (taken.isEmpty()) QVERIFY2(tag(w) == kept, qPrintable(why));
           else if (tag_field(kept, 2) != "0") QVERIFY2(unit_3(tag(w)) == taken, qPrintable(why));
+          // An emptied number shows again its text from focus time; an emptied project text stays empty.
+          if (taken.isEmpty()) QVERIFY2(text_of(w) == (in.number || way != "drop" ? shown : ""), qPrintable(why));
           any_taken = any_taken || !taken.isEmpty();
         }
         if (any_taken && c.pasted.size() < 100) QVERIFY2(save_and_open(), qPrintable(c.pasted));
@@ -214,19 +342,19 @@ class PastedTextTest : public QObject, ProgramFolderFixture {
     refused.setText("1.5e3");
     QVERIFY(!drop_on(area, refused));
     QCOMPARE(area->text(), QString(""));
-    QCOMPARE(fake.beeps, 1);
+    QCOMPARE(fake.beeps, 0);  // refused before the drop: no drop is made
     QMimeData taken;
     taken.setText("42\r\n");
     QVERIFY(drop_on(area, taken));
     QCOMPARE(area->text(), QString("42"));
-    QCOMPARE(fake.beeps, 1);
+    QCOMPARE(fake.beeps, 0);
     QCOMPARE(tag(area), kept);  // kept on leaving, as a typed number
     // A drop on another field leaves this one first, as a click there would.
     show_every_first_row();
     ComboBox* partition = form->combo("Combo12_0");
     partition->set_text("");
     taken.setText(" 5 ");
-    QVERIFY(drop_on(partition->lineEdit(), taken));
+    QVERIFY(drop_on(partition, taken));
     QCOMPARE(partition->text(), QString("5"));
     QCOMPARE(unit_3(tag(area)), QString("42"));
     QVERIFY(other.isActiveWindow());
@@ -275,7 +403,7 @@ class PastedTextTest : public QObject, ProgramFolderFixture {
     QApplication::sendEvent(units, &commit);
     QCOMPARE(units->text(), QString("350"));
     form->control("Text23")->setFocus(Qt::TabFocusReason);
-    QCOMPARE(fake.beeps, 3);
+    QCOMPARE(fake.beeps, 2);  // the menu's and the input method's; the drag was refused before its drop
 
     const QByteArray before = form_text(*form);
     QVERIFY(save_and_open());

@@ -1,14 +1,18 @@
 #include <QtTest>
 
+#include <QClipboard>
+#include <QMimeData>
 #include <QVBoxLayout>
 
 #include "gui_test.h"
+#include "text_ways_in.h"
 #include "platform/fake_services.h"
 #include "units/input_helpers.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
 #include "widgets/control_array.h"
 #include "widgets/control_events.h"
+#include "widgets/control_text.h"
 #include "widgets/tab_order.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
@@ -213,6 +217,57 @@ class WidgetsTest : public QObject {
     QCOMPARE(seen.size(), 2);   // judged up to the refused character
     QCOMPARE(fake.beeps, 1);
     QCOMPARE(edits, 1);
+  }
+
+  // The release of the last key after a paste from the context menu or a drop reaches the
+  // handlers that follow the text on release, once the text is in, in a text box and in a
+  // combo box (a drop beside its edit field too), also while the window is inactive; a
+  // refused text raises none.
+  void keyReleaseFollowsAMenuPasteOrADrop() {
+    FakeServices fake;
+    ScopedServices use(fake);
+    TestForm f;
+    auto* layout = new QVBoxLayout(&f.window);
+    auto* box = new TextBox;
+    auto* combo = new ComboBox;
+    layout->addWidget(box);
+    layout->addWidget(combo);
+    QStringList released;
+    for (QWidget* w : std::initializer_list<QWidget*>{box, combo}) {
+      set_tag(w, "1,0,0,0,0");
+      attach_events(w, {.key_press = [w](int& k) { numeric_key_filter(w, k); },
+                        .key_up = [w, box, &released](int& code, int) {
+                          released << QString("%1 %2 %3").arg(w == box ? "box" : "combo", QChar(code), control_text(w));
+                        }});
+    }
+    QVERIFY(f.show());
+    QStringList expected;
+    QGuiApplication::clipboard()->setText("12");
+    text_ways_in::paste_from_menu(box);
+    QGuiApplication::clipboard()->setText("1,2");
+    text_ways_in::paste_from_menu(box);
+    QGuiApplication::clipboard()->setText("34");
+    text_ways_in::paste_from_menu(combo);
+    expected << "box 2 12" << "combo 4 34";
+    QCOMPARE(released, expected);
+    QCOMPARE(fake.beeps, 1);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QMimeData mime;
+    mime.setText("56");
+    QCOMPARE(text_ways_in::drag_and_drop(box, mime).drop, Qt::CopyAction);
+    mime.setText("7");
+    const QPoint beside(combo->width() - 4, combo->height() / 2);
+    QVERIFY(!combo->lineEdit()->geometry().contains(beside));
+    QCOMPARE(text_ways_in::drag_and_drop(combo, mime, beside).drop, Qt::CopyAction);
+    mime.setText("7x");
+    QCOMPARE(text_ways_in::drag_and_drop(combo, mime, beside).drop, Qt::IgnoreAction);
+    expected << "box 6 5612" << "combo 7 347";
+    QCOMPARE(released, expected);
+    QCOMPARE(fake.beeps, 1);
   }
 
   void keyCancelledAtKeyDownDoesNotActButItsCharacterStillCounts() {
