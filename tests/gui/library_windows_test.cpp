@@ -998,7 +998,7 @@ class LibraryWindowsTest : public QObject {
         static_cast<profile*>(editor)->Text1[0]->setText(huge);
       }
       const QString ext = QString(e.file).mid(7);
-      for (const QString& name : {"checkout", "Check_B", "check_1", "normal1"}) {
+      for (const char* name : {"checkout", "Check_B", "check_1", "normal1"}) {
         const QString path = project + "/" + name + ext;
         shared_state().chosen_file_path = path;
         editor->save_as();
