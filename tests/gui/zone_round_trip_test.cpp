@@ -63,6 +63,33 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
   void init() { start(); }
   void cleanup() { stop(); }
 
+  // The lighting total is the density times the floor area as kept: the reopened
+  // field shows the area rounded, and the total stays.
+  void the_lighting_total_stays_when_the_area_shows_rounded() {
+    const QString path = shared_state().zone_file_path;
+    const struct {
+      QString area, shown, total;
+    } cases[] = {{"32.005", "32.01", "344.37"},
+                 {"92.903", "92.90", "999.64"},
+                 {kE20, "100000002004088000000.00", "1076000021563980000000.00"}};
+    for (const auto& c : cases) {
+      type("Text1", c.area);
+      leave();
+      QCOMPARE(text_of(input("Combo27_0")), QString("10.76"));
+      QVERIFY(commands->save_only());
+      const QByteArray first = read_all(path);
+      const auto record = zonefile::parse_zone_file(first).record;
+      QVERIFY(record);
+      QCOMPARE((*record)[zonefile::kLights][0][1], c.total);
+      open(path);
+      QCOMPARE(text_of(input("Text1")), c.shown);
+      QCOMPARE(text_of(input("Combo27_0")), QString("10.76"));
+      QVERIFY(commands->save_only());
+      const QByteArray second = read_all(path);
+      QVERIFY2(second == first, qPrintable(first_difference(first, second)));
+    }
+  }
+
   // For each case every numeric input is typed and left; the units may then be
   // switched, and every input entered and left again unchanged. Save, Open, Save: the
   // second file is the first and every value_tag holds the file's value, also once
