@@ -118,7 +118,7 @@ FileCommands::FileCommands(QWidget* main_window, FileCommandHooks hooks)
 }
 
 QString FileCommands::snapshot(const QString& name) const {
-  return shared_state().program_folder + "/" + name;
+  return snapshot_path(shared_state().program_folder, name);
 }
 
 bool FileCommands::save(const QString& path) { return hooks_.save_data && hooks_.save_data(path); }

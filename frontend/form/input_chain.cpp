@@ -39,6 +39,19 @@ QString reformatted(const QString& text) {
   const double v = text.trimmed().toDouble(&ok);
   return ok ? format_number(v, "##0.00") : text;
 }
+
+// The leave's keep of a numbered input's text into its value_tag.
+void keep_shown_value(Form1& form, int input_number, int row) {
+  QWidget* input = form.numbered_input(input_number, row);
+  if (!input) return;
+  const QString t = tag(input), text = control_text(input).trimmed();
+  // A text that shows the kept value as display_unit shows it keeps the value's own
+  // digits (a file's, or those a unit change showed again).
+  if (!leave_keeps_text(input_number, text, t)) return;
+  if (const std::optional<UnitKind> kind = unit_kind_of_tag(t))
+    form.keep_text_tag(KeepMode::value, input_number, *kind, unit_system_of_tag(t), text, row);
+}
+
 }  // namespace
 
 void Form1::on_focus(const ControlDef& def, QWidget* control) {
@@ -96,17 +109,17 @@ std::optional<QString> Form1::entry_refusal(const ControlDef& def, const QString
   if (!number_fits_units(number, *kind, unit_system_of_tag(t), def.input_number) ||
       !fits_single(shown_number(two_decimals(number))))
     return number_refusal(place);
-  // These two are written to the zone file as shown, so what they show must read as a number.
-  // (An empty rate is the design text, which the zone file also holds.)
-  const bool rate = def.name == ctl::outdoor_air_rate, written_as_shown = rate || def.name == ctl::equipment_units;
-  if (written_as_shown && !(rate && text.isEmpty()) && !zonefile::is_file_number(text))
+  // The zone file holds what such an input shows, so it must read back there.
+  if (const zonefile::ShownTextField* field = zonefile::shown_text_field(def.name);
+      field && !zonefile::holds_shown_text(*field, text))
     return no_number_refusal(place);
   // The zone file holds the lighting total, density times floor area, not the two.
-  const bool area = def.name == ctl::floor_area, density = def.name == ctl::lighting_power;
-  if (area || density) {
-    const QString area_text = area ? text : ui().Text1->text();
-    const QString density_text = density ? reformatted(text) : ui().Combo27_0->text();
-    if (!zonefile::lighting_total_fits(ui().Combo56->text(), density_text, area_text, tag(ui().Text1),
+  if (const std::optional<zonefile::LightingTotalPart> part = zonefile::lighting_total_part(def.name)) {
+    using P = zonefile::LightingTotalPart;
+    const QString application = *part == P::application ? text : ui().Combo56->text();
+    const QString density = *part == P::lighting ? reformatted(text) : ui().Combo27_0->text();
+    const QString area = *part == P::floor_area ? text : ui().Text1->text();
+    if (!zonefile::lighting_total_fits(application, density, area, tag(ui().Text1),
                                        unit_setting(tag(ui().main_area), ue_area)))
       return total_refusal(place);
   }
@@ -137,21 +150,12 @@ void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
   }
   if (h.leave_check && !h.leave_check(row)) return;
   switch (def.leave) {
-    case Leave::keep_value: {
-      const QString t = tag(control);
-      if (const std::optional<UnitKind> kind = unit_kind_of_tag(t))
-        keep_text_tag(KeepMode::value, def.input_number, *kind, unit_system_of_tag(t), control_text(control).trimmed(),
-                      row);
+    case Leave::keep_value:
+      keep_shown_value(*this, def.input_number, row);
       break;
-    }
     case Leave::station:
       // The station's values, shown or typed, reach the value_tags again.
-      for (int n : {9, 3, 4}) {
-        QWidget* input = numbered_input(n, 0);
-        const QString t = tag(input);
-        if (const std::optional<UnitKind> kind = unit_kind_of_tag(t))
-          keep_text_tag(KeepMode::value, n, *kind, unit_system_of_tag(t), control_text(input).trimmed(), 0);
-      }
+      for (int n : {9, 3, 4}) keep_shown_value(*this, n, 0);
       break;
     case Leave::keep_index: {
       QStringList f = tag(control).split(',');

@@ -64,6 +64,8 @@ struct FanMotor {
   void leave() const {
     if (shows_catalogue_item()) return;
     MainWindowState& state = main_window_state(form);
+    // The text that shows the kept heat gain keeps its own digits (a file's).
+    if (combo()->text() == fan_motor_shown(state.fan_motor_heat, state.fan_motor_unit)) return;
     state.fan_motor_heat = fan_motor_stored(combo()->text(), state.fan_motor_unit);
   }
 };

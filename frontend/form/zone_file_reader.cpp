@@ -235,15 +235,13 @@ class Reader {
   void lights() {
     const QStringList& l = line(kLights);
     set(lighting_application, l[0]);
+    // The floor area as section 5 kept it, not as it shows rounded: the next save
+    // writes the same total again.
+    set(lighting_power, lighting_shown_for_total(l[0], l[1], control_tag(f_, floor_area)));
     auto* caption = f_.findChild<QLabel*>(lighting_power_caption);
     if (l[0].trimmed() == "User Input") {
-      bool ok = false;
-      const double total = l[1].trimmed().toDouble(&ok);
-      set(lighting_power, ok ? format_number(total, "###0.00") : l[1]);
       if (caption) caption->setText(" Watt");
     } else {
-      const double density = l[1].trimmed().toDouble() / shown_number(shown_text(f_, floor_area));
-      set(lighting_power, format_number(density, "###0.00"));
       const std::optional<UnitSystem> area = unit_setting(ue_area);
       if (caption && area == UnitSystem::si) caption->setText(" Watt/sq.m.");
       if (caption && area == UnitSystem::ip) caption->setText(" Watt/sq.ft.");

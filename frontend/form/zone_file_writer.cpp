@@ -8,6 +8,8 @@
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "units/control_names.h"
+#include "units/exchanged_files.h"
+#include "units/shared_state.h"
 #include "units/row_groups.h"
 #include "units/number_format.h"
 #include "units/numbered_inputs.h"
@@ -103,7 +105,8 @@ ZoneFileRecord gather(QWidget& form, double fan_motor_heat, const std::function<
       },
       solar_rows);
   r[kLights] = {{g.trimmed(lighting_application),
-                 lighting_total_field(g.text(lighting_application), g.text(lighting_power), g.text(floor_area)),
+                 lighting_total_field(g.text(lighting_application), g.text(lighting_power),
+                                      control_tag(form, floor_area)),
                  g.two(ballast_factor), g.text(lighting_profile)}};
   done(kLights);
   r[kPeople] = {g.with_values(kPeople, 0,
@@ -163,7 +166,10 @@ QString unreadable_zone_message(const QString& problem) {
 
 FileResult save_zone_file(ZoneFormHost& host, const QString& my_filename) {
   QWidget& form = host.form();
-  const QList<int> progress = writer_progress_values(my_filename);
+  // A change snapshot is only compared, never opened; every other file is checked
+  // with its reader before it is written, whatever its name.
+  const bool snapshot = is_snapshot_path(shared_state().program_folder, my_filename);
+  const QList<int> progress = writer_progress_values(snapshot);
   const QList<int> after = {kReferences, kRoof, kExternalGlass, kCeiling, kSolarGlass, kEquipment, kSafety};
   QString problem;
   const auto record = gather_zone_record(form, host.fan_motor_heat(), &problem, [&](int section) {
@@ -173,11 +179,9 @@ FileResult save_zone_file(ZoneFormHost& host, const QString& my_filename) {
     set_progress(form, progress.last());
     return FileResult::failure("The zone could not be saved: " + problem);
   }
-  // A file its own reader refuses is never written: the old file stays. A change
-  // snapshot is only compared, never opened.
+  // A file its own reader refuses is never written: the old file stays.
   const QByteArray text = zone_file_text(*record);
-  if (const ZoneFileParse check = is_change_snapshot(my_filename) ? ZoneFileParse{record, {}} : parse_zone_file(text);
-      !check.record)
+  if (const ZoneFileParse check = snapshot ? ZoneFileParse{record, {}} : parse_zone_file(text); !check.record)
     return FileResult::failure(unreadable_zone_message(check.problem));
   return write_file_atomic(my_filename, text);
 }

@@ -31,6 +31,11 @@ inline const QString template_zone_name = "template.zon";
 // to the program folder to find unsaved changes.
 inline const QString baseline_snapshot = "check_1";
 inline const QString current_snapshot = "check_2";
+// A snapshot's path in the program folder.
+QString snapshot_path(const QString& program_folder, const QString& snapshot);
+// Whether `path` is one of the two snapshots of that program folder, known by their
+// own paths: a zone file of the user whose name merely begins alike is no snapshot.
+bool is_snapshot_path(const QString& program_folder, const QString& path);
 
 // The report file and the summary both exist in the system folder: a run's results
 // can be shown.

@@ -113,17 +113,24 @@ QString unit_kind_refusal(const QString& place) {
          "The previous value is kept.";
 }
 
-std::optional<QString> display_text(int input_number, const QString& tag) {
+std::optional<double> kept_in_shown_unit(int input_number, const QString& tag) {
   const std::optional<UnitKind> kind = unit_kind_of_tag(tag);
   if (!kind) return std::nullopt;
   const float si = static_cast<float>(shown_number(unit_3(tag)));
-  float v = si;
-  if (unit_system_of_tag(tag) != UnitSystem::si) {
-    const std::optional<double> shown = si_to_shown(si, *kind, input_number);
-    if (!shown) return std::nullopt;
-    v = static_cast<float>(*shown);
-  }
-  return two_decimals(v);
+  if (unit_system_of_tag(tag) == UnitSystem::si) return si;
+  const std::optional<double> shown = si_to_shown(si, *kind, input_number);
+  if (!shown) return std::nullopt;
+  return static_cast<float>(*shown);
+}
+
+std::optional<QString> display_text(int input_number, const QString& tag) {
+  const std::optional<double> v = kept_in_shown_unit(input_number, tag);
+  if (!v) return std::nullopt;
+  return two_decimals(*v);
+}
+
+bool leave_keeps_text(int input_number, const QString& text, const QString& tag) {
+  return display_text(input_number, tag) != text.trimmed();
 }
 
 QString kept_tag(KeepMode keep_value, int input_number, UnitKind my_type, std::optional<UnitSystem> unit_type,

@@ -74,6 +74,14 @@ QString unit_kind_refusal(const QString& place);
 // The text display_unit writes for an input from its record; nothing when the record
 // names no known kind, or shows I-P for a kind that is not converted.
 std::optional<QString> display_text(int input_number, const QString& tag);
+// The kept value in the unit system its record shows, as display_text rounds it to
+// single precision before its two decimals: what a figure derived from the input
+// uses, so that the figure does not follow the rounding of the shown text.
+std::optional<double> kept_in_shown_unit(int input_number, const QString& tag);
+// Whether a leave keeps `text` into the record: not while the text is the one
+// display_text shows for it, so that a value read from a file or shown again by a
+// unit change keeps its own digits until the user types another.
+bool leave_keeps_text(int input_number, const QString& text, const QString& tag);
 
 // The modes of keep_text_tag.
 enum class KeepMode {

@@ -186,10 +186,10 @@ void write_solar_glass(Writer& w) {
 
 void write_internal_loads(Writer& w) {
   w.line(section_header(kLights));
-  // Outside "User Input" the lighting power is a density per shown floor area unit.
-  const double watts = w.shown(lighting_application).trimmed() == "User Input"
-                           ? w.number(lighting_power)
-                           : w.number(floor_area) * w.number(lighting_power);
+  // The zone file's total: a density per unit of the floor area as kept, or the total.
+  const double watts = zonefile::lighting_total(w.shown(lighting_application), w.shown(lighting_power),
+                                                w.control(floor_area).tag)
+                           .value_or(0.0);
   // A refusal names the lighting inputs by their arrays' names ("Combo27"), as the
   // messages always have.
   w.line(w.real(watts, kLongReal, "total lighting power", "Combo27") + "," +

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "units/control_names.h"
 #include "units/unit_caption_texts.h"
+#include "units/zone_file_sections.h"
 #include "units/unit_change_rules.h"
 #include "units/number_format.h"
 #include "units/value_tag.h"
@@ -57,10 +59,62 @@ QString construction_code(const QString& shown) { return code_of(kConstructionCo
 std::optional<QString> shade_shown(const QString& code) { return shown_of(kShadeCodes, code); }
 std::optional<QString> construction_shown(const QString& code) { return shown_of(kConstructionCodes, code); }
 
+std::optional<LightingTotalPart> lighting_total_part(const QString& control_name) {
+  if (control_name == ctl::lighting_application) return LightingTotalPart::application;
+  if (control_name == ctl::lighting_power) return LightingTotalPart::lighting;
+  if (control_name == ctl::floor_area) return LightingTotalPart::floor_area;
+  return std::nullopt;
+}
+
+namespace {
+bool is_user_input(const QString& application) { return application.trimmed() == "User Input"; }
+// The lighting field as it holds its number: two decimals (a leave reformats it so).
+double lighting_number(const QString& lighting) { return shown_number(two_decimal_field(lighting)); }
+}  // namespace
+
+std::optional<double> lighting_total(const QString& application, const QString& lighting,
+                                     const QString& floor_area_tag) {
+  if (is_user_input(application)) return lighting_number(lighting);
+  const std::optional<double> area = kept_in_shown_unit(1, floor_area_tag);
+  if (!area) return std::nullopt;
+  return lighting_number(lighting) * *area;
+}
+
 QString lighting_total_field(const QString& application, const QString& lighting,
-                             const QString& floor_area) {
-  if (application.trimmed() == "User Input") return two_decimal_field(lighting);
-  return two_decimals(shown_number(lighting) * shown_number(floor_area));
+                             const QString& floor_area_tag) {
+  return two_decimals(lighting_total(application, lighting, floor_area_tag).value_or(0.0));
+}
+
+QString lighting_shown_for_total(const QString& application, const QString& total_field,
+                                 const QString& floor_area_tag) {
+  bool ok = false;
+  const double total = total_field.trimmed().toDouble(&ok);
+  if (is_user_input(application)) return ok ? format_number(total, "###0.00") : total_field;
+  // Density d (two decimals) gave the total round(d x A); over A it rounds to d again.
+  return format_number(total / kept_in_shown_unit(1, floor_area_tag).value_or(0.0), "###0.00");
+}
+
+namespace {
+const ShownTextField kShownTextFields[] = {
+    {ctl::equipment_units, kEquipment, 2, false},
+    {ctl::outdoor_air_rate, kOutdoorAir, 3, true},
+};
+}  // namespace
+
+const ShownTextField* shown_text_field(const QString& control_name) {
+  for (const ShownTextField& f : kShownTextFields)
+    if (control_name == QLatin1String(f.control)) return &f;
+  return nullptr;
+}
+
+const ShownTextField* shown_text_field(int section, int field) {
+  for (const ShownTextField& f : kShownTextFields)
+    if (f.section == section && f.field == field) return &f;
+  return nullptr;
+}
+
+bool holds_shown_text(const ShownTextField& field, const QString& text) {
+  return (field.empty_allowed && text.isEmpty()) || is_file_number(text);
 }
 
 bool is_file_number(const QString& field) {
@@ -71,24 +125,22 @@ bool is_file_number(const QString& field) {
 
 bool lighting_total_fits(const QString& application, const QString& lighting, const QString& floor_area,
                          const QString& floor_area_tag, std::optional<UnitSystem> area_setting) {
-  if (!is_file_number(lighting_total_field(application, lighting, floor_area))) return false;
+  const QString kept = leave_keeps_text(1, floor_area, floor_area_tag)
+                           ? kept_tag(KeepMode::value, 1, UnitKind::area, unit_system_of_tag(floor_area_tag),
+                                      floor_area.trimmed(), floor_area_tag)
+                           : floor_area_tag;
+  if (!is_file_number(lighting_total_field(application, lighting, kept))) return false;
   if (!area_setting) return true;
   const UnitSystem other = *area_setting == UnitSystem::si ? UnitSystem::ip : UnitSystem::si;
-  // The floor area as kept, shown in the other system; the density converted as
-  // the unit change converts it (a text that is no plain number stays).
-  const QString kept = kept_tag(KeepMode::value, 1, UnitKind::area, unit_system_of_tag(floor_area_tag),
-                                floor_area.trimmed(), floor_area_tag);
-  const std::optional<QString> area_other =
-      display_text(1, kept_tag(KeepMode::type, 1, UnitKind::area, other, " ", kept));
-  if (!area_other) return true;
-  // A total in W ("User Input") is not converted.
+  // A total in W ("User Input") is not converted; a density is, as the unit change
+  // converts it (a text that is no plain number stays).
   const QString lighting_other =
-      application.trimmed() == "User Input"
-          ? lighting
-          : units::converted_lighting_density(lighting, area_setting, other).value_or(lighting);
+      is_user_input(application) ? lighting
+                                 : units::converted_lighting_density(lighting, area_setting, other).value_or(lighting);
   // The density the other system shows is read again when its field is left.
   return fits_single(shown_number(lighting_other)) &&
-         is_file_number(lighting_total_field(application, lighting_other, *area_other));
+         is_file_number(lighting_total_field(application, lighting_other,
+                                             kept_tag(KeepMode::type, 1, UnitKind::area, other, " ", kept)));
 }
 
 QString fan_motor_field(const QString& shown, const QStringList& items, double fan_motor_heat) {
@@ -96,12 +148,8 @@ QString fan_motor_field(const QString& shown, const QStringList& items, double f
   return two_decimals(fan_motor_heat);
 }
 
-bool is_change_snapshot(const QString& path) {
-  return path.section('\\', -1).section('/', -1).startsWith("check", Qt::CaseInsensitive);
-}
-
-QList<int> writer_progress_values(const QString& path) {
-  if (is_change_snapshot(path)) return {55, 60, 65, 70, 75, 80, 85};
+QList<int> writer_progress_values(bool change_snapshot) {
+  if (change_snapshot) return {55, 60, 65, 70, 75, 80, 85};
   return {15, 20, 25, 30, 35, 40, 45};
 }
 

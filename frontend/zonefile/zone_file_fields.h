@@ -33,30 +33,59 @@ QString construction_code(const QString& shown);
 std::optional<QString> shade_shown(const QString& code);
 std::optional<QString> construction_shown(const QString& code);
 
-// Total lighting watts: the shown total for "User Input", else density times floor area.
+// The inputs whose texts form the lighting total (section 13, field 2): the
+// application, the lighting field (a density per shown unit of floor area, or the
+// total in W for "User Input") and the floor area.
+enum class LightingTotalPart { application, lighting, floor_area };
+std::optional<LightingTotalPart> lighting_total_part(const QString& control_name);
+
+// Total lighting watts from the kept values: for "User Input" the number the lighting
+// field holds (two decimals), else that density times the floor area as its value_tag
+// keeps it, in the unit shown. Never from the floor area's shown text, whose rounding
+// would move the total at each save and open. Nothing when the record names no kind.
+std::optional<double> lighting_total(const QString& application, const QString& lighting,
+                                     const QString& floor_area_tag);
 QString lighting_total_field(const QString& application, const QString& lighting,
-                             const QString& floor_area);
+                             const QString& floor_area_tag);
+// What the lighting field shows for the total a file holds, the floor area's value_tag
+// restored from the same file: the total itself for "User Input", else the density
+// that gives the same total again.
+QString lighting_shown_for_total(const QString& application, const QString& total_field,
+                                 const QString& floor_area_tag);
+
+// The inputs whose shown text the zone file holds as it is (no value_tag keeps them),
+// so their text must read back as a number: where the file holds each, and whether an
+// empty text may stand there (the outdoor-air rate's design text is empty).
+struct ShownTextField {
+  const char* control;  // an array's name for a row input
+  int section;
+  int field;  // counted from 1
+  bool empty_allowed;
+};
+// The entry for this control (an array's name for a row input), or nullptr.
+const ShownTextField* shown_text_field(const QString& control_name);
+// The entry for this field of a section, or nullptr.
+const ShownTextField* shown_text_field(int section, int field);
+// Whether the text is one the file holds there and reads back.
+bool holds_shown_text(const ShownTextField& field, const QString& text);
 
 // A field that reads whole as a number the form can keep (single precision), as
 // the zone file's reader takes it.
 bool is_file_number(const QString& field);
 
-// Whether the lighting total of these shown texts is a number the zone file holds,
-// in the area system shown now (`area_setting`) and after a change to the other
-// system (the density and the floor area as a unit change shows them); the density
-// shown after that change fits single precision too.
+// Whether the lighting total is a number the zone file holds, in the area system
+// shown now (`area_setting`) and after a change to the other system (the density as
+// a unit change converts it); the density shown after that change fits single
+// precision too. The floor area is taken as it is kept once `floor_area` (its text)
+// is left.
 bool lighting_total_fits(const QString& application, const QString& lighting, const QString& floor_area,
                          const QString& floor_area_tag, std::optional<UnitSystem> area_setting);
 
 // The catalogue item's trimmed text, or the kept heat gain in Btu/h with two decimals.
 QString fan_motor_field(const QString& shown, const QStringList& items, double fan_motor_heat);
 
-// A file whose own name begins with "check" (any case): a change snapshot, which
-// only the change check compares and no reader opens.
-bool is_change_snapshot(const QString& path);
-
-// Progress values after sections 4, 6, 8, 10, 12, 15 and 20; a file whose own name
-// begins with "check" (any case) is a change snapshot and gets the later values.
-QList<int> writer_progress_values(const QString& path);
+// Progress values after sections 4, 6, 8, 10, 12, 15 and 20; a change snapshot gets
+// the later ones.
+QList<int> writer_progress_values(bool change_snapshot);
 
 }  // namespace zonefile

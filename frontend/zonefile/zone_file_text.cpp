@@ -91,9 +91,8 @@ QString line_problem(int section, const QStringList& f) {
     return QStringLiteral("Section %1, field %2 holds no valid value.").arg(section).arg(field);
   };
   for (int n : number_fields(section)) {
-    // An empty outdoor-air rate is the form's design text; the form shows it as read.
-    if (section == kOutdoorAir && n == 3 && f[n - 1].isEmpty()) continue;
-    if (!is_file_number(f[n - 1])) return bad(n);
+    const ShownTextField* shown = shown_text_field(section, n);
+    if (shown ? !holds_shown_text(*shown, f[n - 1]) : !is_file_number(f[n - 1])) return bad(n);
   }
   // The value triples (kind, unit system, value in SI) of the numbered inputs.
   for (const units::NumberedInput* in : units::inputs_in_zone_section(section)) {

@@ -6,6 +6,7 @@
 #include "units/outdoor_air_rate.h"
 #include "zonefile/engine_input_fields.h"
 #include "zonefile/engine_input_text.h"
+#include "zonefile/zone_file_text.h"
 
 namespace engine_input_text_test {
 
@@ -304,6 +305,12 @@ TEST(EngineInputText, LightingAndOutdoorAir) {
   EXPECT_EQ(line_after(text, "[[LIGHTS = WATT TOTAL(minus for auto).BALLAST ALLOWANCE.PATTERN FILE]").toStdString(),
             "1234.57,1.28,../../project/default.lig");
   EXPECT_EQ(line_after(text, kOutdoorHeader).toStdString(), "67.81,y,../../project/default.ven");
+  // A density: times the floor area as kept, not as it shows rounded (32.01 gives 344.43).
+  f.set("Combo56", "Office");
+  f.set("Combo27_0", "10.76");
+  f.set("Text1", "32.01", si_tag("area", "32.005"));
+  EXPECT_EQ(line_after(build(f).text, zonefile::section_header(13)).toStdString(),
+            "344.37,1.28,../../project/default.lig");
 }
 
 TEST(EngineInputFields, FittingAndFormatting) {

@@ -120,4 +120,22 @@ TEST(ValueTag, KeepDisplayRoundTrip) {
   }
 }
 
+// A leave keeps a text only where it is not what the record shows already: a value
+// that shows rounded keeps its own digits until another number is typed.
+TEST(ValueTag, LeaveKeepsOnlyATextTheRecordDoesNotShow) {
+  struct Case { int input; const char* tag; const char* text; bool keeps; };
+  const Case cases[] = {
+      {1, "1,0,area,SI,32.005", "32.01", false},  {1, "1,0,area,SI,32.005", " 32.01 ", false},
+      {1, "1,0,area,SI,32.005", "32.005", true},  {1, "1,0,area,SI,32.005", "32.010", true},
+      {1, "1,0,area,IP,32.005", "344.51", false}, {1, "1,0,area,IP,32.005", "344.5", true},
+      {1, "1,0,area,SI,1E+20", "100000002004088000000.00", false},
+      {9, "1,0,temperature,IP,7.1", "12.78", false},
+      {1, "1,0,nokind,SI,32", "32.00", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(leave_keeps_text(c.input, c.text, c.tag), c.keeps) << c.tag << " " << c.text;
+  EXPECT_FLOAT_EQ(kept_in_shown_unit(1, "1,0,area,IP,32.005").value_or(0), 344.5102f);
+  EXPECT_FLOAT_EQ(kept_in_shown_unit(1, "1,0,area,SI,32.005").value_or(0), 32.005f);
+  EXPECT_EQ(kept_in_shown_unit(1, "1,0,nokind,SI,32"), std::nullopt);
+}
+
 }  // namespace value_tag_test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "units/exchanged_files.h"
 #include "zonefile/zone_file_fields.h"
 
 namespace zone_file_fields_test {
@@ -26,8 +27,6 @@ TEST(ZoneFileFields, ShownTextsBecomeFields) {
       {shade_code("yes"), ""},
       {construction_code("Medium"), "m"},
       {construction_code("Heavy"), "h"},
-      {lighting_total_field("Office", "10.00", "32.00"), "320.00"},
-      {lighting_total_field(" User Input ", "1500", "32.00"), "1500.00"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.want.toStdString();
   EXPECT_EQ(value_triple("1,0,area,SI,32.00,7"), QStringList({"area", "SI", "32.00"}));
@@ -76,11 +75,64 @@ TEST(ZoneFileFields, FanMotorWritesItemOrKeptHeat) {
   EXPECT_EQ(fan_motor_field("User Input ", items, 0), "0.00");
 }
 
-TEST(ZoneFileFields, SnapshotsGetTheLaterProgressValues) {
-  EXPECT_EQ(writer_progress_values("/p/project/Room1.zon"), QList<int>({15, 20, 25, 30, 35, 40, 45}));
-  EXPECT_EQ(writer_progress_values("/p/check_1"), QList<int>({55, 60, 65, 70, 75, 80, 85}));
-  EXPECT_EQ(writer_progress_values("/p/CHECK_2"), QList<int>({55, 60, 65, 70, 75, 80, 85}));
-  EXPECT_EQ(writer_progress_values("/check/zone.zon").last(), 45);
+// The snapshots are known by their own paths; a zone file named alike is checked
+// by its reader like any other, and moves the progress bar as a zone file.
+TEST(ZoneFileFields, SnapshotsAreKnownByTheirPaths) {
+  for (const char* path : {"/p/check_1", "/p/check_2", "/p/./check_1", "/p/project/../check_2"})
+    EXPECT_TRUE(is_snapshot_path("/p", path)) << path;
+  for (const char* path : {"/p/checkout.zon", "/p/Check_B.zon", "/p/project/check_1", "/p/CHECK_1", "/p/check_10",
+                           "/q/check_1", "check_1"})
+    EXPECT_FALSE(is_snapshot_path("/p", path)) << path;
+  EXPECT_FALSE(is_snapshot_path("", "/check_1"));
+  EXPECT_EQ(writer_progress_values(false), QList<int>({15, 20, 25, 30, 35, 40, 45}));
+  EXPECT_EQ(writer_progress_values(true), QList<int>({55, 60, 65, 70, 75, 80, 85}));
+}
+
+// The lighting total comes from the floor area as kept, and the density the reader
+// shows for it gives the same total again, however the floor area shows rounded.
+TEST(ZoneFileFields, LightingTotalFollowsTheKeptFloorArea) {
+  struct Case {
+    const char* application;
+    const char* lighting;
+    QString area_tag;
+    const char* total;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Office", "10.76", "1,0,area,SI,32.005", "344.37", "10.76"},   // shows 32.01: 344.43 from the text
+      {"Office", "10.76", "1,0,area,SI,92.903", "999.64", "10.76"},   // shows 92.90: 999.60
+      {"Office", "10.76", "1,0,area,SI,32", "344.32", "10.76"},
+      {"Office", "10.76", "1,0,area,SI,1E+20", "1076000021563980000000.00", "10.76"},
+      {"Office", "1.00", "1,0,area,IP,32.005", "344.51", "1.00"},     // 344.5102 sq.ft.
+      {"Office", "10.765", "1,0,area,SI,32", "344.64", "10.77"},      // the field holds two decimals
+      {"Office", "10.77", "1,0,area,SI,.5", "5.39", "10.78"},         // small areas: a density that gives it again
+      {" User Input ", "1500", "1,0,area,SI,32.005", "1500.00", "1500.00"},
+      {"User Input", "1e20", "1,0,area,SI,32", "100000000000000000000.00", "100000000000000000000.00"},
+  };
+  for (const Case& c : cases) {
+    const QString total = lighting_total_field(c.application, c.lighting, c.area_tag);
+    EXPECT_EQ(total, c.total) << c.area_tag.toStdString();
+    const QString shown = lighting_shown_for_total(c.application, total, c.area_tag);
+    EXPECT_EQ(shown, c.shown) << c.area_tag.toStdString();
+    EXPECT_EQ(lighting_total_field(c.application, shown, c.area_tag), total) << c.area_tag.toStdString();
+  }
+}
+
+// The inputs the file holds as shown read back as numbers; only the rate may be empty.
+TEST(ZoneFileFields, ShownTextFieldsHoldNumbers) {
+  const ShownTextField* rate = shown_text_field("Combo38");
+  const ShownTextField* units = shown_text_field("Text5");
+  ASSERT_TRUE(rate && units);
+  EXPECT_EQ(shown_text_field(17, 3), rate);
+  EXPECT_EQ(shown_text_field(15, 2), units);
+  EXPECT_EQ(shown_text_field("Text1"), nullptr);
+  EXPECT_TRUE(holds_shown_text(*rate, ""));
+  EXPECT_FALSE(holds_shown_text(*units, ""));
+  for (const ShownTextField* f : {rate, units}) {
+    EXPECT_TRUE(holds_shown_text(*f, "7.08"));
+    EXPECT_FALSE(holds_shown_text(*f, "."));
+    EXPECT_FALSE(holds_shown_text(*f, "1E+39"));
+  }
 }
 
 }  // namespace zone_file_fields_test

@@ -37,39 +37,14 @@ using top_windows::flush;
 // that its reader refuses. On the real main window and editors, with the real file
 // commands.
 using namespace test_files;
-
-QString text_of(QWidget* w) {
-  if (auto* c = qobject_cast<ComboBox*>(w)) return c->text();
-  if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
-  return "<none>";
-}
-
-
-
+using zone_round_trip::text_of;
 
 const QString kNines(400, '9');
 const QString kE20 = "1" + QString(20, '0');
 
-class EntryRangeTest : public QObject, ProgramFolderFixture {
+class EntryRangeTest : public QObject, zone_round_trip::MainFormFixture {
   Q_OBJECT
-  std::unique_ptr<Form1> form;
-  std::unique_ptr<Form1Host> host;
-  std::unique_ptr<FileCommands> commands;
 
-  QWidget* input(const QString& name) { return form->control(name); }
-  // Focus, then the keys as the user types them over the selected text.
-  void type(const QString& name, const QString& keys) {
-    input(name)->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(QApplication::focusWidget(), keys);
-  }
-  // Leaves the focused input for the project name (a refused zero check takes it back).
-  void leave() { input("Text23")->setFocus(Qt::TabFocusReason); }
-  // The unit selector of the form, answered Ok: 0 SI, 1 I-P.
-  void choose_units(int item) {
-    fake.message_answers = {MsgAnswer::Ok};
-    QVERIFY(form->combo("Combo47")->set_list_index(item));
-  }
-  bool save_and_open() { return zone_round_trip::save_and_open(*commands, *form, fake); }
   // A library editor opened through its chooser button on a project file.
   template <class E>
   E* open_editor(const QString& button, const QString& file, const QString& name) {
@@ -96,26 +71,11 @@ class EntryRangeTest : public QObject, ProgramFolderFixture {
   }
 
  private slots:
-  void init() {
-    set_up();
-    shared_state().project_folder = program + "/project";
-    for (const QString& name : QDir(kShipped).entryList(QDir::Files))
-      QVERIFY(QFile::copy(kShipped + "/" + name, program + "/project/" + name));
-    form = std::make_unique<Form1>();
-    start_up(*form);
-    host = std::make_unique<Form1Host>(*form);
-    commands = std::make_unique<FileCommands>(form.get(), zone_file_hooks(*host, [] { return false; }));
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-  }
+  void init() { start(); }
   void cleanup() {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* editor = qobject_cast<LibraryEditor*>(w); editor && editor->isVisible()) close_editor(editor);
-    commands.reset();
-    host.reset();
-    form.reset();
-    scope.reset();
+    stop();
   }
 
   // Typed in I-P, 0.01 sq.ft. and 0.01 ft are 0.00 in SI: refused where they enter,
@@ -239,10 +199,7 @@ class EntryRangeTest : public QObject, ProgramFolderFixture {
   // Every numeric input typed with each text in SI and in I-P, the units switched
   // there and back, then saved and opened: the file always opens again as saved.
   void every_input_keeps_only_what_its_file_opens_again() {
-    for (const rows::RowGroupDef& g : rows::row_groups()) {
-      ComboBox* count = form->combo(g.count_combo);
-      if (count->text() == "0") QVERIFY(count->set_list_index(count->findText("1")));
-    }
+    show_a_row_of_every_group();
     // Beyond a double (310 digits) in SI; the values zero in the other system in I-P.
     const QString beyond_double(310, '9');
     const std::pair<int, QStringList> rounds[] = {{0, {"0", ".", "0.001", beyond_double, "5."}},
@@ -250,20 +207,15 @@ class EntryRangeTest : public QObject, ProgramFolderFixture {
     for (const auto& [units, texts] : rounds) {
       for (const QString& typed : texts) {
         choose_units(units);
-        int inputs = 0;
-        for (const ControlDef& d : control_defs()) {
-          if (d.key_press != KeyPress::general || tag_field(d.tag, 0) != "1") continue;
-          QWidget* w = input(d.row_array ? d.name + "_0" : d.name);
-          QVERIFY2(w, qPrintable(d.name));
-          if (!w->isEnabled() || !w->isVisibleTo(form.get())) continue;
+        const QList<QWidget*> inputs = numeric_inputs();
+        for (QWidget* w : inputs) {
           type(w->objectName(), typed);
           leave();
           leave();  // a refused zero took the focus back
           // No input keeps a number beyond single precision, whatever it shows.
-          if (typed == beyond_double) QVERIFY2(text_of(w) != typed, qPrintable(d.name));
-          ++inputs;
+          if (typed == beyond_double) QVERIFY2(text_of(w) != typed, qPrintable(w->objectName()));
         }
-        QVERIFY(inputs > 30);
+        QVERIFY(inputs.size() > 30);
         choose_units(1 - units);
         choose_units(units);
         QVERIFY2(save_and_open(), qPrintable(typed.left(8) + ": " + fake.last_message()));
@@ -271,22 +223,36 @@ class EntryRangeTest : public QObject, ProgramFolderFixture {
     }
   }
 
-  // Texts set by code pass no entry check: the save finds what its reader would
-  // refuse, writes nothing, keeps the old file and names the field.
+  // Values set by code pass no entry check: the save finds what its reader would
+  // refuse, writes nothing, keeps the old file and names the field, whatever the
+  // file's name; only the change snapshots themselves go unchecked.
   void a_save_never_writes_what_its_reader_refuses() {
     QVERIFY(commands->save_only());
     const QString path = shared_state().zone_file_path;
     const QByteArray before = read_all(path);
     QVERIFY(!before.isEmpty());
     form->text_box("Text1")->set_text(kE20);
+    form->keep_text_tag(KeepMode::value, 1, UnitKind::area, UnitSystem::si, kE20, 0);
     form->combo("Combo27_0")->set_text(kE20);
-    const size_t messages = fake.messages.size();
+    const QString refused = "The zone was not saved: the file could not be opened again.\r"
+                            "Section 13 (LIGHTS), field 2 holds no valid value.\r"
+                            "The file keeps what it held before.";
+    size_t messages = fake.messages.size();
     QVERIFY(!commands->save_only());
     QCOMPARE(fake.messages.size(), messages + 1);
-    QCOMPARE(fake.last_message(), QString("The zone was not saved: the file could not be opened again.\r"
-                                          "Section 13 (LIGHTS), field 2 holds no valid value.\r"
-                                          "The file keeps what it held before."));
+    QCOMPARE(fake.last_message(), refused);
     QCOMPARE(read_all(path), before);
+    // Save As under names that begin like the snapshots' ("check") is no snapshot.
+    for (const QString name : {"normal1.zon", "checkout.zon", "Check_B.zon", "check_1"}) {
+      shared_state().chosen_file_path = program + "/project/" + name;
+      shared_state().chosen_file_name = name;
+      messages = fake.messages.size();
+      QVERIFY2(!commands->save_as(), qPrintable(name));
+      QCOMPARE(fake.messages.size(), messages + 1);
+      QCOMPARE(fake.last_message(), refused);
+      QVERIFY2(!QFile::exists(program + "/project/" + name), qPrintable(name));
+      QCOMPARE(shared_state().zone_file_path, path);
+    }
   }
 
   // A refused zero leaves the field showing the value a save writes.

@@ -159,6 +159,7 @@ class ZoneFileTest : public QObject {
 
   void save_writes_atomically_and_reports_failures() {
     DesignFormHost h;
+    shared_state().program_folder = dir.path();
     const QString path = dir.path() + "/check_1";
     QVERIFY(save_data(h, path));
     QCOMPARE(read_all(path), gathered_text(h));

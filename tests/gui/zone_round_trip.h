@@ -6,17 +6,34 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFileInfo>
+#include <QLineEdit>
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <memory>
 
 #include "app/file_commands.h"
+#include "form/control_defs.h"
 #include "form/form1.h"
 #include "form/form1_host.h"
 #include "form/zone_file_writer.h"
 #include "platform/fake_services.h"
 #include "program_folder.h"
+#include "units/row_groups.h"
 #include "units/shared_state.h"
+#include "units/value_tag.h"
+#include "widgets/combo_box.h"
 #include "zonefile/zone_file_text.h"
 
 namespace zone_round_trip {
+
+// The text an input shows.
+inline QString text_of(QWidget* w) {
+  if (auto* c = qobject_cast<ComboBox*>(w)) return c->text();
+  if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
+  return "<none>";
+}
 
 inline QByteArray form_text(Form1& form) {
   const auto record = zonefile::gather_zone_record(form, main_window_state(form).fan_motor_heat);
@@ -34,6 +51,67 @@ inline bool save_and_open(FileCommands& commands, Form1& form, const FakeService
   commands.open_file();
   return fake.messages.size() == before && form_text(form) == saved;
 }
+
+// The main window with the real file commands on a program folder of its own, and
+// the user's ways in: a test class derives from it, calls start() in init() and
+// stop() in cleanup().
+struct MainFormFixture : test_files::ProgramFolderFixture {
+  std::unique_ptr<Form1> form;
+  std::unique_ptr<Form1Host> host;
+  std::unique_ptr<FileCommands> commands;
+
+  void start() {
+    set_up();
+    shared_state().project_folder = program + "/project";
+    for (const QString& name : QDir(test_files::kShipped).entryList(QDir::Files))
+      QVERIFY(QFile::copy(test_files::kShipped + "/" + name, program + "/project/" + name));
+    form = std::make_unique<Form1>();
+    start_up(*form);
+    host = std::make_unique<Form1Host>(*form);
+    commands = std::make_unique<FileCommands>(form.get(), zone_file_hooks(*host, [] { return false; }));
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  }
+  void stop() {
+    commands.reset();
+    host.reset();
+    form.reset();
+    scope.reset();
+  }
+
+  QWidget* input(const QString& name) { return form->control(name); }
+  // Focus, then the keys as the user types them over the selected text.
+  void type(const QString& name, const QString& keys) {
+    input(name)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+  }
+  // Leaves the focused input for the project name (a refused zero check takes it back).
+  void leave() { input("Text23")->setFocus(Qt::TabFocusReason); }
+  // The unit selector of the form, answered Ok: 0 SI, 1 I-P.
+  void choose_units(int item) {
+    fake.message_answers = {MsgAnswer::Ok};
+    QVERIFY(form->combo("Combo47")->set_list_index(item));
+  }
+  bool save_and_open() { return zone_round_trip::save_and_open(*commands, *form, fake); }
+  // Every row group shows at least its first row.
+  void show_a_row_of_every_group() {
+    for (const rows::RowGroupDef& g : rows::row_groups()) {
+      ComboBox* count = form->combo(g.count_combo);
+      if (count->text() == "0") QVERIFY(count->set_list_index(count->findText("1")));
+    }
+  }
+  // The numeric inputs the user can type into now (the first row of a row input).
+  QList<QWidget*> numeric_inputs() {
+    QList<QWidget*> found;
+    for (const ControlDef& d : control_defs()) {
+      if (d.key_press != KeyPress::general || tag_field(d.tag, 0) != "1") continue;
+      QWidget* w = input(d.row_array ? d.name + "_0" : d.name);
+      if (w && w->isEnabled() && w->isVisibleTo(form.get())) found << w;
+    }
+    return found;
+  }
+};
 
 }  // namespace zone_round_trip
 

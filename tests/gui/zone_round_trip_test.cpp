@@ -1,0 +1,157 @@
+#include <QtTest>
+
+#include "gui_test.h"
+#include "program_folder.h"
+#include "units/numbered_inputs.h"
+#include "units/shared_state.h"
+#include "widgets/tag.h"
+#include "zone_round_trip.h"
+#include "zonefile/zone_file_fields.h"
+#include "zonefile/zone_file_text.h"
+
+namespace zone_round_trip_test {
+
+// A zone saved, opened and saved again without an edit is the same file, whatever
+// was typed: every numeric input of the main window, by keys, with the real file
+// commands, in SI and in I-P and across the unit selector.
+using namespace test_files;
+using zone_round_trip::text_of;
+
+// The first value_tag of a numbered input that does not hold its triple in `file`
+// (input, tag's triple, file's triple); empty when all do.
+QString tag_unlike_file(Form1& form, const QByteArray& file) {
+  const zonefile::ZoneFileParse parsed = zonefile::parse_zone_file(file);
+  if (!parsed.record) return "the file is refused: " + parsed.problem;
+  for (const units::NumberedInput& in : units::numbered_inputs()) {
+    const auto& lines = (*parsed.record)[in.zone_section];
+    for (int r = 0; r < static_cast<int>(lines.size()); ++r) {
+      const QStringList want = lines[r].mid(in.zone_column, 3);
+      const QStringList kept = zonefile::value_triple(tag(form.control(in.control(r))));
+      if (kept != want) return in.control(r) + " keeps " + kept.join(',') + ", the file holds " + want.join(',');
+    }
+  }
+  return {};
+}
+
+// The first line where two files differ.
+QString first_difference(const QByteArray& a, const QByteArray& b) {
+  const QList<QByteArray> la = a.split('\n'), lb = b.split('\n');
+  for (int i = 0; i < std::max(la.size(), lb.size()); ++i)
+    if (la.value(i) != lb.value(i))
+      return QString("line %1: %2 then %3").arg(i + 1).arg(QString::fromLatin1(la.value(i).trimmed()),
+                                                           QString::fromLatin1(lb.value(i).trimmed()));
+  return {};
+}
+
+const QString kE20 = "1" + QString(20, '0');
+
+class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
+  Q_OBJECT
+
+  // The user tabs into the input and out again without typing.
+  void pass_through(const QString& name) {
+    input(name)->setFocus(Qt::TabFocusReason);
+    leave();
+  }
+  void open(const QString& path) {
+    shared_state().chosen_file_path = path;
+    shared_state().chosen_file_name = QFileInfo(path).fileName();
+    commands->open_file();
+  }
+
+ private slots:
+  void init() { start(); }
+  void cleanup() { stop(); }
+
+  // The lighting total is the density times the floor area as kept: the reopened
+  // field shows the area rounded, and the total stays.
+  void the_lighting_total_stays_when_the_area_shows_rounded() {
+    const QString path = shared_state().zone_file_path;
+    const struct {
+      QString area, shown, total;
+    } cases[] = {{"32.005", "32.01", "344.37"},
+                 {"92.903", "92.90", "999.64"},
+                 {kE20, "100000002004088000000.00", "1076000021563980000000.00"}};
+    for (const auto& c : cases) {
+      type("Text1", c.area);
+      leave();
+      QCOMPARE(text_of(input("Combo27_0")), QString("10.76"));
+      QVERIFY(commands->save_only());
+      const QByteArray first = read_all(path);
+      const auto record = zonefile::parse_zone_file(first).record;
+      QVERIFY(record);
+      QCOMPARE((*record)[zonefile::kLights][0][1], c.total);
+      open(path);
+      QCOMPARE(text_of(input("Text1")), c.shown);
+      QCOMPARE(text_of(input("Combo27_0")), QString("10.76"));
+      QVERIFY(commands->save_only());
+      const QByteArray second = read_all(path);
+      QVERIFY2(second == first, qPrintable(first_difference(first, second)));
+    }
+  }
+
+  // For each case every numeric input is typed and left; the units may then be
+  // switched, and every input entered and left again unchanged. Save, Open, Save: the
+  // second file is the first and every value_tag holds the file's value, also once
+  // every input was entered and left again.
+  void save_open_save_gives_the_same_file() {
+    show_a_row_of_every_group();
+    // The station's values and the fan motor's heat gain are typed only with "User Input".
+    for (const char* list : {"Combo55", "Combo37"}) {
+      ComboBox* c = form->combo(list);
+      QVERIFY(c->set_list_index(c->count() - 1));
+    }
+    const QString path = shared_state().zone_file_path;
+    const struct {
+      int typed_units;  // the unit selector's item: 0 SI, 1 I-P
+      QString text;
+      int saved_units;
+    } cases[] = {
+        {0, "32.005", 0}, {0, "92.903", 0}, {1, "92.903", 1}, {0, kE20, 0}, {1, kE20, 1},
+        {0, "32.005", 1}, {1, "32.005", 0}, {0, kE20, 1},     {1, kE20, 0},
+    };
+    for (const auto& c : cases) {
+      const QString what = QString("%1 typed in %2, saved in %3: ")
+                               .arg(c.text, c.typed_units ? "I-P" : "SI", c.saved_units ? "I-P" : "SI");
+      choose_units(c.typed_units);
+      const QList<QWidget*> inputs = numeric_inputs();
+      QVERIFY(inputs.size() > 30);
+      int taken = 0;
+      for (QWidget* w : inputs) {
+        const size_t messages = fake.messages.size();
+        type(w->objectName(), c.text);
+        leave();
+        leave();  // a refused zero took the focus back
+        if (fake.messages.size() == messages && text_of(w) != shared_state().saved_focus_text) ++taken;
+      }
+      // Most inputs take the text; the rest refuse it (a lighting total too large).
+      QVERIFY2(taken >= inputs.size() - 3, qPrintable(what + QString("%1 of %2 taken").arg(taken).arg(inputs.size())));
+      choose_units(c.saved_units);
+      auto pass_through_all = [&] {
+        for (QWidget* w : inputs) pass_through(w->objectName());
+      };
+      pass_through_all();
+      const size_t messages = fake.messages.size();
+      QVERIFY2(commands->save_only(), qPrintable(what + fake.last_message()));
+      const QByteArray first = read_all(path);
+      open(path);
+      QVERIFY2(tag_unlike_file(*form, first).isEmpty(), qPrintable(what + tag_unlike_file(*form, first)));
+      QVERIFY2(commands->save_only(), qPrintable(what + fake.last_message()));
+      const QByteArray second = read_all(path);
+      QVERIFY2(second == first, qPrintable(what + first_difference(first, second)));
+      // Entered and left without a change, an input keeps the file's value.
+      pass_through_all();
+      QVERIFY2(tag_unlike_file(*form, first).isEmpty(), qPrintable(what + tag_unlike_file(*form, first)));
+      QVERIFY2(commands->save_only(), qPrintable(what + fake.last_message()));
+      QVERIFY2(fake.messages.size() == messages, qPrintable(what + fake.last_message()));
+      const QByteArray third = read_all(path);
+      QVERIFY2(third == first, qPrintable(what + first_difference(first, third)));
+    }
+  }
+};
+
+KVZ_GUI_TEST(ZoneRoundTripTest)
+
+}  // namespace zone_round_trip_test
+
+#include "zone_round_trip_test.moc"
