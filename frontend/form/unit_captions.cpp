@@ -9,6 +9,7 @@
 #include "widgets/combo_box.h"
 #include "units/value_tag.h"
 #include "widgets/tag.h"
+#include "zonefile/zone_file_fields.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void change_caption_from_display_event(QWidget& form, std::optional<UnitSystem> 
                                        std::optional<UnitSystem> my_type6, std::optional<UnitSystem> my_type7) {
   units::DisplayEventInput in;
   in.systems = {my_type1, my_type2, my_type3, my_type4, my_type5, my_type6, my_type7};
-  in.lighting_user_input = text_of(form, "Combo56").trimmed() == "User Input";
+  in.lighting_user_input = zonefile::lighting_is_total(text_of(form, "Combo56"));
   auto* fan = form.findChild<QComboBox*>("Combo37");
   in.catalogue_motor = fan && units::catalogue_item_index(fan->currentText(), items_of(fan)) >= 0;
   set_captions(form, units::display_event_captions(in));

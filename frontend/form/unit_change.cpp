@@ -21,6 +21,7 @@
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
+#include "zonefile/zone_file_fields.h"
 
 namespace {
 // The outdoor-air factor to cfm, read from main_area, Combo53, Text1 and Text2.
@@ -65,9 +66,8 @@ void convert_input(Form1& form, const UnitChangeStep& step, std::optional<UnitSy
 }
 
 void convert_lighting_density(Form1& form, std::optional<UnitSystem> type3) {
-  // A total in W ("User Input", blanks aside as everywhere the application is read)
-  // has no area unit.
-  if (form.ui().Combo56->text().trimmed() == "User Input" || !type3) return;
+  // A total in W has no area unit.
+  if (zonefile::lighting_is_total(form.ui().Combo56->text()) || !type3) return;
   const std::optional<UnitSystem> before = main_window_state(form).unit_area_before_change;
   ComboBox* density = form.ui().Combo27_0;
   if (auto text = units::converted_lighting_density(density->text(), before, type3))

@@ -239,7 +239,7 @@ class Reader {
     // writes the same total again.
     set(lighting_power, lighting_shown_for_total(l[0], l[1], control_tag(f_, floor_area)));
     auto* caption = f_.findChild<QLabel*>(lighting_power_caption);
-    if (l[0].trimmed() == "User Input") {
+    if (lighting_is_total(l[0])) {
       if (caption) caption->setText(" Watt");
     } else {
       const std::optional<UnitSystem> area = unit_setting(ue_area);

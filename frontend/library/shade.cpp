@@ -208,7 +208,7 @@ bool shade::load_data(const QStringList& lines) {
   for (int i = 1; i <= 14; ++i)
     if (file->metres[i]) {
       Text1[i]->setText(format_number(*file->metres[i] * factor, "###0.00"));
-      loaded_[i] = LoadedBox{Text1[i]->text(), *file->metres[i]};
+      loaded_[i] = LoadedNumber{Text1[i]->text(), *file->metres[i]};
     }
   if (file->type != no_shading_type) {
     choose_type(file->type);

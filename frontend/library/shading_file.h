@@ -34,9 +34,8 @@ QStringList mysplit2(const QString& text);
 // (an empty part between two blanks reads 0).
 std::optional<ShadingFile> parse_shading_file(const QStringList& lines);
 
-// A box's text as the editor showed it from the file, and the metres the file held.
-using LoadedBox = LoadedNumber;
-using LoadedBoxes = std::array<std::optional<LoadedBox>, 15>;
+// Each box's text as the editor showed it from the file, and the metres the file held.
+using LoadedBoxes = std::array<std::optional<LoadedNumber>, 15>;
 
 // Lines 2 onwards for the boxes' texts (index = box number), each number times
 // `factor` (metres per shown unit) written "##0.00". A box that still shows its

@@ -61,13 +61,13 @@ class Dispatcher : public QObject {
     return live_;
   }
 
-  bool keys_accept(QWidget* receiver, QStringView text, const TypedText* from) {
+  bool keys_accept(QWidget* receiver, QStringView text, const TypedText& from) {
     QPointer<QWidget> control = control_of(receiver);
     if (!control) return false;
     const Handlers h = handlers_of(control);
     const auto first = h.preview ? h.preview->key_press : nullptr;
     const auto second = h.own ? h.own->key_press : nullptr;
-    checked_ = from ? *from : typed_text_of(control);
+    checked_ = from;
     checked_.begin_paste(text.size());
     checked_control_ = control;
     struct EndCheck {
@@ -291,10 +291,8 @@ void detach_events(QWidget* control) {
 
 const TypedText& typed_text(const QWidget* control) { return dispatcher().typed_text(control); }
 
-bool keys_accept(QWidget* control, QStringView text) { return dispatcher().keys_accept(control, text, nullptr); }
-
 bool keys_accept(QWidget* control, QStringView text, const TypedText& from) {
-  return dispatcher().keys_accept(control, text, &from);
+  return dispatcher().keys_accept(control, text, from);
 }
 
 void raise_key_up(QWidget* control, int qt_key) { dispatcher().raise_key_up(control, qt_key); }

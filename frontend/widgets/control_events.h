@@ -40,11 +40,9 @@ void detach_events(QWidget* control);
 // as the characters before this one would have left it; else its own text and selection.
 const TypedText& typed_text(const QWidget* control);
 // True when the key-press handlers of `control` and of its window let every character
-// of `text` through unchanged, typed one after another from the caret or over the
-// selection. Each character is judged on typed_text; nothing is typed or changed.
-bool keys_accept(QWidget* control, QStringView text);
-// The same, typed into `from` in place of the field's own text and selection (where a
-// drop would put the text).
+// of `text` through unchanged, typed one after another into `from` (a text with its
+// caret or selection: the field's own, or where a drop would put the text). Each
+// character is judged on typed_text; nothing is typed or changed.
 bool keys_accept(QWidget* control, QStringView text, const TypedText& from);
 // Runs the key-up handlers of `control` and of its window as the release of the Qt key
 // `qt_key` would (no shift), also while the window is inactive.

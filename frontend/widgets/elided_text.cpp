@@ -78,8 +78,7 @@ bool ElidingLineEdit::take_text(const QString& text) {
   if (line && line->isEmpty()) return false;  // nothing to type
   QPointer<QWidget> receiver = key_receiver();
   const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
-  if (!line || isReadOnly() || !isEnabled() || !fits_whole(*line, start, selectionLength()) ||
-      !keys_accept(receiver, *line)) {
+  if (!line || !takes_whole(*line, start, selectionLength())) {
     services().beep();
     return false;
   }
@@ -92,8 +91,12 @@ bool ElidingLineEdit::take_text(const QString& text) {
 
 bool ElidingLineEdit::would_take(const QString& text, int at) {
   const std::optional<QString> line = line_to_type(text);
-  if (!line || line->isEmpty() || isReadOnly() || !isEnabled()) return false;
-  return fits_whole(*line, at, 0) && keys_accept(key_receiver(), *line, TypedText(this->text(), at, 0));
+  return line && !line->isEmpty() && takes_whole(*line, at, 0);
+}
+
+bool ElidingLineEdit::takes_whole(const QString& line, qsizetype start, qsizetype selected) {
+  return !isReadOnly() && isEnabled() && fits_whole(line, start, selected) &&
+         keys_accept(key_receiver(), line, TypedText(text(), start, selected));
 }
 
 bool ElidingLineEdit::fits_whole(const QString& line, qsizetype start, qsizetype selected) {

@@ -49,4 +49,7 @@ class ElidingLineEdit : public QLineEdit {
   bool fits_whole(const QString& line, qsizetype start, qsizetype selected);
   // Whether a drop of `text` with the caret at `at` would go in whole (nothing changes).
   bool would_take(const QString& text, int at);
+  // Whether `line` typed over [start, start + selected) would go in whole: the field is
+  // editable, and its length, validator and key handlers let every character through.
+  bool takes_whole(const QString& line, qsizetype start, qsizetype selected);
 };

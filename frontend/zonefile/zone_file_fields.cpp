@@ -66,15 +66,16 @@ std::optional<LightingTotalPart> lighting_total_part(const QString& control_name
   return std::nullopt;
 }
 
+bool lighting_is_total(const QString& application) { return application.trimmed() == "User Input"; }
+
 namespace {
-bool is_user_input(const QString& application) { return application.trimmed() == "User Input"; }
 // The lighting field as it holds its number: two decimals (a leave reformats it so).
 double lighting_number(const QString& lighting) { return shown_number(two_decimal_field(lighting)); }
 }  // namespace
 
 std::optional<double> lighting_total(const QString& application, const QString& lighting,
                                      const QString& floor_area_tag) {
-  if (is_user_input(application)) return lighting_number(lighting);
+  if (lighting_is_total(application)) return lighting_number(lighting);
   const std::optional<double> area = kept_in_shown_unit(1, floor_area_tag);
   if (!area) return std::nullopt;
   return lighting_number(lighting) * *area;
@@ -89,7 +90,7 @@ QString lighting_shown_for_total(const QString& application, const QString& tota
                                  const QString& floor_area_tag) {
   bool ok = false;
   const double total = total_field.trimmed().toDouble(&ok);
-  if (is_user_input(application)) return ok ? format_number(total, "###0.00") : total_field;
+  if (lighting_is_total(application)) return ok ? format_number(total, "###0.00") : total_field;
   // Density d (two decimals) gave the total round(d x A); over A it rounds to d again.
   return format_number(total / kept_in_shown_unit(1, floor_area_tag).value_or(0.0), "###0.00");
 }
@@ -135,7 +136,7 @@ bool lighting_total_fits(const QString& application, const QString& lighting, co
   // A total in W ("User Input") is not converted; a density is, as the unit change
   // converts it (a text that is no plain number stays).
   const QString lighting_other =
-      is_user_input(application) ? lighting
+      lighting_is_total(application) ? lighting
                                  : units::converted_lighting_density(lighting, area_setting, other).value_or(lighting);
   // The density the other system shows is read again when its field is left.
   return fits_single(shown_number(lighting_other)) &&

@@ -38,6 +38,9 @@ std::optional<QString> construction_shown(const QString& code);
 // total in W for "User Input") and the floor area.
 enum class LightingTotalPart { application, lighting, floor_area };
 std::optional<LightingTotalPart> lighting_total_part(const QString& control_name);
+// Whether the lighting field holds the total in W (the application "User Input",
+// blanks aside) rather than a density.
+bool lighting_is_total(const QString& application);
 
 // Total lighting watts from the kept values: for "User Input" the number the lighting
 // field holds (two decimals), else that density times the floor area as its value_tag

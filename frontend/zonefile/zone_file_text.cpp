@@ -198,7 +198,7 @@ ZoneFileParse parse_zone_file(const QByteArray& bytes) {
     return {std::nullopt, QStringLiteral("Section 17 names no rate basis.")};
 
   const QStringList& lights = record[kLights][0];
-  if (lights[0].trimmed() != "User Input") {
+  if (!lighting_is_total(lights[0])) {
     bool ok = false;
     lights[1].trimmed().toDouble(&ok);
     if (!ok) return {std::nullopt, QStringLiteral("Section 13 holds no lighting total.")};

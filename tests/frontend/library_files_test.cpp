@@ -152,7 +152,7 @@ TEST(ShadingFile, UnchangedBoxesWriteTheMetresRead) {
   const std::pair<int, double> read[] = {{13, 12345678901.23}, {14, 2.0}, {1, 1.23}, {2, 0.6}, {3, 99999999.99}};
   for (const auto& [box, metres] : read) {
     boxes[box] = QString::number(metres * to_feet, 'f', 2);
-    loaded[box] = LoadedBox{boxes[box], metres};
+    loaded[box] = LoadedNumber{boxes[box], metres};
   }
   EXPECT_EQ(shading_body_lines(0, boxes, to_metres, loaded).mid(2, 3),
             (QStringList{"12345678901.23 2.00", "t1,t2,t3 distance:ceiling to window,overhang width,end vertical projection",
