@@ -28,8 +28,14 @@ void set_text_of(QWidget* w, const QString& text) {
   else if (auto* t = qobject_cast<TextBox*>(w)) t->set_text(text);
 }
 
-void restore_focus_text(QWidget* control) {
+// The text the input had at focus, back as it was: no edit of the user's.
+void restore_saved_text(QWidget* control) {
   set_text_of(control, shared_state().saved_focus_text);
+  if (QLineEdit* edit = edit_field_of(control)) edit->setModified(false);
+}
+
+void restore_focus_text(QWidget* control) {
+  restore_saved_text(control);
   select_all_on_focus(control);
 }
 
@@ -45,9 +51,9 @@ void keep_shown_value(Form1& form, int input_number, int row) {
   QWidget* input = form.numbered_input(input_number, row);
   if (!input) return;
   const QString t = tag(input), text = control_text(input).trimmed();
-  // A text that shows the kept value as display_unit shows it keeps the value's own
-  // digits (a file's, or those a unit change showed again).
-  if (!leave_keeps_text(input_number, text, t)) return;
+  // A text the user did not edit that shows the kept value as display_unit shows it
+  // keeps the value's own digits (a file's, or those a unit change showed again).
+  if (!leave_keeps_text(input_number, text, t, user_edited(input))) return;
   if (const std::optional<UnitKind> kind = unit_kind_of_tag(t))
     form.keep_text_tag(KeepMode::value, input_number, *kind, unit_system_of_tag(t), text, row);
 }
@@ -94,7 +100,7 @@ void Form1::list_check(QWidget* control) {
   const QString text = c->text().trimmed();
   for (int k = 0; k < c->count(); ++k)
     if (!text.isEmpty() && c->itemText(k).trimmed() == text) return;
-  set_text_of(control, shared_state().saved_focus_text);
+  restore_saved_text(control);
 }
 
 std::optional<QString> Form1::entry_refusal(const ControlDef& def, const QString& t, const QString& text,
@@ -119,7 +125,7 @@ std::optional<QString> Form1::entry_refusal(const ControlDef& def, const QString
     const QString application = *part == P::application ? text : ui().Combo56->text();
     const QString density = *part == P::lighting ? reformatted(text) : ui().Combo27_0->text();
     const QString area = *part == P::floor_area ? text : ui().Text1->text();
-    if (!zonefile::lighting_total_fits(application, density, area, tag(ui().Text1),
+    if (!zonefile::lighting_total_fits(application, density, area, user_edited(ui().Text1), tag(ui().Text1),
                                        unit_setting(tag(ui().main_area), ue_area)))
       return total_refusal(place);
   }
@@ -130,7 +136,7 @@ bool Form1::number_kept(const ControlDef& def, QWidget* control, int row) {
   const std::optional<QString> refusal = entry_refusal(def, tag(control), control_text(control).trimmed(), row);
   if (!refusal) return true;
   // Refused: the text and the value_tag stay as they were at focus.
-  set_text_of(control, shared_state().saved_focus_text);
+  restore_saved_text(control);
   services().message_box(*refusal, MsgIcon::Exclamation);
   return false;
 }

@@ -15,6 +15,7 @@
 #include "units/unit_factors.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
+#include "widgets/control_text.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
 #include "zonefile/zone_file_fields.h"
@@ -47,7 +48,7 @@ void lighting_lookup(Form1& form) {
   // The catalogue density times the floor area is the total the zone file holds.
   const TextBox* area = form.ui().Text1;
   if (!main_window_state(form).form_loading &&
-      !zonefile::lighting_total_fits(application->text(), shown->text, area->text(), tag(area),
+      !zonefile::lighting_total_fits(application->text(), shown->text, area->text(), user_edited(area), tag(area),
                                      unit_setting(tag(form.ui().main_area), ue_area))) {
     services().message_box(total_choice_refusal(input_place(application->objectName(), 0)), MsgIcon::Exclamation);
     if (has_focus(application)) application->set_text(shared_state().saved_focus_text);

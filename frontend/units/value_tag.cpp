@@ -129,8 +129,8 @@ std::optional<QString> display_text(int input_number, const QString& tag) {
   return two_decimals(*v);
 }
 
-bool leave_keeps_text(int input_number, const QString& text, const QString& tag) {
-  return display_text(input_number, tag) != text.trimmed();
+bool leave_keeps_text(int input_number, const QString& text, const QString& tag, bool edited) {
+  return edited || display_text(input_number, tag) != text.trimmed();
 }
 
 QString kept_tag(KeepMode keep_value, int input_number, UnitKind my_type, std::optional<UnitSystem> unit_type,

@@ -78,10 +78,11 @@ std::optional<QString> display_text(int input_number, const QString& tag);
 // single precision before its two decimals: what a figure derived from the input
 // uses, so that the figure does not follow the rounding of the shown text.
 std::optional<double> kept_in_shown_unit(int input_number, const QString& tag);
-// Whether a leave keeps `text` into the record: not while the text is the one
-// display_text shows for it, so that a value read from a file or shown again by a
-// unit change keeps its own digits until the user types another.
-bool leave_keeps_text(int input_number, const QString& text, const QString& tag);
+// Whether a leave keeps `text` into the record: always when the user edited the field
+// (typed, pasted or dropped, whatever the text equals); otherwise not while the text is
+// the one display_text shows for it, so that a value read from a file or shown again by
+// a unit change keeps its own digits.
+bool leave_keeps_text(int input_number, const QString& text, const QString& tag, bool edited);
 
 // The modes of keep_text_tag.
 enum class KeepMode {

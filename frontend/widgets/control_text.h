@@ -17,3 +17,10 @@ inline QLineEdit* edit_field_of(QWidget* w) {
   return qobject_cast<QLineEdit*>(w);
 }
 inline const QLineEdit* edit_field_of(const QWidget* w) { return edit_field_of(const_cast<QWidget*>(w)); }
+
+// Whether the user changed the input's text (keys, paste, drop) since code last wrote it;
+// retyping the very text it showed counts as a change.
+inline bool user_edited(const QWidget* w) {
+  const QLineEdit* e = edit_field_of(w);
+  return e && e->isModified();
+}

@@ -236,7 +236,8 @@ void write_outdoor_air(Writer& w, const QString& unit_settings) {
   bool is_number = false;
   const double rate = w.shown(outdoor_air_rate).trimmed().toDouble(&is_number);
   if (!is_number) {
-    w.refuse_text("The outdoor-air rate (Combo38) is not a number.\nPlease revise this input and try to run again.");
+    // Named as the form shows the input, as the entry checks name it.
+    w.refuse_text("The outdoor-air rate (Ventilation, Rate) is not a number.\nPlease revise this input and try to run again.");
     return;
   }
   const OutdoorAirBasis basis{unit_setting(unit_settings, ue_ventilation), unit_setting(unit_settings, ue_area),

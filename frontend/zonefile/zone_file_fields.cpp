@@ -125,8 +125,8 @@ bool is_file_number(const QString& field) {
 }
 
 bool lighting_total_fits(const QString& application, const QString& lighting, const QString& floor_area,
-                         const QString& floor_area_tag, std::optional<UnitSystem> area_setting) {
-  const QString kept = leave_keeps_text(1, floor_area, floor_area_tag)
+                         bool area_edited, const QString& floor_area_tag, std::optional<UnitSystem> area_setting) {
+  const QString kept = leave_keeps_text(1, floor_area, floor_area_tag, area_edited)
                            ? kept_tag(KeepMode::value, 1, UnitKind::area, unit_system_of_tag(floor_area_tag),
                                       floor_area.trimmed(), floor_area_tag)
                            : floor_area_tag;

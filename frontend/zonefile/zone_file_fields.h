@@ -79,10 +79,10 @@ bool is_file_number(const QString& field);
 // Whether the lighting total is a number the zone file holds, in the area system
 // shown now (`area_setting`) and after a change to the other system (the density as
 // a unit change converts it); the density shown after that change fits single
-// precision too. The floor area is taken as it is kept once `floor_area` (its text)
-// is left.
+// precision too. The floor area is taken as it is kept once `floor_area` (its text,
+// `area_edited` when the user edited it) is left.
 bool lighting_total_fits(const QString& application, const QString& lighting, const QString& floor_area,
-                         const QString& floor_area_tag, std::optional<UnitSystem> area_setting);
+                         bool area_edited, const QString& floor_area_tag, std::optional<UnitSystem> area_setting);
 
 // The catalogue item's trimmed text, or the kept heat gain in Btu/h with two decimals.
 QString fan_motor_field(const QString& shown, const QStringList& items, double fan_motor_heat);

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "form/control_defs.h"
 #include "units/outdoor_air_rate.h"
 #include "zonefile/engine_input_fields.h"
 #include "zonefile/engine_input_text.h"
@@ -244,7 +245,7 @@ TEST(EngineInputText, RefusesWhatTheEngineCannotRead) {
       {"Text1", {"", si_tag("area", "12345678"), -1, {}}, "floor area (Text1)"},
       {"Combo34_0", {"", si_tag("sh", "600000"), -1, {}}, "equipment sensible heat of row 1 (Combo34_0)"},
       {"Combo30", {"12345678901", "", -1, {}}, "number of people (Combo30)"},
-      {"Combo38", {"ten", "", -1, {}}, "outdoor-air rate (Combo38) is not a number"},
+      {"Combo38", {"ten", "", -1, {}}, "outdoor-air rate (Ventilation, Rate) is not a number"},
       {"Combo20_1", {"Yes", "", -1, {}}, "gone.win"},  // a shaded row needs its file
   };
   for (const auto& c : cases) {
@@ -255,6 +256,8 @@ TEST(EngineInputText, RefusesWhatTheEngineCannotRead) {
     EXPECT_TRUE(out.text.isEmpty());
     EXPECT_TRUE(out.refusal.contains(c.names)) << out.refusal.toStdString();
   }
+  // The rate is named as the form shows it, not by its control.
+  EXPECT_TRUE(QString(cases[3].names).contains("(" + input_place("Combo38", 0) + ")"));
   FormSnapshot f = small_zone();
   const EngineInputText out = build_engine_input_text(f, "/P", [](const QString&) {
     return LibraryPath{LibraryPath::Status::Refused, {}, "The path is too long."};

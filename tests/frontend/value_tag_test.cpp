@@ -120,10 +120,11 @@ TEST(ValueTag, KeepDisplayRoundTrip) {
   }
 }
 
-// A leave keeps a text only where it is not what the record shows already: a value
-// that shows rounded keeps its own digits until another number is typed.
-TEST(ValueTag, LeaveKeepsOnlyATextTheRecordDoesNotShow) {
-  struct Case { int input; const char* tag; const char* text; bool keeps; };
+// A leave keeps a text the user edited, whatever it equals; a text code wrote is kept
+// only where it is not what the record shows already: a value that shows rounded
+// keeps its own digits until the user types.
+TEST(ValueTag, LeaveKeepsAnEditedTextOrOneTheRecordDoesNotShow) {
+  struct Case { int input; const char* tag; const char* text; bool keeps; bool edited = false; };
   const Case cases[] = {
       {1, "1,0,area,SI,32.005", "32.01", false},  {1, "1,0,area,SI,32.005", " 32.01 ", false},
       {1, "1,0,area,SI,32.005", "32.005", true},  {1, "1,0,area,SI,32.005", "32.010", true},
@@ -131,8 +132,11 @@ TEST(ValueTag, LeaveKeepsOnlyATextTheRecordDoesNotShow) {
       {1, "1,0,area,SI,1E+20", "100000002004088000000.00", false},
       {9, "1,0,temperature,IP,7.1", "12.78", false},
       {1, "1,0,nokind,SI,32", "32.00", true},
+      {1, "1,0,area,SI,.0051", "0.01", true, true},  {1, "1,0,area,SI,32.005", "32.01", true, true},
+      {1, "1,0,area,IP,32.005", "344.51", true, true}, {1, "1,0,area,SI,32.005", "32.005", true, true},
   };
-  for (const auto& c : cases) EXPECT_EQ(leave_keeps_text(c.input, c.text, c.tag), c.keeps) << c.tag << " " << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(leave_keeps_text(c.input, c.text, c.tag, c.edited), c.keeps) << c.tag << " " << c.text << " " << c.edited;
   EXPECT_FLOAT_EQ(kept_in_shown_unit(1, "1,0,area,IP,32.005").value_or(0), 344.5102f);
   EXPECT_FLOAT_EQ(kept_in_shown_unit(1, "1,0,area,SI,32.005").value_or(0), 32.005f);
   EXPECT_EQ(kept_in_shown_unit(1, "1,0,nokind,SI,32"), std::nullopt);

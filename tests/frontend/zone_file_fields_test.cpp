@@ -51,7 +51,7 @@ TEST(ZoneFileFields, LightingTotalFitsTheFileInBothSystems) {
       {"Office", "3" + QString(37, '0'), "0.06", "1,0,area,IP,.005574182", "IP", true},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(lighting_total_fits(c.application, c.density, c.area, c.tag, parse_unit_system(c.system)), c.fits)
+    EXPECT_EQ(lighting_total_fits(c.application, c.density, c.area, false, c.tag, parse_unit_system(c.system)), c.fits)
         << c.application << " " << c.density.toStdString() << " x " << c.area.toStdString();
   for (const char* n : {"1.5", " 2 ", "-3", "1E+38", "340282300000000000000000000000000000000.00"})
     EXPECT_TRUE(is_file_number(n)) << n;

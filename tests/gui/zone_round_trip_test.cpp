@@ -2,6 +2,7 @@
 
 #include "gui_test.h"
 #include "program_folder.h"
+#include "units/number_format.h"
 #include "units/numbered_inputs.h"
 #include "units/shared_state.h"
 #include "widgets/tag.h"
@@ -87,6 +88,33 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
       QVERIFY(commands->save_only());
       const QByteArray second = read_all(path);
       QVERIFY2(second == first, qPrintable(first_difference(first, second)));
+    }
+  }
+
+  // A typed text is kept whatever it equals: retyped as the field shows the longer
+  // value typed before, rounded, it is what the field keeps and the file holds.
+  void a_typed_text_is_kept_where_it_shows_the_kept_value_rounded() {
+    show_a_row_of_every_group();
+    for (const char* list : {"Combo55", "Combo37"}) {
+      ComboBox* c = form->combo(list);
+      QVERIFY(c->set_list_index(c->count() - 1));
+    }
+    struct Typed {
+      QString name, first, second;
+    };
+    QList<Typed> cases = {{"Text1", "0.0051", "0.01"}, {"Text1", "32.005", "32.01"}, {"Combo8_0", "12.3456", "12.35"}};
+    for (QWidget* w : numeric_inputs()) cases << Typed{w->objectName(), "12.3456", "12.35"};
+    for (const auto& [name, first, second] : cases) {
+      for (const QString& text : {first, second}) {
+        type(name, text);
+        leave();
+        leave();  // a refused zero took the focus back
+      }
+      if (!units::find_numbered_input(name)) continue;  // the fan motor keeps its gain apart
+      QCOMPARE(zonefile::value_triple(tag(input(name))).value(2), single_text(second.toFloat()));
+      QVERIFY2(commands->save_only(), qPrintable(fake.last_message()));
+      const QByteArray file = read_all(shared_state().zone_file_path);
+      QVERIFY2(tag_unlike_file(*form, file).isEmpty(), qPrintable(name + ": " + tag_unlike_file(*form, file)));
     }
   }
 
