@@ -27,6 +27,11 @@ QString shown_text(QWidget& form, const QString& name) {
 
 QString control_tag(QWidget& form, const QString& name) { return tag(control(form, name)); }
 
+QString kept_record(QWidget& form, const QString& name) {
+  const auto* c = qobject_cast<ComboBox*>(control(form, name));
+  return c ? c->kept_record() : QString();
+}
+
 QStringList list_items(QWidget& form, const QString& name) {
   QStringList items;
   if (auto* c = qobject_cast<QComboBox*>(control(form, name)))
@@ -45,6 +50,11 @@ void set_shown_text(QWidget& form, const QString& name, const QString& text) {
   else if (auto* q = qobject_cast<QComboBox*>(w)) q->setEditText(text);
   else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
   else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+}
+
+void set_shown_text(QWidget& form, const QString& name, const QString& text, const QString& record) {
+  if (auto* c = qobject_cast<ComboBox*>(control(form, name))) c->set_text_keeping(text, record);
+  else set_shown_text(form, name, text);
 }
 
 void select_item(QWidget& form, const QString& name, int index) {

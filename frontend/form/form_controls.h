@@ -24,10 +24,15 @@ QString control_tag(QWidget& form, const QString& name);
 // Items of a combo box.
 QStringList list_items(QWidget& form, const QString& name);
 int list_index(QWidget& form, const QString& name);
+// The record of the exact number behind a combo box's shown text (see
+// ComboBox::kept_record); empty for another control.
+QString kept_record(QWidget& form, const QString& name);
 
 // Shows a text: a combo box selects no item and runs no click handling; a text box
 // runs its change handling.
 void set_shown_text(QWidget& form, const QString& name, const QString& text);
+// The same, with the record of the exact number behind the text (a combo box only).
+void set_shown_text(QWidget& form, const QString& name, const QString& text, const QString& record);
 // Selects an item, running the combo box's click handling.
 void select_item(QWidget& form, const QString& name, int index);
 

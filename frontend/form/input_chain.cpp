@@ -152,6 +152,8 @@ void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
     default:
       set_text_of(control, restore_blank_input(control_text(control), tag(control)));
       if (!number_kept(def, control, row)) return;
+      // The user's number replaces one kept behind the text, whatever it equals.
+      if (auto* c = qobject_cast<ComboBox*>(control); c && user_edited(c)) c->forget_kept_record();
       break;
   }
   if (h.leave_check && !h.leave_check(row)) return;

@@ -10,6 +10,7 @@
 #include "form/reaction_rules.h"
 #include "form/form1.h"
 #include "form/form1_host.h"
+#include "units/kept_numbers.h"
 #include "units/row_groups.h"
 #include "units/number_format.h"
 #include "units/outdoor_air_rate.h"
@@ -70,8 +71,10 @@ void convert_lighting_density(Form1& form, std::optional<UnitSystem> type3) {
   if (zonefile::lighting_is_total(form.ui().Combo56->text()) || !type3) return;
   const std::optional<UnitSystem> before = main_window_state(form).unit_area_before_change;
   ComboBox* density = form.ui().Combo27_0;
-  if (auto text = units::converted_lighting_density(density->text(), before, type3))
-    density->set_text(*text);
+  // From the density kept behind the text, so that a change there and back gives the
+  // same text and the same lighting total again.
+  if (auto shown = units::density_after_change(density->text(), density->kept_record(), before, type3))
+    density->set_text_keeping(shown->text, shown->record);
   if (QLabel* l = form.ui().Label21_2) l->setText(type3 == UnitSystem::si ? " Watt/sq.m." : " Watt/sq.ft.");
 }
 
@@ -123,6 +126,7 @@ void change_caption_from_change_unit_event(Form1& form, std::optional<UnitSystem
   ComboBox* rate = form.ui().Combo38;
   ComboBox* people_count = form.ui().Combo30;
   const QString rate_text = rate->text();
+  const QString rate_record = rate->kept_record();
   const double people = shown_number(people_count->text());
 
   change_caption_from_display_event(form, type1, type2, type3, type4, type5, type6, type7);
@@ -154,7 +158,10 @@ void change_caption_from_change_unit_event(Form1& form, std::optional<UnitSystem
   // The refilled rate-unit list showed the catalogue rate in the old units on the way;
   // a rate that measures no outdoor air (an empty one, as a zone may hold) stays as it was.
   const double factor_after = transfer_to_cfm(form);
-  rate->set_text(units::converted_outdoor_air(rate_text, factor_before, factor_after).value_or(rate_text));
+  if (auto shown = units::rate_after_change(rate_text, rate_record, factor_before, factor_after))
+    rate->set_text_keeping(shown->text, shown->record);
+  else
+    rate->set_text(rate_text);
 }
 
 void carry_out_unit_change(Form1& form, const QString& new_settings, UnitChangeCaller caller) {

@@ -237,7 +237,8 @@ class Reader {
     set(lighting_application, l[0]);
     // The floor area as section 5 kept it, not as it shows rounded: the next save
     // writes the same total again.
-    set(lighting_power, lighting_shown_for_total(l[0], l[1], control_tag(f_, floor_area)));
+    const units::KeptText shown = lighting_shown_for_total(l[0], l[1], control_tag(f_, floor_area));
+    set_shown_text(f_, lighting_power, shown.text, shown.record);
     auto* caption = f_.findChild<QLabel*>(lighting_power_caption);
     if (lighting_is_total(l[0])) {
       if (caption) caption->setText(" Watt");

@@ -33,6 +33,7 @@ class Gatherer {
   QString lower(const QString& name) const { return text(name).toLower(); }
   QString trimmed(const QString& name) const { return text(name).trimmed(); }
   QStringList triple(const QString& name) const { return value_triple(control_tag(f_, name)); }
+  QString kept(const QString& name) const { return kept_record(f_, name); }
   // A line's other fields with the value triples of the section's numbered inputs
   // put in at their columns.
   QStringList with_values(int section, int row, QStringList fields) const {
@@ -106,7 +107,7 @@ ZoneFileRecord gather(QWidget& form, double fan_motor_heat, const std::function<
       solar_rows);
   r[kLights] = {{g.trimmed(lighting_application),
                  lighting_total_field(g.text(lighting_application), g.text(lighting_power),
-                                      control_tag(form, floor_area)),
+                                      control_tag(form, floor_area), g.kept(lighting_power)),
                  g.two(ballast_factor), g.text(lighting_profile)}};
   done(kLights);
   r[kPeople] = {g.with_values(kPeople, 0,

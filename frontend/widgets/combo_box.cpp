@@ -29,6 +29,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
 
 bool ComboBox::set_list_index(int index) {
   if (index < -1 || index >= count()) return false;
+  forget_kept_record();
   {
     const QSignalBlocker block(this);
     setCurrentIndex(index);
@@ -49,6 +50,7 @@ int ComboBox::item_shown_as(const QString& text) const {
 }
 
 void ComboBox::set_text(const QString& text) {
+  forget_kept_record();
   {
     const QSignalBlocker block(this);
     setCurrentIndex(item_shown_as(text));
@@ -56,6 +58,17 @@ void ComboBox::set_text(const QString& text) {
     lineEdit()->setCursorPosition(0);
   }
   emit changed();
+}
+
+void ComboBox::set_text_keeping(const QString& text, const QString& record) {
+  set_text(text);
+  kept_record_ = record;
+  kept_shown_ = text;
+}
+
+QString ComboBox::kept_record() const {
+  const bool holds = lineEdit()->text() == kept_shown_ && !lineEdit()->isModified();
+  return holds ? kept_record_ : QString();
 }
 
 void ComboBox::focusInEvent(QFocusEvent* event) {
@@ -99,6 +112,7 @@ void ComboBox::on_text_edited(const QString& text) {
 
 void ComboBox::on_activated(int index) {
   // A pick from the list: the same path as set_list_index.
+  forget_kept_record();
   if (currentIndex() != index) {
     const QSignalBlocker block(this);
     setCurrentIndex(index);

@@ -27,6 +27,13 @@ class ComboBox : public QComboBox {
   bool set_list_index(int index);
   QString text() const { return currentText(); }
   void set_text(const QString& text);
+  // A record of the exact number behind a rounded text that code shows (a file's
+  // figure, a unit change's conversion), written together with that text. It holds
+  // while the field shows that text unedited; any other write of the text, a pick or
+  // forget_kept_record() ends it. kept_record() is empty when none holds.
+  void set_text_keeping(const QString& text, const QString& record);
+  QString kept_record() const;
+  void forget_kept_record() { kept_record_.clear(); }
   // Whether reaching the combo with Tab selects its text, as Qt does by itself (default);
   // off for a field whose focus handling leaves the text unselected.
   void set_tab_selects(bool on) { tab_selects_ = on; }
@@ -54,4 +61,5 @@ class ComboBox : public QComboBox {
   int item_shown_as(const QString& text) const;
   bool tab_selects_ = true;
   bool list_only_ = false;
+  QString kept_record_, kept_shown_;
 };

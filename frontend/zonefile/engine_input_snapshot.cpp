@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "widgets/combo_box.h"
+
 FormSnapshot gather_form_snapshot(const QWidget& form) {
   FormSnapshot snapshot;
   const auto widgets = form.findChildren<QWidget*>();
@@ -17,6 +19,7 @@ FormSnapshot gather_form_snapshot(const QWidget& form) {
       value.text = combo->currentText();
       value.list_index = combo->currentIndex();
       for (int i = 0; i < combo->count(); ++i) value.items << combo->itemText(i);
+      if (const auto* ours = qobject_cast<const ComboBox*>(widget)) value.kept = ours->kept_record();
     } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
       // A combo box's own line edit has no name of ours; only named boxes count.
       value.text = edit->text();

@@ -14,13 +14,14 @@ struct ControlValue {
   QString tag;
   int list_index = -1;
   QStringList items;
+  QString kept;  // the record of the exact number behind a combo box's text, if one holds
 };
 
 class FormSnapshot {
  public:
   void set(const QString& name, const ControlValue& value) { values_.insert(name, value); }
   void set(const QString& name, const QString& text, const QString& tag = QString()) {
-    values_.insert(name, ControlValue{text, tag, -1, {}});
+    values_.insert(name, ControlValue{text, tag, -1, {}, {}});
   }
   // A control the form does not have reads as empty.
   ControlValue value(const QString& name) const { return values_.value(name); }

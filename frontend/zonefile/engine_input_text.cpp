@@ -188,7 +188,7 @@ void write_internal_loads(Writer& w) {
   w.line(section_header(kLights));
   // The zone file's total: a density per unit of the floor area as kept, or the total.
   const double watts = zonefile::lighting_total(w.shown(lighting_application), w.shown(lighting_power),
-                                                w.control(floor_area).tag)
+                                                w.control(floor_area).tag, w.control(lighting_power).kept)
                            .value_or(0.0);
   // A refusal names the lighting inputs by their arrays' names ("Combo27"), as the
   // messages always have.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "units/control_names.h"
+#include "units/kept_numbers.h"
 #include "units/unit_caption_texts.h"
 #include "units/zone_file_sections.h"
 #include "units/unit_change_rules.h"
@@ -73,26 +74,48 @@ namespace {
 double lighting_number(const QString& lighting) { return shown_number(two_decimal_field(lighting)); }
 }  // namespace
 
+namespace {
+// The floor area as its value_tag keeps it, in `system`, as display_text rounds it.
+std::optional<double> kept_area_in(const QString& floor_area_tag, UnitSystem system) {
+  return kept_in_shown_unit(1, kept_tag(KeepMode::type, 1, UnitKind::area, system, " ", floor_area_tag));
+}
+}  // namespace
+
 std::optional<double> lighting_total(const QString& application, const QString& lighting,
-                                     const QString& floor_area_tag) {
+                                     const QString& floor_area_tag, const QString& kept_record) {
   if (lighting_is_total(application)) return lighting_number(lighting);
+  if (const std::optional<units::KeptDensity> k = units::kept_density(kept_record)) {
+    if (!k->total.isEmpty() && unit_3(floor_area_tag) == k->area_si) return shown_number(k->total);
+    const std::optional<double> area = kept_area_in(floor_area_tag, k->system);
+    if (!area) return std::nullopt;
+    return k->density * *area;
+  }
   const std::optional<double> area = kept_in_shown_unit(1, floor_area_tag);
   if (!area) return std::nullopt;
   return lighting_number(lighting) * *area;
 }
 
 QString lighting_total_field(const QString& application, const QString& lighting,
-                             const QString& floor_area_tag) {
-  return two_decimals(lighting_total(application, lighting, floor_area_tag).value_or(0.0));
+                             const QString& floor_area_tag, const QString& kept_record) {
+  // A file's total, while nothing it was made of changed, as the file wrote it.
+  if (const std::optional<units::KeptDensity> k = units::kept_density(kept_record);
+      k && !lighting_is_total(application) && !k->total.isEmpty() && unit_3(floor_area_tag) == k->area_si)
+    return k->total;
+  return two_decimals(lighting_total(application, lighting, floor_area_tag, kept_record).value_or(0.0));
 }
 
-QString lighting_shown_for_total(const QString& application, const QString& total_field,
-                                 const QString& floor_area_tag) {
+units::KeptText lighting_shown_for_total(const QString& application, const QString& total_field,
+                                         const QString& floor_area_tag) {
   bool ok = false;
   const double total = total_field.trimmed().toDouble(&ok);
-  if (lighting_is_total(application)) return ok ? format_number(total, "###0.00") : total_field;
-  // Density d (two decimals) gave the total round(d x A); over A it rounds to d again.
-  return format_number(total / kept_in_shown_unit(1, floor_area_tag).value_or(0.0), "###0.00");
+  if (lighting_is_total(application)) return {ok ? format_number(total, "###0.00") : total_field, {}};
+  const std::optional<double> area = kept_in_shown_unit(1, floor_area_tag);
+  const QString shown = format_number(total / area.value_or(0.0), "###0.00");
+  // A new floor area takes the density as it shows.
+  const std::optional<units::KeptDensity> density = units::shown_density(shown, unit_system_of_tag(floor_area_tag));
+  if (!ok || !area || !density) return {shown, {}};
+  return {shown, units::kept_density_record({density->system, density->density, shown, total_field,
+                                             unit_3(floor_area_tag)})};
 }
 
 namespace {

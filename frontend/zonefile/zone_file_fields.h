@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "units/kept_numbers.h"
 #include "units/unit_system.h"
 
 // How the zone file writer turns a shown text or a value_tag into its field.
@@ -43,18 +44,23 @@ std::optional<LightingTotalPart> lighting_total_part(const QString& control_name
 bool lighting_is_total(const QString& application);
 
 // Total lighting watts from the kept values: for "User Input" the number the lighting
-// field holds (two decimals), else that density times the floor area as its value_tag
-// keeps it, in the unit shown. Never from the floor area's shown text, whose rounding
-// would move the total at each save and open. Nothing when the record names no kind.
+// field holds (two decimals); else the density times the floor area as its value_tag
+// keeps it: the density the lighting field's record keeps (`kept_record`, see
+// units/kept_numbers.h) per unit area of its system, or else the one it shows per
+// unit area shown. Never from the floor area's shown text, whose rounding would move
+// the total at each save and open. A file's total stays while the floor area is the
+// one read with it. Nothing when the floor area's record names no kind.
 std::optional<double> lighting_total(const QString& application, const QString& lighting,
-                                     const QString& floor_area_tag);
+                                     const QString& floor_area_tag, const QString& kept_record = {});
+// The total as the zone file holds it: a file's total as the file wrote it.
 QString lighting_total_field(const QString& application, const QString& lighting,
-                             const QString& floor_area_tag);
+                             const QString& floor_area_tag, const QString& kept_record = {});
 // What the lighting field shows for the total a file holds, the floor area's value_tag
 // restored from the same file: the total itself for "User Input", else the density
-// that gives the same total again.
-QString lighting_shown_for_total(const QString& application, const QString& total_field,
-                                 const QString& floor_area_tag);
+// that gives the same total again, with the record that keeps the file's total (a
+// new floor area takes the density shown).
+units::KeptText lighting_shown_for_total(const QString& application, const QString& total_field,
+                                         const QString& floor_area_tag);
 
 // The inputs whose shown text the zone file holds as it is (no value_tag keeps them),
 // so their text must read back as a number: where the file holds each, and whether an

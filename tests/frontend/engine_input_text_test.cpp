@@ -88,8 +88,8 @@ FormSnapshot small_zone() {
   f.set("Combo34_0", "100.00", si_tag("sh", "100"));
   f.set("Combo35_0", "0.00", si_tag("lh", "0"));
   f.set("Combo36_0", "default.eqp");
-  f.set("Combo37", ControlValue{"Automatic", kFanTag, 0, kFanItems});
-  f.set("Combo53", ControlValue{"L/s/Person", "1,0,rate,SI,0", 0, {"L/s/Person", "L/s/sq.m.", "Air Change", "L/s"}});
+  f.set("Combo37", ControlValue{"Automatic", kFanTag, 0, kFanItems, {}});
+  f.set("Combo53", ControlValue{"L/s/Person", "1,0,rate,SI,0", 0, {"L/s/Person", "L/s/sq.m.", "Air Change", "L/s"}, {}});
   f.set("Combo38", "10.00");
   f.set("Combo40", "default.ven");
   f.set("Combo41", "1.5 (Typical Value)");
@@ -220,7 +220,7 @@ TEST(EngineInputText, LargeValuesAreFittedToTheEngineFieldWidths) {
   f.set("Combo34_0", "", si_tag("sh", "2930"));  // 2 x 2930 W = 19993.18 Btu/h
   f.set("Combo6_0", "", si_tag("area", "123456789.125"));
   f.set("Combo38", "1234.5");                       // per person: 52320.4 cfm
-  f.set("Combo37", ControlValue{"99,999.99", kFanTag, -1, kFanItems});
+  f.set("Combo37", ControlValue{"99,999.99", kFanTag, -1, kFanItems, {}});
   const EngineInputText out = build(f);
   ASSERT_TRUE(out.ok()) << out.refusal.toStdString();
   struct Field { const char* header; int index; int width; const char* text; };
@@ -242,11 +242,11 @@ TEST(EngineInputText, LargeValuesAreFittedToTheEngineFieldWidths) {
 TEST(EngineInputText, RefusesWhatTheEngineCannotRead) {
   struct Case { const char* control; ControlValue value; const char* names; };
   const Case cases[] = {
-      {"Text1", {"", si_tag("area", "12345678"), -1, {}}, "floor area (Text1)"},
-      {"Combo34_0", {"", si_tag("sh", "600000"), -1, {}}, "equipment sensible heat of row 1 (Combo34_0)"},
-      {"Combo30", {"12345678901", "", -1, {}}, "number of people (Combo30)"},
-      {"Combo38", {"ten", "", -1, {}}, "outdoor-air rate (Ventilation, Rate) is not a number"},
-      {"Combo20_1", {"Yes", "", -1, {}}, "gone.win"},  // a shaded row needs its file
+      {"Text1", {"", si_tag("area", "12345678"), -1, {}, {}}, "floor area (Text1)"},
+      {"Combo34_0", {"", si_tag("sh", "600000"), -1, {}, {}}, "equipment sensible heat of row 1 (Combo34_0)"},
+      {"Combo30", {"12345678901", "", -1, {}, {}}, "number of people (Combo30)"},
+      {"Combo38", {"ten", "", -1, {}, {}}, "outdoor-air rate (Ventilation, Rate) is not a number"},
+      {"Combo20_1", {"Yes", "", -1, {}, {}}, "gone.win"},  // a shaded row needs its file
   };
   for (const auto& c : cases) {
     FormSnapshot f = small_zone();
@@ -279,7 +279,7 @@ TEST(EngineInputText, FanMotorLine) {
   for (const auto& c : cases) {
     FormSnapshot f = small_zone();
     f.set("main_area", "", QString("SI,SI,SI,%1,%1,SI,SI,SI,SI,SI,SI,SI,SI,SI").arg(c.units));
-    f.set("Combo37", ControlValue{c.text, kFanTag, c.index, kFanItems});
+    f.set("Combo37", ControlValue{c.text, kFanTag, c.index, kFanItems, {}});
     EXPECT_EQ(line_after(build(f).text, kFanHeader).toStdString(), c.line) << c.text.toStdString();
   }
 }
@@ -302,7 +302,7 @@ TEST(EngineInputText, LightingAndOutdoorAir) {
   FormSnapshot f = small_zone();
   f.set("Combo56", " User Input ");
   f.set("Combo27_0", "1234.567");
-  f.set("Combo53", ControlValue{"L/s/sq.m.", "", 1, {}});
+  f.set("Combo53", ControlValue{"L/s/sq.m.", "", 1, {}, {}});
   f.set("Combo38", "1");
   const QString text = build(f).text;
   EXPECT_EQ(line_after(text, "[[LIGHTS = WATT TOTAL(minus for auto).BALLAST ALLOWANCE.PATTERN FILE]").toStdString(),

@@ -112,9 +112,37 @@ TEST(ZoneFileFields, LightingTotalFollowsTheKeptFloorArea) {
   for (const Case& c : cases) {
     const QString total = lighting_total_field(c.application, c.lighting, c.area_tag);
     EXPECT_EQ(total, c.total) << c.area_tag.toStdString();
-    const QString shown = lighting_shown_for_total(c.application, total, c.area_tag);
-    EXPECT_EQ(shown, c.shown) << c.area_tag.toStdString();
-    EXPECT_EQ(lighting_total_field(c.application, shown, c.area_tag), total) << c.area_tag.toStdString();
+    const units::KeptText shown = lighting_shown_for_total(c.application, total, c.area_tag);
+    EXPECT_EQ(shown.text, c.shown) << c.area_tag.toStdString();
+    EXPECT_EQ(lighting_total_field(c.application, shown.text, c.area_tag), total) << c.area_tag.toStdString();
+    EXPECT_EQ(lighting_total_field(c.application, shown.text, c.area_tag, shown.record), total);
+  }
+}
+
+// A file's total is written again as the file holds it, while the floor area is the
+// one read with it: totals of earlier builds, made of the shown texts, and totals
+// written by hand. A new floor area takes the density shown.
+TEST(ZoneFileFields, AFilesLightingTotalStaysWhileItsFloorAreaDoes) {
+  struct Case {
+    const char* total;
+    QString area_tag;
+    const char* shown;
+    QString new_area_tag;
+    const char* new_total;
+  };
+  const Case cases[] = {
+      {"344.43", "1,0,area,SI,32.005", "10.76", "1,0,area,SI,64.01", "688.75"},  // 10.7617 W/m2 shows 10.76
+      {"999.60", "1,0,area,SI,92.903", "10.76", "1,0,area,IP,92.903", "999.60"},  // shown in I-P: the same area
+      {"174240.05", "1,0,area,IP,1500.5", "10.79", "1,0,area,IP,3001", "348555.33"},
+      {"132.9", "1,0,area,SI,12.35", "10.76", "1,0,area,SI,12.35", "132.9"},
+      {"1076000021563980000000.00", "1,0,area,SI,1E+20", "10.76", "1,0,area,SI,1E+20",
+       "1076000021563980000000.00"},
+  };
+  for (const Case& c : cases) {
+    const units::KeptText shown = lighting_shown_for_total("Office", c.total, c.area_tag);
+    EXPECT_EQ(shown.text, c.shown) << c.total;
+    EXPECT_EQ(lighting_total_field("Office", shown.text, c.area_tag, shown.record), c.total);
+    EXPECT_EQ(lighting_total_field("Office", shown.text, c.new_area_tag, shown.record), c.new_total) << c.total;
   }
 }
 

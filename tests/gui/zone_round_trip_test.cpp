@@ -46,6 +46,11 @@ QString first_difference(const QByteArray& a, const QByteArray& b) {
 
 const QString kE20 = "1" + QString(20, '0');
 
+// The numbered input of a control ("Combo8_0" is a row of "Combo8"), or nullptr.
+const units::NumberedInput* numbered(const QString& control) {
+  return units::find_numbered_input(control.section('_', 0, 0));
+}
+
 class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
   Q_OBJECT
 
@@ -110,11 +115,64 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
         leave();
         leave();  // a refused zero took the focus back
       }
-      if (!units::find_numbered_input(name)) continue;  // the fan motor keeps its gain apart
+      if (!numbered(name)) continue;  // the fan motor keeps its gain apart
       QCOMPARE(zonefile::value_triple(tag(input(name))).value(2), single_text(second.toFloat()));
       QVERIFY2(commands->save_only(), qPrintable(fake.last_message()));
       const QByteArray file = read_all(shared_state().zone_file_path);
       QVERIFY2(tag_unlike_file(*form, file).isEmpty(), qPrintable(name + ": " + tag_unlike_file(*form, file)));
+    }
+  }
+
+  // Every input's value_tag and what it shows: a numbered input its kept value (which
+  // a unit change shows again in its two-decimal form), the others their texts.
+  QStringList shown_and_kept() {
+    QStringList out;
+    QList<QWidget*> inputs = numeric_inputs();
+    for (const char* name : {"Combo27_0", "Combo38", "Combo30", "Combo37", "Combo53"}) inputs << input(name);
+    for (QWidget* w : inputs) {
+      const units::NumberedInput* in = numbered(w->objectName());
+      const QString shown = in ? display_text(in->number, tag(w)).value_or("<no kind>") : text_of(w);
+      out << w->objectName() + " = " + shown + " | " + tag(w);
+    }
+    return out;
+  }
+
+  // A switch to the other units and back changes no shown text, no value_tag and no
+  // byte of the file: the lighting density and the outdoor-air rate, converted from
+  // their texts, come back as they were typed.
+  void a_unit_switch_there_and_back_changes_nothing() {
+    show_a_row_of_every_group();
+    const QString path = shared_state().zone_file_path;
+    const struct {
+      int units;
+      QString density, rate, area;
+    } cases[] = {
+        {0, "10", "12.485", "31.245"}, {0, "12", "7.5", "32.005"}, {1, "0.93", "15.555", "344.5"},
+        {1, "1", "0.333", "1000.123"},
+    };
+    for (const auto& c : cases) {
+      const QString what = QString("%1 W per area, rate %2, in %3: ").arg(c.density, c.rate, c.units ? "I-P" : "SI");
+      choose_units(c.units);
+      QVERIFY(form->combo("Combo53")->set_list_index(0));  // per person
+      for (const auto& [name, text] : {std::pair{"Text1", c.area}, {"Combo27_0", c.density}, {"Combo38", c.rate}}) {
+        type(name, text);
+        leave();
+      }
+      QVERIFY2(commands->save_only(), qPrintable(what + fake.last_message()));
+      const QByteArray first = read_all(path);
+      const QStringList before = shown_and_kept();
+      for (int round = 0; round < 2; ++round) {
+        choose_units(1 - c.units);
+        choose_units(c.units);
+        const QStringList after = shown_and_kept();
+        for (int i = 0; i < before.size(); ++i) QVERIFY2(after.value(i) == before[i], qPrintable(what + before[i] + " then " + after.value(i)));
+        for (QWidget* w : numeric_inputs())
+          if (const units::NumberedInput* in = numbered(w->objectName()))
+            QCOMPARE(text_of(w), display_text(in->number, tag(w)).value_or("<no kind>"));
+        QVERIFY2(commands->save_only(), qPrintable(what + fake.last_message()));
+        const QByteArray again = read_all(path);
+        QVERIFY2(again == first, qPrintable(what + first_difference(first, again)));
+      }
     }
   }
 
