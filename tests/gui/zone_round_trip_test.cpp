@@ -176,6 +176,32 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
     }
   }
 
+  // Zone files that the earlier build wrote after its own Open and Save (its lighting
+  // total made of the shown density and floor area; areas with three decimals and in
+  // I-P among them) open and save byte for byte, also after a unit switch there and back.
+  void files_of_the_earlier_build_save_unchanged() {
+    const QDir dir(QStringLiteral(KVZ_TEST_DATA) + "/zones-earlier-build");
+    const QStringList names = dir.entryList({"*.zon"}, QDir::Files);
+    QVERIFY(names.size() >= 5);
+    for (const QString& name : names) {
+      const QByteArray file = read_all(dir.filePath(name));
+      const QString path = shared_state().project_folder + "/" + name;
+      write_all(path, file);
+      const size_t messages = fake.messages.size();
+      open(path);
+      QVERIFY2(fake.messages.size() == messages, qPrintable(name + ": " + fake.last_message()));
+      QVERIFY2(commands->save_only(), qPrintable(name + ": " + fake.last_message()));
+      QByteArray saved = read_all(path);
+      QVERIFY2(saved == file, qPrintable(name + ": " + first_difference(file, saved)));
+      const int units = unit_setting(tag(input("main_area")), ue_area) == UnitSystem::ip ? 1 : 0;
+      choose_units(1 - units);
+      choose_units(units);
+      QVERIFY2(commands->save_only(), qPrintable(name + ": " + fake.last_message()));
+      saved = read_all(path);
+      QVERIFY2(saved == file, qPrintable(name + " after a unit switch: " + first_difference(file, saved)));
+    }
+  }
+
   // For each case every numeric input is typed and left; the units may then be
   // switched, and every input entered and left again unchanged. Save, Open, Save: the
   // second file is the first and every value_tag holds the file's value, also once
