@@ -22,6 +22,7 @@
 #include "units/input_helpers.h"
 #include "units/shared_state.h"
 #include "widgets/control_events.h"
+#include "widgets/deletion_held.h"
 #include "widgets/form_style.h"
 #include "widgets/screen_place.h"
 #include "widgets/twips.h"
@@ -196,7 +197,9 @@ void selectfile::choose_file() {
     services().message_box(name.error);
     return;
   }
-  const LibraryHost host = host_;  // the window may go with close()
+  const LibraryHost host = host_;
+  // Putting the name into the form runs its handlers, which may let events run.
+  const DeletionHeld held(this);
   close();
   QWidget* form = host.window();
   if (!form) return;
@@ -245,6 +248,8 @@ void selectfile::open_view_edit() {
   const QString check = check_open_form();
   if (check == "no") services().message_box(corrupted_file_message, MsgIcon::Critical);
   const LibraryHost host = host_;
+  // The editor is shown after events have run, still inside this button's click.
+  const DeletionHeld held(this);
   close();
   if (host.window()) show_library_editor(host, check);
 }

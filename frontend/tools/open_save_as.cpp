@@ -9,6 +9,7 @@
 #include "units/input_helpers.h"
 #include "units/shared_state.h"
 #include "widgets/control_events.h"
+#include "widgets/deletion_held.h"
 #include "widgets/form_style.h"
 #include "widgets/screen_place.h"
 #include "widgets/twips.h"
@@ -176,10 +177,12 @@ void open_save_as::ok_click() {
   Text1->setText(model_->name_box());
   if (outcome == OpenSaveAsModel::Outcome::stay) return;
   store_choice_(model_->chosen_file_path, model_->chosen_file_name);
-  const std::function<void()> call_back = call_back_;
+  // The caller lets events run while the list's double click or the button's click that
+  // came here is still being handled: the window may go only after that handler.
+  const DeletionHeld held(this);
   cancel_action();
   // The window is closed and the main window enabled before the caller runs.
-  if (call_back) call_back();
+  if (call_back_) call_back_();
 }
 
 void open_save_as::delete_click() {

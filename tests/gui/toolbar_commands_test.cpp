@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QTemporaryDir>
 
@@ -19,6 +20,7 @@
 #include "widgets/control_events.h"
 #include "widgets/text_box.h"
 #include "form/zone_file_writer.h"
+#include "platform/text_files.h"
 
 namespace toolbar_commands_test {
 
@@ -26,6 +28,28 @@ void touch(const QString& path, const QByteArray& bytes = "x\r\n") {
   QFile f(path);
   if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
+
+// The file window the toolbar shows, while it is shown.
+QWidget* file_window() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "open_save_as" && w->isVisible()) return w;
+  return nullptr;
+}
+
+// A double click on a listed file as the user makes it: press and release, then the
+// double click and its release.
+void double_click_listed(QListWidget* list, const QString& name) {
+  const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+  QCOMPARE(found.size(), 1);
+  const QPoint at = list->visualItemRect(found[0]).center();
+  QPointer<QWidget> viewport = list->viewport();
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+  QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+  if (viewport) QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+}
+
+// The project name a zone file holds.
+QString project_name_in(const QString& path) { return read_text_lines(path).value(1).section(',', 0, 0); }
 
 class ToolbarCommandsTest : public QObject {
   Q_OBJECT
@@ -285,6 +309,51 @@ class ToolbarCommandsTest : public QObject {
     name->setText(before);
     show_active();
     QVERIFY(form->close());  // closing the untouched form asks nothing
+    QCOMPARE(fake->messages.size(), size_t{1});
+    QCOMPARE(ends, 1);
+  }
+
+  // A double click on a listed file is OK: the dialog closes and the command runs while
+  // the list is still handling the click, and the program goes on.
+  void openAndSaveAsByDoubleClickOnTheList() {
+    test_files::make_program_folder(folder());
+    start_up(*form);
+    show_active();
+    Form1Host host(*form);
+    TextBox* name = form->text_box("Text23");
+    const QString office = folder() + "/project/Office.zon";
+    const QString before = name->text();
+    name->setText("Office block");
+    QVERIFY(zonefile::save_data(host, office));
+    name->setText(before);
+    fake->messages.clear();
+
+    form->button_click(tb_open);
+    QPointer<QWidget> dialog = file_window();
+    QVERIFY(dialog);
+    double_click_listed(dialog->findChild<QListWidget*>("File1"), "Office.zon");
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(name->text(), QString("Office block"));
+    QCOMPARE(form->windowTitle(), QString("KVZ-LD1 Office.zon"));
+    QCOMPARE(shared_state().zone_file_path, office);
+    QVERIFY(form->isEnabled());
+    QVERIFY(fake->messages.empty());
+    QTRY_VERIFY(dialog.isNull());  // deleted once the click was handled
+
+    // Save As onto the listed name, the question to replace it answered OK.
+    name->setText("Hall");
+    fake->message_answers = {MsgAnswer::Ok};
+    form->button_click(tb_save_as);
+    dialog = file_window();
+    QVERIFY(dialog);
+    double_click_listed(dialog->findChild<QListWidget*>("File1"), "Office.zon");
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(fake->last_message(), QString("File already exist, Do you still want to replace it?"));
+    QCOMPARE(project_name_in(office), QString("Hall"));
+    QCOMPARE(form->windowTitle(), QString("KVZ-LD1 Office.zon"));
+    QVERIFY(form->isEnabled());
+    QTRY_VERIFY(dialog.isNull());
+    form->button_click(tb_exit);  // the saved zone is the baseline: nothing asked
     QCOMPARE(fake->messages.size(), size_t{1});
     QCOMPARE(ends, 1);
   }
