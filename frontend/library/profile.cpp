@@ -91,11 +91,17 @@ profile::profile(const LibraryHost& host) : LibraryEditor(host) {
 void profile::attach_box(int i) {
   TextBox* box = Text1[i];
   connect(box, &TextBox::changed, this, [this] { mark_changed(); });
+  // A number the user types, pastes or drops is the one saved, whatever it equals.
+  connect(box, &QLineEdit::textEdited, this, [this, i] { loaded_[i].reset(); });
   ControlEvents e;
-  e.got_focus = [box] { select_all_on_focus(box); };
-  e.key_press = [box](int& key) {
-    const auto restore = [box] {
+  e.got_focus = [this, i, box] {
+    loaded_at_focus_ = loaded_[i];
+    select_all_on_focus(box);
+  };
+  e.key_press = [this, i, box](int& key) {
+    const auto restore = [this, i, box] {
       box->setText(shared_state().saved_focus_text);
+      loaded_[i] = loaded_at_focus_;
       select_all_on_focus(box);
     };
     if (!value_box_key_press(box, key, restore)) return;
@@ -123,8 +129,10 @@ void profile::attach_box(int i) {
       key = 0;
     }
   };
-  e.lost_focus = [box] {
+  e.lost_focus = [this, i, box] {
     QString t = restore_blank_input(box->text(), tag(box));
+    // Emptied: the box as it was at focus.
+    if (t != box->text()) loaded_[i] = loaded_at_focus_;
     if (t.isEmpty()) t = "0";
     // The file keeps whole percentages: the box shows the one a save writes.
     t = profile_percent_shown(t);

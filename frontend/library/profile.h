@@ -35,5 +35,6 @@ class profile : public LibraryEditor {
  private:
   QString kind_;  // the profile kind the window was opened for
   library::LoadedPercents loaded_{};  // what each box showed when the file was read
+  std::optional<library::LoadedNumber> loaded_at_focus_;  // the focused box's, given back when its edit is undone
   void attach_box(int i);
 };

@@ -122,8 +122,13 @@ void shade::build_controls() {
 void shade::attach_box(int i) {
   TextBox* box = Text1[i];
   connect(box, &TextBox::changed, this, [this] { mark_changed(); });
+  // A number the user types, pastes or drops is the one saved, whatever it equals.
+  connect(box, &QLineEdit::textEdited, this, [this, i] { loaded_[i].reset(); });
   ControlEvents e;
-  e.got_focus = [box] { select_all_on_focus(box); };
+  e.got_focus = [this, i, box] {
+    loaded_at_focus_ = loaded_[i];
+    select_all_on_focus(box);
+  };
   e.key_press = [this, box](int& key) { value_box_key_press(box, key, [this] { close(); }); };
   e.lost_focus = [this, i, box] {
     QString t = restore_blank_input(box->text(), tag(box));
@@ -131,13 +136,17 @@ void shade::attach_box(int i) {
       const QString saved = shared_state().saved_focus_text;
       t = saved.isEmpty() || saved == "0" ? "0" : saved;
     }
-    if (t != box->text()) box->setText(t);
+    if (t != box->text()) {
+      // Emptied: the box as it was at focus.
+      loaded_[i] = loaded_at_focus_;
+      box->setText(t);
+    }
     // The file keeps the length in metres.
     const QString place = i <= 12 ? Frame1->title() + ", " + distance_captions[i]
                                   : Frame3->title() + ", " + (i == 13 ? "Height" : "Width");
     // Checked in metres, which the file keeps, and in feet, which I-P shows.
     const double to_metres = shading_writer_factor(length_setting());
-    editor_number_kept(box, place, {to_metres, to_metres / m_per_ft});
+    if (!editor_number_kept(box, place, {to_metres, to_metres / m_per_ft})) loaded_[i] = loaded_at_focus_;
   };
   attach_events(box, e);
 }

@@ -61,4 +61,5 @@ class shade : public LibraryEditor {
   std::optional<UnitSystem> length_setting() const;
 
   library::LoadedBoxes loaded_{};  // what each box showed when the file was read
+  std::optional<library::LoadedNumber> loaded_at_focus_;  // the focused box's, given back when its edit is undone
 };

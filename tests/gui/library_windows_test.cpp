@@ -901,11 +901,13 @@ class LibraryWindowsTest : public QObject {
   }
 
   // Hours nobody edits keep the file's percentages (whole, as the file holds them),
-  // while the boxes show at most 100; an edited hour is capped at 100 as it is typed.
+  // while the boxes show at most 100; an edited hour is capped at 100 as it is typed,
+  // and is what the file gets, also where it is typed as the box shows the file's.
   void profileKeepsTheHoursNobodyEdited() {
     QByteArray lig = read_all(project + "/default.lig");
     lig.replace("\r\n1,5\r\n", "\r\n1,150\r\n").replace("\r\n2,5\r\n", "\r\n2,100.5\r\n");
     lig.replace("\r\n8,50\r\n", "\r\n8,1000\r\n").replace("\r\n9,90\r\n", "\r\n9,12.4\r\n");
+    lig.replace("\r\n3,5\r\n", "\r\n3,150\r\n").replace("\r\n4,5\r\n", "\r\n4,150\r\n");
     write_all(project + "/hours.lig", lig);
     view_edit(press("callfilename3"), "hours.lig");
     flush();
@@ -916,7 +918,8 @@ class LibraryWindowsTest : public QObject {
     QCOMPARE(editor->Text1[7]->text(), QString("100"));
     const struct { int hour; const char* typed; const char* line; } cases[] = {
         {1, nullptr, "1,150"},  {2, nullptr, "2,101"}, {8, nullptr, "8,1000"}, {9, nullptr, "9,12"},
-        {24, "40", "24,40"},    {10, "105", "10,100"}, {11, "99.6", "11,100"}};
+        {24, "40", "24,40"},    {10, "105", "10,100"}, {11, "99.6", "11,100"},
+        {3, "100", "3,100"},    {4, "105", "4,100"}};  // typed as the box shows the file's 150
     for (const auto& c : cases) {
       if (!c.typed) continue;
       TextBox* box = editor->Text1[c.hour - 1];
