@@ -19,6 +19,7 @@
 
 #include "platform/services.h"
 #include "widgets/control_events.h"
+#include "widgets/control_text.h"
 #include "widgets/form_style.h"
 #include "widgets/typed_text.h"
 
@@ -166,15 +167,25 @@ void ElidingLineEdit::take_drop(QDropEvent* event, QPointF at) {
   if (isReadOnly() || !isEnabled() || !event->mimeData()->hasText()) return refused();
   const QString text = event->mimeData()->text();
   const int caret = cursorPositionAt(at.toPoint());
-  // The field gets the focus as a click would give it, also while its window is
-  // inactive (the drag came from another program); the text goes in where it fell.
-  // A leave that keeps the focus in the other field refuses the drop, as it refuses the click.
   QPointer<ElidingLineEdit> guard(this);
-  if (!give_focus(key_receiver()) || !guard) return refused();
+  if (!focus_for_drop() || !guard) return refused();
   setCursorPosition(caret);
   if (!take_text(text)) return refused();
   event->setDropAction(Qt::CopyAction);
   event->accept();
+}
+
+bool ElidingLineEdit::focus_for_drop() {
+  // As a click there gives it, also while the window is inactive (the drag came from
+  // another program).
+  QPointer<QWidget> receiver = key_receiver();
+  QPointer<QLineEdit> left = edit_field_of(window()->focusWidget());
+  const QString left_text = left ? left->text() : QString();
+  if (give_focus(receiver)) return true;
+  // The field being left refused its value and shows again the one it keeps: the user's
+  // next click leaves it with that one, as a menu paste finds it. The drag was answered
+  // that its text goes in, so the drop is that next click too.
+  return receiver && left && left->text() != left_text && give_focus(receiver);
 }
 
 void ElidingLineEdit::inputMethodEvent(QInputMethodEvent* event) {

@@ -25,8 +25,8 @@ class ElidingLineEdit : public QLineEdit {
   // A text drag over the field at `at` (its own coordinates): answered with a copy where
   // a drop there would take the text as the field stands, else refused (IgnoreAction).
   void answer_drag(QDropEvent* event, QPointF at);
-  // A drop at `at`: the field gets the focus as a click there gives it, then takes the
-  // text at that place through take_text. The drop is accepted as a copy only when
+  // A drop at `at`: the field gets the focus (focus_for_drop), then takes the text at
+  // that place through take_text. The drop is accepted as a copy only when
   // the text went in, else ignored with IgnoreAction.
   void take_drop(QDropEvent* event, QPointF at);
 
@@ -49,6 +49,10 @@ class ElidingLineEdit : public QLineEdit {
   bool fits_whole(const QString& line, qsizetype start, qsizetype selected);
   // Whether a drop of `text` with the caret at `at` would go in whole (nothing changes).
   bool would_take(const QString& text, int at);
+  // The focus for a drop: as a click gives it, or, where the field being left refused
+  // its value and shows again the one it keeps, as a second click then gives it. False
+  // when the field being left keeps it.
+  bool focus_for_drop();
   // Whether `line` typed over [start, start + selected) would go in whole: the field is
   // editable, and its length, validator and key handlers let every character through.
   bool takes_whole(const QString& line, qsizetype start, qsizetype selected);

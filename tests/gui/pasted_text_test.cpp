@@ -194,17 +194,119 @@ class PastedTextTest : public QObject, ProgramFolderFixture {
     QVERIFY(fake.messages.empty());
   }
 
-  // While the field being left refuses its value, a paste or a drop into another field does
-  // what a click there does: the refusal's message, then, where the refusal keeps the focus
-  // (the zero check), nothing more and no sound; where the focus moves on (a number the
-  // zone file cannot hold), the text goes in. A drag that was told a copy before the drop
-  // is told at the drop what the focus change left.
+  // A text dragged from another program onto an input while another field (Text24) has the
+  // focus, delivered where the pointer is: on a combo box's edit field or beside it, on a
+  // text box; with the form's window inactive (the drag's source took the activation) or
+  // active. A text the keys refuse is answered "ignored" and makes no drop. "7" is answered
+  // a copy and goes in where it fell; on leaving, the input shows and keeps what the same
+  // text typed would. Last row: the field being left (Text1, a typed 0 not yet left)
+  // refuses its value and shows again the value it keeps, as the menu paste finds it: the
+  // refusal's message, then the drop goes in as the answer promised.
+  void a_drop_goes_in_where_the_pointer_is_whichever_field_has_the_focus() {
+    show_every_first_row();
+    auto* bar = form->findChild<QScrollBar*>("VScroll1");
+    QVERIFY(bar);
+    QWidget* date = form->control("Text24");
+    TextBox* area = form->text_box("Text1");
+    QWidget other;
+    other.resize(200, 100);
+    const auto activate = [](QWidget* window) {
+      window->activateWindow();
+      return QTest::qWaitForWindowActive(window);
+    };
+    const auto set_text = [](QWidget* w, const QString& text) {
+      if (auto* c = qobject_cast<ComboBox*>(w)) c->set_text(text);
+      else if (auto* t = qobject_cast<TextBox*>(w)) t->set_text(text);
+    };
+    QMimeData refused, seven;
+    refused.setText("1,5");
+    seven.setText("7");
+    struct Place { const char* name; bool beside_field; bool area_typed_zero; };
+    const Place places[] = {{"Combo8_0", false, false},  {"Combo8_0", true, false},  {"Combo12_0", false, false},
+                            {"Combo12_0", true, false},  {"Combo30", false, false},  {"Combo30", true, false},
+                            {"Combo38", false, false},   {"Combo38", true, false},   {"Combo27_0", false, false},
+                            {"Combo27_0", true, false},  {"Text2", false, false},    {"Text2", false, true}};
+    for (const bool form_active : {false, true}) {
+      for (const Place& p : places) {
+        const QString why = QString("%1 beside %2 active %3 zero %4")
+                                .arg(p.name).arg(p.beside_field).arg(form_active).arg(p.area_typed_zero);
+        QWidget* w = form->control(p.name);
+        QVERIFY2(w, qPrintable(why));
+        QVERIFY(activate(form.get()));
+        const QString shown = text_of(w), kept = tag(w);
+        const QString dropped = p.beside_field ? shown + "7" : "7" + shown;
+        // What the same text typed there leaves on leaving; then the input as it was.
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(w, dropped);
+        date->setFocus(Qt::TabFocusReason);
+        const QString typed_text = text_of(w), typed_tag = tag(w);
+        set_text(w, shown);
+        set_tag(w, kept);
+        const QString area_text = area->text(), area_tag = tag(area);
+        if (p.area_typed_zero) {
+          area->setFocus(Qt::TabFocusReason);
+          QTest::keyClicks(area, "0");
+        }
+        QWidget* const focused = p.area_typed_zero ? static_cast<QWidget*>(area) : date;
+        QCOMPARE(form->focusWidget(), focused);
+        // Left end of the text, or the combo's right end, beside its edit field.
+        const QPoint at = p.beside_field ? QPoint(w->width() - 4, w->height() / 2) : QPoint(4, w->height() / 2);
+        if (p.beside_field) {
+          auto* combo = qobject_cast<ComboBox*>(w);
+          QVERIFY(combo && !combo->lineEdit()->geometry().contains(at));
+        }
+        for (int v = bar->minimum(); !text_ways_in::shows(w, at) && v <= bar->maximum(); v += bar->singleStep())
+          bar->setValue(v);
+        QVERIFY2(text_ways_in::shows(w, at), qPrintable(why));
+        if (!form_active) {
+          other.show();
+          QVERIFY(activate(&other));
+        }
+        const int beeps = fake.beeps;
+        const size_t messages = fake.messages.size();
+        const QPoint pointer = w->mapToGlobal(at);
+
+        const text_ways_in::Answers not_taken = text_ways_in::drag_to_pointer(pointer, refused);
+        QVERIFY2(not_taken.move == Qt::IgnoreAction && not_taken.drop == Qt::IgnoreAction, qPrintable(why));
+        QVERIFY2(text_of(w) == shown && tag(w) == kept, qPrintable(why));
+        QVERIFY2(form->focusWidget() == focused && fake.messages.size() == messages, qPrintable(why));
+
+        const text_ways_in::Answers taken = text_ways_in::drag_to_pointer(pointer, seven);
+        QVERIFY2(taken.move == Qt::CopyAction && taken.drop == Qt::CopyAction, qPrintable(why));
+        QVERIFY2(text_of(w) == dropped, qPrintable(why + ": " + text_of(w)));
+        QVERIFY2(form->focusWidget() == w, qPrintable(why));
+        QVERIFY2(fake.beeps == beeps, qPrintable(why));
+        if (p.area_typed_zero) {
+          QVERIFY2(fake.messages.size() == messages + 1, qPrintable(why));
+          QCOMPARE(fake.last_message(), zero_check_message("Text1"));
+        } else {
+          QVERIFY2(fake.messages.size() == messages, qPrintable(why));
+        }
+        QVERIFY2(area->text() == area_text && tag(area) == area_tag, qPrintable(why));
+        other.hide();
+        QVERIFY(activate(form.get()));
+        date->setFocus(Qt::TabFocusReason);
+        QVERIFY2(text_of(w) == typed_text && tag(w) == typed_tag, qPrintable(why + ": " + text_of(w) + " " + tag(w)));
+        // The next case starts from the text as it was.
+        set_text(w, shown);
+        set_tag(w, kept);
+      }
+    }
+    QCOMPARE(fake.messages.size(), size_t(2));  // the zero check's, once a window state
+  }
+
+  // While the field being left refuses its value, a click or a paste into another field
+  // shows the refusal's message, then, where the refusal keeps the focus (the zero check),
+  // does nothing more and makes no sound; where the focus moves on (a number the zone file
+  // cannot hold), the paste goes in. A drag is told a copy before its drop, so its text goes
+  // in after either refusal: the field shows again the value it keeps, and the drop leaves
+  // it as the user's next click would.
   void a_second_field_entered_while_the_first_refuses_its_value_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("focus_kept");
     QTest::addColumn<QString>("way");
     for (const QString way : {"click", "menu paste", "drop"}) {
-      QTest::newRow(qPrintable("zero, " + way)) << "0" << true << way;
+      QTest::newRow(qPrintable("zero, " + way)) << "0" << (way != "drop") << way;
       QTest::newRow(qPrintable("too large, " + way)) << QString(40, '9') << false << way;
     }
   }
@@ -238,7 +340,7 @@ class PastedTextTest : public QObject, ProgramFolderFixture {
     }
     QCOMPARE(fake.messages.size(), size_t(1));
     QCOMPARE(fake.last_message(),
-             focus_kept ? zero_check_message("Text2") : number_refusal(input_place("Text2", 0)));
+             typed == "0" ? zero_check_message("Text2") : number_refusal(input_place("Text2", 0)));
     QCOMPARE(first->text(), first_text);
     QCOMPARE(tag(first), first_tag);
     QCOMPARE(fake.beeps, 0);

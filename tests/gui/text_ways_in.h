@@ -74,6 +74,34 @@ inline Answers drag_and_drop(QWidget* target, const QMimeData& mime) {
   return drag_and_drop(target, mime, QPoint(4, target->height() / 2));
 }
 
+// The same drag as an X11 window system hands it over: enter, move and drop go to the
+// widget under the pointer that takes drops (a combo box's edit field, or the combo box
+// beside it), at that widget's own position, and the focus stays where it is. As a source
+// does there, it drops only after the move was answered with an action; what it reports
+// is that answer, so a drop must go in whenever the move said it would.
+inline Answers drag_to_pointer(QPoint global, const QMimeData& mime) {
+  QWidget* target = QApplication::widgetAt(global);
+  while (target && !(target->acceptDrops() && target->isEnabled())) target = target->parentWidget();
+  if (!target) return {};
+  const QPoint at = target->mapFromGlobal(global);
+  const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent enter(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDragMoveEvent move(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
+  if (enter.isAccepted() && enter.dropAction() != Qt::IgnoreAction) {
+    move.setDropAction(enter.dropAction());
+    move.accept();
+  }
+  QApplication::sendEvent(target, &move);
+  Answers answers;
+  answers.move = move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
+  if (answers.move == Qt::IgnoreAction) return answers;
+  QDropEvent drop(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+  answers.drop = drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+  return answers;
+}
+
 // Whether the point `at` of `target` shows in its window (not scrolled away or covered).
 inline bool shows(QWidget* target, QPoint at) {
   for (QWidget* w = QApplication::widgetAt(target->mapToGlobal(at)); w; w = w->parentWidget())
