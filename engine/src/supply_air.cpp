@@ -18,6 +18,9 @@ constexpr float kPctThreshold = 0.01f;
 constexpr float kLeavingRh = 95.0f;
 constexpr float kLowestLeavingDb = fahrenheit_from_celsius(5.74f);
 constexpr float kMoistureFloorDb = fahrenheit_from_celsius(5.0f);  // saturated at 5 C
+// The upper end of both coil searches; a warmer room's searches reach up to
+// the room itself (a leaving state may lie anywhere below the room), so that
+// a warm room is refused only where no state below it serves it.
 constexpr float kHighestLeavingDb = 77.0f;
 constexpr float kTolerance = 0.001f;
 // The least coil drop (inside dry bulb less leaving dry bulb) of a usable
@@ -68,7 +71,8 @@ struct LeavingState {
 
 class Coil {
  public:
-  Coil(float inside_db, float inside_w) : ti_(inside_db), wi_(inside_w) {}
+  Coil(float inside_db, float inside_w)
+      : ti_(inside_db), wi_(inside_w), top_(inside_db > kHighestLeavingDb ? inside_db : kHighestLeavingDb) {}
 
   // Sensible heat ratio of a coil leaving state.
   float shr(float t, float w) const {
@@ -82,21 +86,21 @@ class Coil {
   // ratio divides two negative heats and means nothing). A state serves the
   // room only where its ratio meets the room's within the search's
   // resolution: the room's ratio lies between the ratios at the two ends of
-  // the search's last interval. A search that runs to an end of its bracket,
-  // or up to the room, without meeting it has found no state: the state at
-  // that end has a ratio of its own, and its air grows without bound as the
-  // room nears it. A room whose own humidity lies near the coil's leaving
-  // humidity gets a coil state next to the room: where that lies closer than
-  // the hour's least drop, the reheat state, drier, serves it. `found` tells
-  // whether the state returned serves the room: its ratio met, and below the
-  // room by the search's resolution and by the least drop.
+  // the search's last interval. A search that runs to an end of its bracket
+  // (42.332 F, or 77 F or the room, whichever is warmer), or up to the room,
+  // without meeting it has found no state: the state at that end has a ratio
+  // of its own, and its air grows without bound as the room nears it. A
+  // room whose own humidity lies near the coil's leaving humidity gets a
+  // coil state next to the room: where that lies closer than the hour's
+  // least drop, the reheat state, drier, serves it. `found` tells whether
+  // the state returned serves the room: its ratio met, and below the room
+  // by the search's resolution and by the least drop.
   // with_wet_bulbs: whether the leaving wet bulb and humidity are wanted in
   // the reheat case, where they take a search of their own.
   LeavingState leaving_state(const CoilLoads& loads, bool with_wet_bulbs) const {
     static const SaturatedState lowest = saturated_state(kLowestLeavingDb);
-    static const SaturatedState highest = saturated_state(kHighestLeavingDb);
     if (!(loads.ratio < shr(lowest.db, lowest.w))) {
-      const LeavingState s = coil_state(loads.ratio, lowest, highest);
+      const LeavingState s = coil_state(loads.ratio, lowest);
       if (usable(s, loads)) return s;
     }
     LeavingState s = reheat_state(loads.ratio, with_wet_bulbs);
@@ -119,7 +123,8 @@ class Coil {
   // a ratio at or below the room's, or from the room. Its last interval
   // meets the room where its lower end has a ratio above the room's and its
   // upper end, below the room, one at or below it; an end the search never
-  // moved is the end of its range.
+  // moved is the end of its range, and its upper end lies at or above the
+  // room.
   LeavingState reheat_state(float room_ratio, bool with_wet_bulbs) const {
     LeavingState s{};
     float db = kMoistureFloorDb, wb = kMoistureFloorDb, rh = 0.0f, wf = 0.0f;
@@ -134,7 +139,7 @@ class Coil {
       return s;
     }
     float t0 = kLowestLeavingDb;
-    float t1 = kHighestLeavingDb;
+    float t1 = top_;
     for (;;) {
       float t = (t1 + t0) * 0.5f;
       if (with_wet_bulbs)
@@ -153,9 +158,7 @@ class Coil {
     // below the room that it turned down from, a ratio at or below it.
     const bool lower_end_meets =
         t0 != kLowestLeavingDb || (kLowestLeavingDb < ti_ && shr(kLowestLeavingDb, wf) > room_ratio);
-    const bool upper_end_meets = t1 != kHighestLeavingDb
-                                     ? t1 < ti_
-                                     : kHighestLeavingDb < ti_ && shr(kHighestLeavingDb, wf) <= room_ratio;
+    const bool upper_end_meets = t1 != top_ && t1 < ti_;
     s.found = lower_end_meets && upper_end_meets;
     s.w = wf;
     s.reheat_per_cfm = (s.db - kLowestLeavingDb) * kSensibleFactor;
@@ -166,9 +169,9 @@ class Coil {
   // down from a ratio beyond the room's (negative, or greater), or from the
   // room. Its last interval meets the room where its lower end has a ratio
   // from 0 to the room's and its upper end, below the room, one beyond it;
-  // an end the search never moved is the state at the end of its range.
-  LeavingState coil_state(float room_ratio, const SaturatedState& lowest,
-                          const SaturatedState& highest) const {
+  // an end the search never moved is the state at the end of its range (the
+  // upper one at or above the room).
+  LeavingState coil_state(float room_ratio, const SaturatedState& lowest) const {
     LeavingState s{};
     // The trial states by their path of halvings, each with the interval it
     // halves and its ratio for this coil's inside state (worked out anew
@@ -194,7 +197,7 @@ class Coil {
       return Trial{lo, hi, at, shr(at.db, at.w), std::fabs(at.db - lo) < kTolerance};
     };
     auto beyond = [room_ratio](float ratio) { return ratio < 0.0f || ratio > room_ratio; };
-    int node = trials.first([&] { return make_trial(lowest.db, kHighestLeavingDb); });
+    int node = trials.first([&] { return make_trial(lowest.db, top_); });
     for (;;) {
       const Trial& at = trials.value(node);
       if (at.last) {
@@ -206,8 +209,7 @@ class Coil {
         // below the room that it turned down from, a ratio beyond it.
         const bool lower_end_meets =
             at.t0 != lowest.db || (lowest.db < ti_ && !beyond(shr(lowest.db, lowest.w)));
-        const bool upper_end_meets =
-            at.t1 != kHighestLeavingDb ? at.t1 < ti_ : highest.db < ti_ && beyond(shr(highest.db, highest.w));
+        const bool upper_end_meets = at.t1 != top_ && at.t1 < ti_;
         s.found = lower_end_meets && upper_end_meets;
         break;
       }
@@ -222,6 +224,7 @@ class Coil {
 
   float ti_;
   float wi_;
+  float top_;  // the upper end of both searches
 };
 
 // FRHW of the state it was last given: every hour of a pass hands in the same
