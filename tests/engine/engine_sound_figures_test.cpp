@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         // humid the room, as its leaving state nears the room. Rooms warmer
         // than 77 F are met by states between 77 F and the room.
         design("humid_78_f_90_pct", "13.70,14.40,95.00,82.04,78.00,90.00", 100, 2969),
-        design("humid_80_f_90_pct", "13.70,14.40,95.00,82.04,80.00,90.00", 100, 2902),
+        design("humid_80_f_90_pct", "13.70,14.40,95.00,82.04,80.00,90.00", 100, 2940),
         design("humid_80_f_85_pct", "13.70,14.40,95.00,82.04,80.00,85.00", 100, 1415),
         design("humid_82_f_85_pct", "13.70,14.40,95.00,82.04,82.00,85.00", 100, 1408),
         design("humid_82_f_80_pct", "13.70,14.40,95.00,82.04,82.00,80.00", 100, 914),
@@ -278,12 +278,12 @@ INSTANTIATE_TEST_SUITE_P(
         // An ordinary warm room. With the colder floor, one hour of a
         // benchmark pass has 0.04 Btu/h of sensible heat and 110 Btu/h of
         // latent heat: the reheat state that meets it lies just below the
-        // room, above 77 F.
-        design("warm_78_f_50_pct", "13.70,14.40,95.00,82.04,78.00,50.00", 100, 240),
+        // room, above 77 F. Its other hours are met below 77 F.
+        design("warm_78_f_50_pct", "13.70,14.40,95.00,82.04,78.00,50.00", 100, 239),
         OfficeCase{"warm_78_f_50_pct_cold_floor",
                    {{kDesign, "13.70,14.40,95.00,82.04,78.00,50.00"}, {kFloor, "U-Floor1,32.00,-12.00"}},
                    100,
-                   154,
+                   153,
                    11},
         // A dry coil: outdoor air drier than the room is no reason for reheat.
         dry_outdoor_air("dry_outdoor_air", "127.15,n,office.ven", 579),

@@ -256,6 +256,42 @@ TEST(SupplyAir, AWarmRoomIsMetBetween77FAndTheRoom) {
   }
 }
 
+// Rooms warmer than 77 F whose state lies below 77 F keep, to the bit, the
+// figures of the search that halves 42.332 F to 77 F (recorded from it): a
+// search over a wider range lands elsewhere in the band of states, some
+// 0.05 F wide, that meet the ratio. On the coil's line and by reheat.
+TEST(SupplyAir, AWarmRoomMetBelow77FKeepsTheStateOfTheSearchTo77F) {
+  struct Case {
+    const char* name;
+    float db, rh, v, rsh, rlh, fan;
+    float supply, ldb, lw, reheat;
+  };
+  const Case cases[] = {
+      {"coil_78_f_50_pct", 78.0f, 50.0f, 200.0f, 30000.0f, 6000.0f, 1500.0f, 1314.96838f, 53.6371346f,
+       0.00828218088f, 0.0f},
+      {"coil_83_f_75_pct", 83.0f, 75.0f, 0.0f, 20000.0f, 2000.0f, 0.0f, 2425.01196f, 75.5023956f, 0.0180590618f,
+       0.0f},
+      {"reheat_86_f_30_pct", 86.0f, 30.0f, 200.0f, 30000.0f, 6000.0f, 1500.0f, 1184.69238f, 60.3086357f,
+       0.00539474515f, 23426.4629f},
+      {"reheat_84_f_45_pct", 84.0f, 45.0f, 0.0f, 4000.0f, 6000.0f, 0.0f, 214.229462f, 67.0258408f, 0.00539474515f,
+       5819.16309f},
+  };
+  for (const auto& c : cases) {
+    AhuIn in;
+    in.ti = c.db;
+    in.ti_wb = wet_bulb(c.db, c.rh);
+    in.v = c.v;
+    in.rsh = c.rsh;
+    in.rlh = c.rlh;
+    in.fan = c.fan;
+    const AhuOut o = run(in);
+    EXPECT_EQ(o.supply, c.supply) << c.name;
+    EXPECT_EQ(o.ldb, c.ldb) << c.name;
+    EXPECT_EQ(o.lw, c.lw) << c.name;
+    EXPECT_EQ(o.reheat, c.reheat) << c.name;
+  }
+}
+
 // No leaving state serves the room at a cooling hour: the supply air has no
 // bound (the engine ends the run with 138).
 TEST(SupplyAir, NoCoilStateLeavesTheSupplyAirWithoutBound) {
