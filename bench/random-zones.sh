@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Random zones for differential runs of two engines: design conditions over
-# the ranges the engine accepts (inside 60-86 F at 30-100 % included),
+# the ranges the engine accepts (inside 60-84 F at 30-100 % included;
+# INSIDE_DB="LOW HIGH" draws the inside dry bulb from another range, the
+# rest of each zone as it would be),
 # 10-500 m2 rooms with random roofs, walls, glass, partitions, ceilings,
 # floors, solar glass, lights, people, equipment, fan, outdoor air, ducts,
 # leakage and safety, on the library files of tests/data/engine. The same
@@ -14,9 +16,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 mode="$1"
 
 make_zones() {
-  local seed="$1" count="$2" dir="$3"
+  local seed="$1" count="$2" dir="$3" db_range
+  read -r -a db_range <<<"${INSIDE_DB:-60 84}"
   mkdir -p "$dir"
-  awk -v seed="$seed" -v count="$count" -v dir="$dir" '
+  awk -v seed="$seed" -v count="$count" -v dir="$dir" -v db_low="${db_range[0]}" -v db_high="${db_range[1]}" '
     # 31-bit linear congruential generator (Park-Miller), exact in doubles.
     function rnd() { state = (state * 48271) % 2147483647; return state / 2147483647 }
     function uni(a, b) { return a + (b - a) * rnd() }
@@ -32,7 +35,7 @@ make_zones() {
         area = uni(10, 500)
         outdoor_db = uni(85, 112)
         outdoor_wb = outdoor_db - uni(8, 30); if (outdoor_wb < 52) outdoor_wb = 52
-        inside_db = uni(60, 84)
+        inside_db = uni(db_low, db_high)
         r = rnd()
         inside_rh = r < 0.7 ? uni(30, 70) : uni(70, 100)
         line("[PROJECT INFO = PROJECT NAME, DATE,  CALCULATED BY]")

@@ -18,6 +18,8 @@ constexpr float kPctThreshold = 0.01f;
 constexpr float kLeavingRh = 95.0f;
 constexpr float kLowestLeavingDb = fahrenheit_from_celsius(5.74f);
 constexpr float kMoistureFloorDb = fahrenheit_from_celsius(5.0f);  // saturated at 5 C
+// The upper end of both coil searches; a warmer room unserved by them
+// searches on from there up to itself (a leaving state lies below the room).
 constexpr float kHighestLeavingDb = 77.0f;
 constexpr float kTolerance = 0.001f;
 // The least coil drop (inside dry bulb less leaving dry bulb) of a usable
@@ -64,6 +66,9 @@ struct LeavingState {
   float db, wb, rh, w;
   float reheat_per_cfm;
   bool found;  // false: no leaving state serves the room
+  // The search ended unmet at its upper end, 77 F, below the room: a state
+  // between 77 F and the room may meet it.
+  bool unmet_at_77;
 };
 
 class Coil {
@@ -90,17 +95,29 @@ class Coil {
   // the hour's least drop, the reheat state, drier, serves it. `found` tells
   // whether the state returned serves the room: its ratio met, and below the
   // room by the search's resolution and by the least drop.
+  // Both searches first halve 42.332 F to 77 F, so that every room served
+  // there keeps its state; only a room warmer than 77 F that neither serves
+  // searches on from 77 F up to itself, where a search ended unmet at 77 F.
   // with_wet_bulbs: whether the leaving wet bulb and humidity are wanted in
   // the reheat case, where they take a search of their own.
   LeavingState leaving_state(const CoilLoads& loads, bool with_wet_bulbs) const {
     static const SaturatedState lowest = saturated_state(kLowestLeavingDb);
-    static const SaturatedState highest = saturated_state(kHighestLeavingDb);
+    LeavingState coil{};
     if (!(loads.ratio < shr(lowest.db, lowest.w))) {
-      const LeavingState s = coil_state(loads.ratio, lowest, highest);
-      if (usable(s, loads)) return s;
+      coil = coil_state(loads.ratio, lowest, false);
+      if (usable(coil, loads)) return coil;
     }
-    LeavingState s = reheat_state(loads.ratio, with_wet_bulbs);
-    s.found = usable(s, loads);
+    LeavingState s = reheat_state(loads.ratio, with_wet_bulbs, false);
+    if (usable(s, loads)) return s;
+    if (coil.unmet_at_77) {
+      const LeavingState above = coil_state(loads.ratio, lowest, true);
+      if (usable(above, loads)) return above;
+    }
+    if (s.unmet_at_77) {
+      const LeavingState above = reheat_state(loads.ratio, with_wet_bulbs, true);
+      if (usable(above, loads)) return above;
+    }
+    s.found = false;
     return s;
   }
 
@@ -119,8 +136,8 @@ class Coil {
   // a ratio at or below the room's, or from the room. Its last interval
   // meets the room where its lower end has a ratio above the room's and its
   // upper end, below the room, one at or below it; an end the search never
-  // moved is the end of its range.
-  LeavingState reheat_state(float room_ratio, bool with_wet_bulbs) const {
+  // moved is the end of its range (the room's own never meets it).
+  LeavingState reheat_state(float room_ratio, bool with_wet_bulbs, bool above_77) const {
     LeavingState s{};
     float db = kMoistureFloorDb, wb = kMoistureFloorDb, rh = 0.0f, wf = 0.0f;
     FRHW(db, wb, rh, wf, kFahrenheit);
@@ -133,8 +150,10 @@ class Coil {
       s.found = false;
       return s;
     }
-    float t0 = kLowestLeavingDb;
-    float t1 = kHighestLeavingDb;
+    const float low = above_77 ? kHighestLeavingDb : kLowestLeavingDb;
+    const float high = above_77 ? ti_ : kHighestLeavingDb;
+    float t0 = low;
+    float t1 = high;
     for (;;) {
       float t = (t1 + t0) * 0.5f;
       if (with_wet_bulbs)
@@ -151,12 +170,10 @@ class Coil {
     }
     // A trial the search turned up from had a ratio above the room's; one
     // below the room that it turned down from, a ratio at or below it.
-    const bool lower_end_meets =
-        t0 != kLowestLeavingDb || (kLowestLeavingDb < ti_ && shr(kLowestLeavingDb, wf) > room_ratio);
-    const bool upper_end_meets = t1 != kHighestLeavingDb
-                                     ? t1 < ti_
-                                     : kHighestLeavingDb < ti_ && shr(kHighestLeavingDb, wf) <= room_ratio;
+    const bool lower_end_meets = t0 != low || (low < ti_ && shr(low, wf) > room_ratio);
+    const bool upper_end_meets = t1 != high ? t1 < ti_ : high < ti_ && shr(high, wf) <= room_ratio;
     s.found = lower_end_meets && upper_end_meets;
+    s.unmet_at_77 = !s.found && t1 == high && high < ti_;
     s.w = wf;
     s.reheat_per_cfm = (s.db - kLowestLeavingDb) * kSensibleFactor;
     return s;
@@ -166,26 +183,31 @@ class Coil {
   // down from a ratio beyond the room's (negative, or greater), or from the
   // room. Its last interval meets the room where its lower end has a ratio
   // from 0 to the room's and its upper end, below the room, one beyond it;
-  // an end the search never moved is the state at the end of its range.
-  LeavingState coil_state(float room_ratio, const SaturatedState& lowest,
-                          const SaturatedState& highest) const {
+  // an end the search never moved is the state at the end of its range (the
+  // room's own never meets it).
+  // Inlined at each call, so that the hourly search up to 77 F works on
+  // constants (out of line it costs some 3 % of a run).
+  [[gnu::always_inline]] LeavingState coil_state(float room_ratio, const SaturatedState& lowest,
+                                                 bool above_77) const {
+    static const SaturatedState highest = saturated_state(kHighestLeavingDb);
     LeavingState s{};
     // The trial states by their path of halvings, each with the interval it
     // halves and its ratio for this coil's inside state (worked out anew
-    // when that changes). The lower end starts from the lowest state as the
-    // psychrometric calls left it; each state narrows the interval to its
-    // dry bulb as those calls handed it back.
+    // when that changes), a tree for each range. The lower end starts from
+    // the state at it as the psychrometric calls left it; each state narrows
+    // the interval to its dry bulb as those calls handed it back.
     struct Trial {
       float t0, t1;
       SaturatedState state;
       float ratio;
       bool last;  // the search ends here
     };
-    static BisectionTree<Trial> trials;
+    static BisectionTree<Trial> trials_to_77, trials_above_77;
     static float trials_ti = 0.0f, trials_wi = 0.0f;
     if (std::bit_cast<std::uint32_t>(ti_) != std::bit_cast<std::uint32_t>(trials_ti) ||
         std::bit_cast<std::uint32_t>(wi_) != std::bit_cast<std::uint32_t>(trials_wi)) {
-      trials.clear();
+      trials_to_77.clear();
+      trials_above_77.clear();
       trials_ti = ti_;
       trials_wi = wi_;
     }
@@ -194,7 +216,10 @@ class Coil {
       return Trial{lo, hi, at, shr(at.db, at.w), std::fabs(at.db - lo) < kTolerance};
     };
     auto beyond = [room_ratio](float ratio) { return ratio < 0.0f || ratio > room_ratio; };
-    int node = trials.first([&] { return make_trial(lowest.db, kHighestLeavingDb); });
+    const SaturatedState& low = above_77 ? highest : lowest;
+    const float high = above_77 ? ti_ : kHighestLeavingDb;
+    BisectionTree<Trial>& trials = above_77 ? trials_above_77 : trials_to_77;
+    int node = trials.first([&] { return make_trial(low.db, high); });
     for (;;) {
       const Trial& at = trials.value(node);
       if (at.last) {
@@ -204,11 +229,11 @@ class Coil {
         s.w = at.state.w;
         // A trial the search turned up from had a ratio within the room's; one
         // below the room that it turned down from, a ratio beyond it.
-        const bool lower_end_meets =
-            at.t0 != lowest.db || (lowest.db < ti_ && !beyond(shr(lowest.db, lowest.w)));
+        const bool lower_end_meets = at.t0 != low.db || (low.db < ti_ && !beyond(shr(low.db, low.w)));
         const bool upper_end_meets =
-            at.t1 != kHighestLeavingDb ? at.t1 < ti_ : highest.db < ti_ && beyond(shr(highest.db, highest.w));
+            at.t1 != high ? at.t1 < ti_ : !above_77 && highest.db < ti_ && beyond(shr(highest.db, highest.w));
         s.found = lower_end_meets && upper_end_meets;
+        s.unmet_at_77 = !s.found && at.t1 == high && high < ti_;
         break;
       }
       const bool lower = beyond(at.ratio) || at.state.db >= ti_;

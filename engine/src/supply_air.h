@@ -10,12 +10,15 @@
 // inside dry bulb: an hour whose coil sensible heat is zero or less needs no
 // air (supply air, leakage air and reheat 0; the coil sees and leaves the room
 // air). A coil whose latent heat is zero or less is a dry coil, never sent to
-// reheat for it. A leaving state serves the room only where its sensible heat
-// ratio meets the room's within the coil search's resolution (a search that
-// ends at an end of its range, or next to the room, without meeting it has
-// found none), and where it lies at least the hour's least coil drop below
-// the room (1 F where the coil load is all sensible, less as latent heat
-// shares it); where the coil's own states serve none, the reheat state may.
+// reheat for it. Both coil searches range from 42.332 F up to 77 F; only
+// where neither serves a room warmer than 77 F, and a search ended at 77 F
+// without meeting it, does that search go on from 77 F up to the room. A
+// leaving state serves the room only where its sensible heat ratio meets the
+// room's within the coil search's resolution (a search that ends at an end
+// of its range, or next to the room, without meeting it has found none), and
+// where it lies at least the hour's least coil drop below the room (1 F
+// where the coil load is all sensible, less as latent heat shares it); where
+// the coil's own states serve none, the reheat state may.
 // At any other hour, where no state serves the room (a room so humid that
 // every state dries it more than its ratio asks, a room no moister than the
 // reheat state's moisture floor when it needs reheat, one colder than the

@@ -252,28 +252,39 @@ INSTANTIATE_TEST_SUITE_P(
         // One hour next to them has 0.04 Btu/h of sensible heat: reheat air
         // just below the room dries it.
         OfficeCase{"cold_floor", {{kFloor, "U-Floor1,32.00,-12.00"}}, 100, 183, 11},
-        // As humid as the coil's leaving air or more, or humid and warmer
-        // than the coil's warmest leaving air (77 F): every coil state, and
+        // As humid as the coil's leaving air or more: every coil state, and
         // every reheat state, dries the room more than its ratio asks, so no
-        // state serves it.
+        // state serves it, however warm the room.
         design("humid_70_f_95_pct", "13.70,14.40,95.00,82.04,70.00,95.00", 138, 0),
         design("humid_77_f_96_pct", "13.70,14.40,95.00,82.04,77.00,96.00", 138, 0),
         design("saturated_75_2_f", "13.70,14.40,95.00,82.04,75.20,100.00", 138, 0),
         design("saturated_71_5_f", "13.70,14.40,95.00,82.04,71.50,100.00", 138, 0),
         design("humid_78_f_95_pct", "13.70,14.40,95.00,82.04,78.00,95.00", 138, 0),
         design("saturated_78_f", "13.70,14.40,95.00,82.04,78.00,100.00", 138, 0),
-        design("humid_80_f_90_pct", "13.70,14.40,95.00,82.04,80.00,90.00", 138, 0),
-        design("humid_82_f_85_pct", "13.70,14.40,95.00,82.04,82.00,85.00", 138, 0),
-        design("humid_84_f_80_pct", "13.70,14.40,95.00,82.04,84.00,80.00", 138, 0),
-        design("humid_86_f_75_pct", "13.70,14.40,95.00,82.04,86.00,75.00", 138, 0),
+        design("humid_82_f_95_pct", "13.70,14.40,95.00,82.04,82.00,95.00", 138, 0),
         design("saturated_86_f", "13.70,14.40,95.00,82.04,86.00,100.00", 138, 0),
         // A little drier, the coil meets them above 76 F: more air the more
-        // humid the room, as its leaving state nears 77 F.
+        // humid the room, as its leaving state nears the room. Rooms warmer
+        // than 77 F are met by states between 77 F and the room.
         design("humid_78_f_90_pct", "13.70,14.40,95.00,82.04,78.00,90.00", 100, 2969),
+        design("humid_80_f_90_pct", "13.70,14.40,95.00,82.04,80.00,90.00", 100, 2940),
         design("humid_80_f_85_pct", "13.70,14.40,95.00,82.04,80.00,85.00", 100, 1415),
+        design("humid_82_f_85_pct", "13.70,14.40,95.00,82.04,82.00,85.00", 100, 1408),
         design("humid_82_f_80_pct", "13.70,14.40,95.00,82.04,82.00,80.00", 100, 914),
+        design("humid_84_f_80_pct", "13.70,14.40,95.00,82.04,84.00,80.00", 100, 908),
         design("humid_84_f_75_pct", "13.70,14.40,95.00,82.04,84.00,75.00", 100, 660),
+        design("humid_86_f_75_pct", "13.70,14.40,95.00,82.04,86.00,75.00", 100, 658),
         design("humid_86_f_70_pct", "13.70,14.40,95.00,82.04,86.00,70.00", 100, 508),
+        // An ordinary warm room. With the colder floor, one hour of a
+        // benchmark pass has 0.04 Btu/h of sensible heat and 110 Btu/h of
+        // latent heat: the reheat state that meets it lies just below the
+        // room, above 77 F. Its other hours are met below 77 F.
+        design("warm_78_f_50_pct", "13.70,14.40,95.00,82.04,78.00,50.00", 100, 239),
+        OfficeCase{"warm_78_f_50_pct_cold_floor",
+                   {{kDesign, "13.70,14.40,95.00,82.04,78.00,50.00"}, {kFloor, "U-Floor1,32.00,-12.00"}},
+                   100,
+                   153,
+                   11},
         // A dry coil: outdoor air drier than the room is no reason for reheat.
         dry_outdoor_air("dry_outdoor_air", "127.15,n,office.ven", 579),
         dry_outdoor_air("dry_outdoor_air_300_cfm", "300.00,n,office.ven", 1046),

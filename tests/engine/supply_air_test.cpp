@@ -217,6 +217,81 @@ TEST(SupplyAir, TheLeavingStateLiesBelowTheRoom) {
   }
 }
 
+// Rooms warmer than 77 F whose only states lie between 77 F and the room:
+// on the coil's own leaving humidity for a humid room whose load is mostly
+// sensible, on the reheat line for a room with next to no sensible heat (43
+// Btu/h against 2,158 Btu/h latent, a night hour). Each is met there, with
+// the room's ratio, and the supply air carries the sensible heat.
+TEST(SupplyAir, AWarmRoomIsMetBetween77FAndTheRoom) {
+  struct Case {
+    const char* name;
+    float db, rh, rsh, rlh;
+    bool reheat;
+  };
+  const Case cases[] = {
+      {"coil_80_f_90_pct", 80.0f, 90.0f, 5000.0f, 0.0f, false},
+      {"coil_84_f_80_pct", 84.0f, 80.0f, 5000.0f, 1000.0f, false},
+      {"coil_86_f_75_pct", 86.0f, 75.0f, 5000.0f, 0.0f, false},
+      {"reheat_78_f_50_pct", 78.0f, 50.0f, 43.0f, 2158.0f, true},
+      {"reheat_78_8_f_53_4_pct", 78.8f, 53.4f, 43.0f, 2158.0f, true},
+      {"reheat_80_2_f_45_pct", 80.2f, 45.0f, 43.0f, 2158.0f, true},
+  };
+  const float moisture_floor = humidity_ratio(41.0f, 41.0f);
+  for (const auto& c : cases) {
+    AhuIn in;
+    in.ti = c.db;
+    in.ti_wb = wet_bulb(c.db, c.rh);
+    in.v = 0;
+    in.rsh = c.rsh;
+    in.rlh = c.rlh;
+    in.fan = 0;
+    const AhuOut o = run(in);
+    ASSERT_TRUE(std::isfinite(o.supply)) << c.name;
+    EXPECT_GT(o.ldb, 77.0f) << c.name;
+    EXPECT_LT(o.ldb, c.db) << c.name;
+    EXPECT_LE(kvz_test::ratio_miss(c.db, humidity_ratio(c.db, in.ti_wb), o.ldb, o.lw, c.rsh, c.rlh), 1.0) << c.name;
+    EXPECT_NEAR(o.supply * 1.1f * (c.db - o.ldb), c.rsh, c.rsh * 1e-4f) << c.name;
+    EXPECT_EQ(o.lw == moisture_floor, c.reheat) << c.name;
+    EXPECT_NEAR(o.reheat, c.reheat ? 1.1f * o.supply * (o.ldb - 42.332f) : 0.0f, 0.5f) << c.name;
+  }
+}
+
+// Rooms warmer than 77 F whose state lies below 77 F keep, to the bit, the
+// figures of the search that halves 42.332 F to 77 F (recorded from it): a
+// search over a wider range lands elsewhere in the band of states, some
+// 0.05 F wide, that meet the ratio. On the coil's line and by reheat.
+TEST(SupplyAir, AWarmRoomMetBelow77FKeepsTheStateOfTheSearchTo77F) {
+  struct Case {
+    const char* name;
+    float db, rh, v, rsh, rlh, fan;
+    float supply, ldb, lw, reheat;
+  };
+  const Case cases[] = {
+      {"coil_78_f_50_pct", 78.0f, 50.0f, 200.0f, 30000.0f, 6000.0f, 1500.0f, 1314.96838f, 53.6371346f,
+       0.00828218088f, 0.0f},
+      {"coil_83_f_75_pct", 83.0f, 75.0f, 0.0f, 20000.0f, 2000.0f, 0.0f, 2425.01196f, 75.5023956f, 0.0180590618f,
+       0.0f},
+      {"reheat_86_f_30_pct", 86.0f, 30.0f, 200.0f, 30000.0f, 6000.0f, 1500.0f, 1184.69238f, 60.3086357f,
+       0.00539474515f, 23426.4629f},
+      {"reheat_84_f_45_pct", 84.0f, 45.0f, 0.0f, 4000.0f, 6000.0f, 0.0f, 214.229462f, 67.0258408f, 0.00539474515f,
+       5819.16309f},
+  };
+  for (const auto& c : cases) {
+    AhuIn in;
+    in.ti = c.db;
+    in.ti_wb = wet_bulb(c.db, c.rh);
+    in.v = c.v;
+    in.rsh = c.rsh;
+    in.rlh = c.rlh;
+    in.fan = c.fan;
+    const AhuOut o = run(in);
+    EXPECT_EQ(o.supply, c.supply) << c.name;
+    EXPECT_EQ(o.ldb, c.ldb) << c.name;
+    EXPECT_EQ(o.lw, c.lw) << c.name;
+    EXPECT_EQ(o.reheat, c.reheat) << c.name;
+  }
+}
+
 // No leaving state serves the room at a cooling hour: the supply air has no
 // bound (the engine ends the run with 138).
 TEST(SupplyAir, NoCoilStateLeavesTheSupplyAirWithoutBound) {
