@@ -51,15 +51,23 @@ QString text_of(QWidget* w) {
   return {};
 }
 
-// A drag from another program onto the left end of `w`, scrolled into view first: what
-// the source is told before and at the drop.
-text_ways_in::Answers told_on(QWidget* w, const QMimeData& mime) {
-  const QPoint at(4, w->height() / 2);
+// Where a drop lands on `w`: the left end of its text, or a combo's right end beside
+// its edit field; the form is scrolled until the point shows. Nothing when it never does.
+std::optional<QPoint> drop_point(QWidget* w, bool beside_field = false) {
+  const QPoint at = beside_field ? QPoint(w->width() - 4, w->height() / 2) : QPoint(4, w->height() / 2);
   if (auto* bar = w->window()->findChild<QScrollBar*>("VScroll1"))
     for (int v = bar->minimum(); !text_ways_in::shows(w, at) && v <= bar->maximum(); v += bar->singleStep())
       bar->setValue(v);
-  if (!text_ways_in::shows(w, at)) return {};
-  return text_ways_in::drag_and_drop(w, mime, at);
+  if (!text_ways_in::shows(w, at)) return std::nullopt;
+  return at;
+}
+
+// A drag from another program onto the left end of `w`, scrolled into view first: what
+// the source is told before and at the drop.
+text_ways_in::Answers told_on(QWidget* w, const QMimeData& mime) {
+  const std::optional<QPoint> at = drop_point(w);
+  if (!at) return {};
+  return text_ways_in::drag_and_drop(w, mime, *at);
 }
 
 // True when the drag was told that its drop was taken.
@@ -167,15 +175,13 @@ class PastedTextTest : public QObject, ProgramFolderFixture {
     for (const Place& p : places) {
       QWidget* w = form->control(p.name);
       QVERIFY2(w, p.name);
-      // Left end of the text, or the combo's right end, beside its edit field.
-      const QPoint at = p.beside_field ? QPoint(w->width() - 4, w->height() / 2) : QPoint(4, w->height() / 2);
+      const std::optional<QPoint> shown_at = drop_point(w, p.beside_field);
+      QVERIFY2(shown_at, p.name);
+      const QPoint at = *shown_at;
       if (p.beside_field) {
         auto* combo = qobject_cast<ComboBox*>(w);
         QVERIFY(combo && !combo->lineEdit()->geometry().contains(at));
       }
-      for (int v = bar->minimum(); !text_ways_in::shows(w, at) && v <= bar->maximum(); v += bar->singleStep())
-        bar->setValue(v);
-      QVERIFY2(text_ways_in::shows(w, at), p.name);
       for (const Drag& d : drags) {
         const QString why = QString("%1 %2 %3").arg(d.what, p.name).arg(p.beside_field);
         const QString shown = text_of(w), kept = tag(w);
@@ -249,15 +255,13 @@ class PastedTextTest : public QObject, ProgramFolderFixture {
         }
         QWidget* const focused = p.area_typed_zero ? static_cast<QWidget*>(area) : date;
         QCOMPARE(form->focusWidget(), focused);
-        // Left end of the text, or the combo's right end, beside its edit field.
-        const QPoint at = p.beside_field ? QPoint(w->width() - 4, w->height() / 2) : QPoint(4, w->height() / 2);
+        const std::optional<QPoint> shown_at = drop_point(w, p.beside_field);
+        QVERIFY2(shown_at, qPrintable(why));
+        const QPoint at = *shown_at;
         if (p.beside_field) {
           auto* combo = qobject_cast<ComboBox*>(w);
           QVERIFY(combo && !combo->lineEdit()->geometry().contains(at));
         }
-        for (int v = bar->minimum(); !text_ways_in::shows(w, at) && v <= bar->maximum(); v += bar->singleStep())
-          bar->setValue(v);
-        QVERIFY2(text_ways_in::shows(w, at), qPrintable(why));
         if (!form_active) {
           other.show();
           QVERIFY(activate(&other));
