@@ -4,7 +4,6 @@
 
 #include "units/number_format.h"
 #include "units/unit_change_rules.h"
-#include "units/unit_factors.h"
 
 namespace units {
 
@@ -18,11 +17,6 @@ std::optional<double> number_field(const QString& field) {
   bool ok = false;
   const double v = field.toDouble(&ok);
   return ok ? std::optional<double>(v) : std::nullopt;
-}
-
-double density_in(double density, UnitSystem from, UnitSystem to) {
-  if (from == to) return density;
-  return to == UnitSystem::si ? density / m2_per_ft2 : density * m2_per_ft2;
 }
 }  // namespace
 
@@ -63,7 +57,7 @@ std::optional<KeptText> density_after_change(const QString& shown, const QString
   if (!k) k = shown_density(shown, before);
   if (!k) return std::nullopt;
   const QString text =
-      k->system == *now ? k->text : format_number(density_in(k->density, k->system, *now), "##0.00");
+      k->system == *now ? k->text : format_number(density_per_area_of(k->density, *now), "##0.00");
   return KeptText{text, kept_density_record(*k)};
 }
 

@@ -61,7 +61,11 @@ std::optional<QString> converted_lighting_density(const QString& text, std::opti
   if (area_before == area_now || !area_now) return std::nullopt;
   const std::optional<double> v = whole_number(text);
   if (!v) return std::nullopt;
-  return format_number(area_now == UnitSystem::si ? *v / m2_per_ft2 : *v * m2_per_ft2, "##0.00");
+  return format_number(density_per_area_of(*v, *area_now), "##0.00");
+}
+
+double density_per_area_of(double density, UnitSystem to) {
+  return to == UnitSystem::si ? density / m2_per_ft2 : density * m2_per_ft2;
 }
 
 std::optional<QString> converted_outdoor_air(const QString& text, double factor_before,

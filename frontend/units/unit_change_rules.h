@@ -42,6 +42,9 @@ bool count_shows_zero(const QString& text);
 // The text of a number as a whole, or nothing when it is not one.
 std::optional<double> whole_number(const QString& text);
 
+// A lighting density per unit area of the other system, per unit area of `to`.
+double density_per_area_of(double density, UnitSystem to);
+
 // Combo27(0): the density per the new area unit ("##0.00"), or nothing when the
 // area system is unchanged, unknown, or the text is no number.
 std::optional<QString> converted_lighting_density(const QString& text, std::optional<UnitSystem> area_before,

@@ -72,12 +72,16 @@ bool lighting_is_total(const QString& application) { return application.trimmed(
 namespace {
 // The lighting field as it holds its number: two decimals (a leave reformats it so).
 double lighting_number(const QString& lighting) { return shown_number(two_decimal_field(lighting)); }
-}  // namespace
 
-namespace {
 // The floor area as its value_tag keeps it, in `system`, as display_text rounds it.
 std::optional<double> kept_area_in(const QString& floor_area_tag, UnitSystem system) {
   return kept_in_shown_unit(1, kept_tag(KeepMode::type, 1, UnitKind::area, system, " ", floor_area_tag));
+}
+
+// A zone file's total as the file wrote it, while the floor area is the one read with it.
+std::optional<QString> file_total(const units::KeptDensity& k, const QString& floor_area_tag) {
+  if (k.total.isEmpty() || unit_3(floor_area_tag) != k.area_si) return std::nullopt;
+  return k.total;
 }
 }  // namespace
 
@@ -85,7 +89,7 @@ std::optional<double> lighting_total(const QString& application, const QString& 
                                      const QString& floor_area_tag, const QString& kept_record) {
   if (lighting_is_total(application)) return lighting_number(lighting);
   if (const std::optional<units::KeptDensity> k = units::kept_density(kept_record)) {
-    if (!k->total.isEmpty() && unit_3(floor_area_tag) == k->area_si) return shown_number(k->total);
+    if (const std::optional<QString> total = file_total(*k, floor_area_tag)) return shown_number(*total);
     const std::optional<double> area = kept_area_in(floor_area_tag, k->system);
     if (!area) return std::nullopt;
     return k->density * *area;
@@ -97,10 +101,8 @@ std::optional<double> lighting_total(const QString& application, const QString& 
 
 QString lighting_total_field(const QString& application, const QString& lighting,
                              const QString& floor_area_tag, const QString& kept_record) {
-  // A file's total, while nothing it was made of changed, as the file wrote it.
-  if (const std::optional<units::KeptDensity> k = units::kept_density(kept_record);
-      k && !lighting_is_total(application) && !k->total.isEmpty() && unit_3(floor_area_tag) == k->area_si)
-    return k->total;
+  if (const std::optional<units::KeptDensity> k = units::kept_density(kept_record); k && !lighting_is_total(application))
+    if (const std::optional<QString> total = file_total(*k, floor_area_tag)) return *total;
   return two_decimals(lighting_total(application, lighting, floor_area_tag, kept_record).value_or(0.0));
 }
 
