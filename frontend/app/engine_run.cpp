@@ -7,10 +7,10 @@
 
 #include "platform/services.h"
 #include "platform/text_files.h"
-#include "units/number_format.h"
-#include "units/unit_factors.h"
+#include "units/fan_motor_heat.h"
 #include "units/exchanged_files.h"
 #include "units/unit_caption_texts.h"
+#include "widgets/control_text.h"
 #include "zonefile/run_checks.h"
 
 namespace {
@@ -41,20 +41,19 @@ bool engine_run_waiting() { return run_waiting; }
 qint64 engine_task_id() { return task_id; }
 
 std::optional<double> carried_fan_motor_heat(const QString& combo37_text, const QStringList& combo37_items,
-                                             double fan_motor_heat, UnitSystem fan_motor_unit) {
+                                             bool edited, double fan_motor_heat, UnitSystem fan_motor_unit) {
   if (units::catalogue_item_index(combo37_text, combo37_items) >= 0) return std::nullopt;
-  QString typed = combo37_text;
-  typed.remove(',');
-  const double n = shown_number(typed);
-  if (n == fan_motor_heat) return std::nullopt;
-  return fan_motor_unit == UnitSystem::si ? n / w_per_btuh : n;
+  const double kept = fan_motor_kept(combo37_text, edited, fan_motor_heat, fan_motor_unit);
+  if (kept == fan_motor_heat) return std::nullopt;
+  return kept;
 }
 
 void carry_fan_motor_heat(const QComboBox* fan, double& fan_motor_heat, UnitSystem fan_motor_unit) {
   if (!fan) return;
   QStringList items;
   for (int i = 0; i < fan->count(); ++i) items << fan->itemText(i);
-  if (const auto carried = carried_fan_motor_heat(fan->currentText(), items, fan_motor_heat, fan_motor_unit)) {
+  if (const auto carried =
+          carried_fan_motor_heat(fan->currentText(), items, user_edited(fan), fan_motor_heat, fan_motor_unit)) {
     fan_motor_heat = *carried;
   }
 }

@@ -55,10 +55,11 @@ bool engine_run_waiting();
 // The process id of the engine last started (0 before any start).
 qint64 engine_task_id();
 
-// The fan-motor heat gain in Btu/h that a typed value of Combo37 carries over,
-// or nothing when a catalogue item is shown or the value is unchanged.
+// The fan-motor heat gain in Btu/h that a typed value of Combo37 carries over, read
+// as its leave reads it; nothing when a catalogue item is shown or the value is
+// unchanged (a text the user did not change that shows the kept heat gain).
 std::optional<double> carried_fan_motor_heat(const QString& combo37_text, const QStringList& combo37_items,
-                                             double fan_motor_heat, UnitSystem fan_motor_unit);
+                                             bool edited, double fan_motor_heat, UnitSystem fan_motor_unit);
 
 // The same for the main form's fan motor (Combo37), stored into fan_motor_heat.
 void carry_fan_motor_heat(const QComboBox* fan, double& fan_motor_heat, UnitSystem fan_motor_unit);

@@ -66,14 +66,3 @@ QString fan_motor_caption(bool catalogue_item, const QString& unit_settings) {
   if (catalogue_item) return system == UnitSystem::si ? "Power (kW) " : "Power (hp)";
   return system == UnitSystem::si ? "Heat Gain from Motor (W) " : "Heat Gain from Motor (Btu/h)";
 }
-
-QString fan_motor_shown(double heat_btuh, UnitSystem fan_motor_unit) {
-  return format_number(fan_motor_unit == UnitSystem::si ? heat_btuh * w_per_btuh : heat_btuh, "#,##0.00");
-}
-
-double fan_motor_stored(const QString& text, UnitSystem fan_motor_unit) {
-  QString digits = text;
-  digits.remove(',');
-  const double value = shown_number(digits);
-  return fan_motor_unit == UnitSystem::si ? value / w_per_btuh : value;
-}

@@ -48,8 +48,3 @@ std::optional<LightingShown> lighting_shown(const QString& watts_per_sqft, std::
 // item is shown, heat gain (entry 3) while a typed value is shown; empty (the caption
 // stays) for an entry that names no system.
 QString fan_motor_caption(bool catalogue_item, const QString& unit_settings);
-// The typed heat gain (Btu/h) as shown in `fan_motor_unit`: "#,##0.00", W for SI.
-QString fan_motor_shown(double heat_btuh, UnitSystem fan_motor_unit);
-// The heat gain in Btu/h that a shown text stands for.
-// Digit grouping is read whole ("1,500.00" is 1500); a text that is no number is 0.
-double fan_motor_stored(const QString& text, UnitSystem fan_motor_unit);

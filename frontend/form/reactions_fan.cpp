@@ -5,10 +5,12 @@
 #include "form/reaction_rules.h"
 #include "form/form1_host.h"
 #include "form/form1.h"
+#include "units/fan_motor_heat.h"
 #include "units/input_helpers.h"
 #include "units/shared_state.h"
 #include "units/unit_caption_texts.h"
 #include "widgets/combo_box.h"
+#include "widgets/control_text.h"
 #include "widgets/key_codes.h"
 #include "widgets/tag.h"
 
@@ -64,9 +66,8 @@ struct FanMotor {
   void leave() const {
     if (shows_catalogue_item()) return;
     MainWindowState& state = main_window_state(form);
-    // The text that shows the kept heat gain keeps its own digits (a file's).
-    if (combo()->text() == fan_motor_shown(state.fan_motor_heat, state.fan_motor_unit)) return;
-    state.fan_motor_heat = fan_motor_stored(combo()->text(), state.fan_motor_unit);
+    state.fan_motor_heat =
+        fan_motor_kept(combo()->text(), user_edited(combo()), state.fan_motor_heat, state.fan_motor_unit);
   }
 };
 }  // namespace

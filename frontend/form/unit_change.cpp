@@ -8,6 +8,7 @@
 
 #include "form/air_and_tools.h"
 #include "form/reaction_rules.h"
+#include "units/fan_motor_heat.h"
 #include "form/form1.h"
 #include "form/form1_host.h"
 #include "units/kept_numbers.h"

@@ -177,10 +177,14 @@ TEST_F(EngineRun, EngineThatCannotStartThrowsAndFreesTheRun) {
 
 TEST(FanMotorCarryOver, TypedValuesOnly) {
   const QStringList items = {"Automatic", "0.05 hp/0.04 kW", "User Input "};
-  EXPECT_FALSE(carried_fan_motor_heat(" 0.05 hp/0.04 kW ", items, 5, UnitSystem::si));
-  EXPECT_NEAR(carried_fan_motor_heat("586.2", items, 5, UnitSystem::si).value_or(0), 2000, 1e-9);
-  EXPECT_EQ(carried_fan_motor_heat("1,500.00", items, 5, UnitSystem::ip).value_or(0), 1500);
-  EXPECT_FALSE(carried_fan_motor_heat("1500", items, 1500, UnitSystem::ip));
+  EXPECT_FALSE(carried_fan_motor_heat(" 0.05 hp/0.04 kW ", items, true, 5, UnitSystem::si));
+  EXPECT_NEAR(carried_fan_motor_heat("586.2", items, false, 5, UnitSystem::si).value_or(0), 2000, 1e-9);
+  EXPECT_EQ(carried_fan_motor_heat("1,500.00", items, false, 5, UnitSystem::ip).value_or(0), 1500);
+  EXPECT_FALSE(carried_fan_motor_heat("1500", items, true, 1500, UnitSystem::ip));
+  // Shown by the program for the kept gain, the text carries nothing over; typed, it does.
+  EXPECT_FALSE(carried_fan_motor_heat("109.19", items, false, 372.552, UnitSystem::si));
+  EXPECT_NEAR(carried_fan_motor_heat("109.19", items, true, 372.552, UnitSystem::si).value_or(0), 109.19 / 0.2931,
+              1e-9);
 }
 
 // Nothing only for the exact "Automatic"; a catalogue motor (never item 0 or the

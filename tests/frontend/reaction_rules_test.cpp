@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "form/reaction_rules.h"
+#include "units/fan_motor_heat.h"
 
 namespace reaction_rules_test {
 
@@ -109,6 +110,26 @@ TEST(ReactionRules, FanMotorTypedValueRoundTrip) {
   EXPECT_DOUBLE_EQ(fan_motor_stored("1,500.00", UnitSystem::ip), 1500);
   EXPECT_DOUBLE_EQ(fan_motor_stored("12,345,678.5", UnitSystem::ip), 12345678.5);
   EXPECT_DOUBLE_EQ(fan_motor_stored(".", UnitSystem::ip), 0);
+}
+
+// A text the program showed keeps the kept digits; a text the user changed is read,
+// also where it shows the kept heat gain rounded.
+TEST(ReactionRules, FanMotorKeptHeatGain) {
+  const double from_file = 372.552;  // shows 109.19 W
+  const struct {
+    const char* text;
+    bool edited;
+    UnitSystem unit;
+    double kept;
+  } cases[] = {
+      {"109.19", false, UnitSystem::si, from_file},
+      {"109.19", true, UnitSystem::si, 109.19 / 0.2931},
+      {"372.55", false, UnitSystem::ip, from_file},
+      {"372.55", true, UnitSystem::ip, 372.55},
+      {"1,500.00", false, UnitSystem::ip, 1500},  // another text: its number
+  };
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(fan_motor_kept(c.text, c.edited, from_file, c.unit), c.kept) << c.text << " edited " << c.edited;
 }
 
 }  // namespace reaction_rules_test

@@ -358,12 +358,35 @@ class ToolbarCommandsTest : public QObject {
     QCOMPARE(ends, 1);
   }
 
+  // The run reads the fan motor's text as its leave does: a typed text is carried
+  // over whatever it equals; the text shown for the kept heat gain carries nothing.
   void runCarriesTheTypedFanMotorHeatOver() {
-    form->combo("Combo37")->set_text("586.2");
-    main_window_state(*form).fan_motor_unit = UnitSystem::si;
-    form->button_click(tb_run);  // stops at the missing library files
-    QVERIFY(fake->last_message().startsWith(" !!! Can not find filename in list below. !!! \r"));
-    QCOMPARE(main_window_state(*form).fan_motor_heat, 586.2 / 0.2931);
+    const struct {
+      const char* text;
+      bool by_keys;
+      double kept_before, kept_after;
+    } cases[] = {
+        {"586.2", false, 0, 586.2 / 0.2931},
+        {"109.19", false, 372.552, 372.552},  // an opened file's 372.552 Btu/h, shown in W
+        {"109.19", true, 372.552, 109.19 / 0.2931},
+    };
+    ComboBox* fan = form->combo("Combo37");
+    for (const auto& c : cases) {
+      MainWindowState& state = main_window_state(*form);
+      state.fan_motor_unit = UnitSystem::si;
+      state.fan_motor_heat = c.kept_before;
+      QVERIFY(fan->set_list_index(fan->count() - 1));  // "User Input " shows the kept gain
+      if (c.by_keys) {
+        fan->lineEdit()->selectAll();
+        QTest::keyClicks(fan->lineEdit(), c.text);
+      } else {
+        fan->set_text(c.text);
+      }
+      QCOMPARE(fan->text(), QString(c.text));
+      form->button_click(tb_run);  // stops at the missing library files
+      QVERIFY(fake->last_message().startsWith(" !!! Can not find filename in list below. !!! \r"));
+      QCOMPARE(state.fan_motor_heat, c.kept_after);
+    }
   }
 
   void calculatorThatCannotBeShown() {

@@ -107,7 +107,10 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
     struct Typed {
       QString name, first, second;
     };
-    QList<Typed> cases = {{"Text1", "0.0051", "0.01"}, {"Text1", "32.005", "32.01"}, {"Combo8_0", "12.3456", "12.35"}};
+    QList<Typed> cases = {{"Text1", "0.0051", "0.01"},
+                          {"Text1", "32.005", "32.01"},
+                          {"Combo8_0", "12.3456", "12.35"},
+                          {"Combo37", "12.3456", "12.35"}};
     for (QWidget* w : numeric_inputs()) cases << Typed{w->objectName(), "12.3456", "12.35"};
     for (const auto& [name, first, second] : cases) {
       for (const QString& text : {first, second}) {
@@ -115,10 +118,15 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
         leave();
         leave();  // a refused zero took the focus back
       }
-      if (!numbered(name)) continue;  // the fan motor keeps its gain apart
-      QCOMPARE(zonefile::value_triple(tag(input(name))).value(2), single_text(second.toFloat()));
       QVERIFY2(commands->save_only(), qPrintable(fake.last_message()));
       const QByteArray file = read_all(shared_state().zone_file_path);
+      if (name == "Combo37") {  // the fan motor keeps its gain in Btu/h, apart from its value_tag
+        const auto record = zonefile::parse_zone_file(file).record;
+        QVERIFY(record);
+        QCOMPARE((*record)[zonefile::kFanMotor][0][0], two_decimals(second.toDouble() / 0.2931));
+      }
+      if (!numbered(name)) continue;
+      QCOMPARE(zonefile::value_triple(tag(input(name))).value(2), single_text(second.toFloat()));
       QVERIFY2(tag_unlike_file(*form, file).isEmpty(), qPrintable(name + ": " + tag_unlike_file(*form, file)));
     }
   }
