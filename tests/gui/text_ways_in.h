@@ -46,27 +46,33 @@ struct Answers {
   Qt::DropAction drop = Qt::IgnoreAction;  // what the source is told the drop did
 };
 
-// The drag offers a copy and a move, as a source that moves text on drop does.
-inline Answers drag_and_drop(QWidget* target, const QMimeData& mime, QPoint at) {
-  QWidget* window = target->window();
-  QWindow* handle = window->windowHandle();
-  const QPoint point = target->mapTo(window, at);
+// Enter, move and drop sent to `receiver` at `at` (its coordinates), offering a copy
+// and a move as a source that moves text on drop does; the move goes out with the
+// enter's answer, as the platform sends it. With `only_if_answered` the drop goes out
+// only after the move was answered with an action.
+inline Answers deliver_drag(QObject* receiver, QPoint at, const QMimeData& mime, bool only_if_answered) {
   const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
-  QDragEnterEvent enter(point, offered, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(handle, &enter);
-  // The move goes out with the enter's answer, as the platform sends it.
-  QDragMoveEvent move(point, offered, &mime, Qt::LeftButton, Qt::NoModifier);
+  QDragEnterEvent enter(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(receiver, &enter);
+  QDragMoveEvent move(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
   if (enter.isAccepted() && enter.dropAction() != Qt::IgnoreAction) {
     move.setDropAction(enter.dropAction());
     move.accept();
   }
-  QApplication::sendEvent(handle, &move);
+  QApplication::sendEvent(receiver, &move);
   Answers answers;
   answers.move = move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
-  QDropEvent drop(point, offered, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(handle, &drop);
+  if (only_if_answered && answers.move == Qt::IgnoreAction) return answers;
+  QDropEvent drop(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(receiver, &drop);
   answers.drop = drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
   return answers;
+}
+
+// The drag sent to the window of `target`, over its point `at`.
+inline Answers drag_and_drop(QWidget* target, const QMimeData& mime, QPoint at) {
+  QWidget* window = target->window();
+  return deliver_drag(window->windowHandle(), target->mapTo(window, at), mime, false);
 }
 
 // Over the middle of the left end of `target`.
@@ -83,23 +89,7 @@ inline Answers drag_to_pointer(QPoint global, const QMimeData& mime) {
   QWidget* target = QApplication::widgetAt(global);
   while (target && !(target->acceptDrops() && target->isEnabled())) target = target->parentWidget();
   if (!target) return {};
-  const QPoint at = target->mapFromGlobal(global);
-  const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
-  QDragEnterEvent enter(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &enter);
-  QDragMoveEvent move(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
-  if (enter.isAccepted() && enter.dropAction() != Qt::IgnoreAction) {
-    move.setDropAction(enter.dropAction());
-    move.accept();
-  }
-  QApplication::sendEvent(target, &move);
-  Answers answers;
-  answers.move = move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
-  if (answers.move == Qt::IgnoreAction) return answers;
-  QDropEvent drop(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &drop);
-  answers.drop = drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
-  return answers;
+  return deliver_drag(target, target->mapFromGlobal(global), mime, true);
 }
 
 // Whether the point `at` of `target` shows in its window (not scrolled away or covered).
