@@ -52,7 +52,9 @@ class FormRunWindow : public RunWindow {
   QString missing_library_files() override {
     return list_missing_library_files(form_);
   }
-  QString print_example_file() override { return Print_example_file(form_); }
+  QString print_example_file() override {
+    return Print_example_file(form_, main_window_state(form_).fan_motor_heat);
+  }
 
  private:
   Form1& form_;

@@ -28,9 +28,11 @@ void set_text_of(QWidget* w, const QString& text) {
   else if (auto* t = qobject_cast<TextBox*>(w)) t->set_text(text);
 }
 
-// The text the input had at focus, back as it was: no edit of the user's.
+// The text the input had at focus, back as it was, with the number kept behind it: no
+// edit of the user's.
 void restore_saved_text(QWidget* control) {
-  set_text_of(control, shared_state().saved_focus_text);
+  if (auto* c = qobject_cast<ComboBox*>(control)) c->put_back(shared_state().saved_focus_text);
+  else set_text_of(control, shared_state().saved_focus_text);
   if (QLineEdit* edit = edit_field_of(control)) edit->setModified(false);
 }
 
@@ -54,8 +56,10 @@ void keep_shown_value(Form1& form, int input_number, int row) {
   // A text the user did not edit that shows the kept value as display_unit shows it
   // keeps the value's own digits (a file's, or those a unit change showed again).
   if (!leave_keeps_text(input_number, text, t, user_edited(input))) return;
-  if (const std::optional<UnitKind> kind = unit_kind_of_tag(t))
+  if (const std::optional<UnitKind> kind = unit_kind_of_tag(t)) {
     form.keep_text_tag(KeepMode::value, input_number, *kind, unit_system_of_tag(t), text, row);
+    set_typed_text(input, typed_text_record(tag(input), text));
+  }
 }
 
 }  // namespace
@@ -150,7 +154,9 @@ void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
       list_check(control);
       break;
     default:
-      set_text_of(control, restore_blank_input(control_text(control), tag(control)));
+      // An emptied field gets back its text at focus, and the number behind it.
+      if (restore_blank_input(control_text(control), tag(control)) != control_text(control))
+        restore_saved_text(control);
       if (!number_kept(def, control, row)) return;
       // The user's number replaces one kept behind the text, whatever it equals.
       if (auto* c = qobject_cast<ComboBox*>(control); c && user_edited(c)) c->forget_kept_record();

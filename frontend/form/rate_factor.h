@@ -14,8 +14,8 @@ struct RateFactorInputs {
   std::optional<UnitSystem> ventilation_system;  // unit_settings entry 6
   std::optional<UnitSystem> area_system;         // unit_settings entry 2
   double density = 0;          // persons per 1000 sq.ft of the application
-  double floor_area = 0;       // shown number of Text1
-  double height = 0;           // shown number of Text2
+  double floor_area = 0;       // Text1 as kept, in the area system's unit
+  double height = 0;           // Text2 as kept, in the area system's length unit
 };
 
 // multiply_rate: nothing when no rate unit is chosen (callers read it as 0).

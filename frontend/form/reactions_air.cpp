@@ -5,11 +5,14 @@
 #include "form/rate_factor.h"
 #include "form/form1.h"
 #include "form/form1_host.h"
+#include "units/kept_numbers.h"
 #include "units/number_format.h"
+#include "units/outdoor_air_rate.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
+#include "zonefile/zone_file_fields.h"
 
 // The outdoor-air rate: application and rate-unit picks, the rate's leave, and
 // the value_tags of the rate unit and the rate.
@@ -52,9 +55,13 @@ void rate_unit_click(Form1& form) {
 void rate_leave(Form1& form) {
   const QString basis_tag = tag(form.ui().Combo53);
   const QString rate_tag = tag(form.ui().Combo38);
+  // The base rate from the rate kept behind the text, not from its rounded form.
+  QString rate = form.ui().Combo38->text();
+  const units::RateUnits shown_in = zonefile::rate_units(unit_settings_of(form), form.ui().Combo53->list_index());
+  if (const auto kept = units::rate_behind(rate, form.ui().Combo38->kept_record(), shown_in))
+    if (const std::optional<double> number = units::rate_in(*kept, shown_in)) rate = QString::number(*number, 'g', 17);
   keep_tag_rate(form, RateKeep::value1, UnitKind::rate_basis, unit_system_of_tag(basis_tag),
-                QString::number(form.ui().Combo53->list_index()), UnitKind::area, unit_system_of_tag(rate_tag),
-                form.ui().Combo38->text());
+                QString::number(form.ui().Combo53->list_index()), UnitKind::area, unit_system_of_tag(rate_tag), rate);
 }
 }  // namespace
 
@@ -65,8 +72,12 @@ std::optional<double> multiply_rate(const Form1& form) {
   in.ventilation_system = unit_setting(units, ue_ventilation);
   in.area_system = unit_setting(units, ue_area);
   in.density = catalogue_number(form.ui().Combo30, form.ui().Combo59->list_index());
-  in.floor_area = shown_number(form.ui().Text1->text());
-  in.height = shown_number(form.ui().Text2->text());
+  // The floor area and zone height as kept, not as their texts show them rounded.
+  const OutdoorAirBasis kept = outdoor_air_basis(in.ventilation_system, in.area_system, in.basis,
+                                                 shown_number(unit_3(tag(form.ui().Text1))),
+                                                 shown_number(unit_3(tag(form.ui().Text2))));
+  in.floor_area = kept.floor_area;
+  in.height = kept.height;
   return multiply_rate(in);
 }
 

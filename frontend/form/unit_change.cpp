@@ -14,7 +14,6 @@
 #include "units/kept_numbers.h"
 #include "units/row_groups.h"
 #include "units/number_format.h"
-#include "units/outdoor_air_rate.h"
 #include "units/shared_state.h"
 #include "units/unit_caption_texts.h"
 #include "form/unit_captions.h"
@@ -26,17 +25,9 @@
 #include "zonefile/zone_file_fields.h"
 
 namespace {
-// The outdoor-air factor to cfm, read from main_area, Combo53, Text1 and Text2.
-float transfer_to_cfm(const Form1& form) {
-  const FormHandles& ui = form.ui();
-  OutdoorAirBasis basis;
-  const QString units = tag(ui.main_area);
-  basis.ventilation_system = unit_setting(units, ue_ventilation);
-  basis.area_system = unit_setting(units, ue_area);
-  basis.rate_basis = ui.Combo53->currentIndex();
-  basis.floor_area = shown_number(ui.Text1->text());
-  basis.height = shown_number(ui.Text2->text());
-  return transfer_to_cfm(basis);
+// The units the outdoor-air rate is shown in.
+units::RateUnits rate_units(const Form1& form) {
+  return zonefile::rate_units(tag(form.ui().main_area), form.ui().Combo53->currentIndex());
 }
 
 using units::UnitChangeStep;
@@ -122,8 +113,8 @@ void change_caption_from_change_unit_event(Form1& form, std::optional<UnitSystem
                                            std::optional<UnitSystem> type4, std::optional<UnitSystem> type5,
                                            std::optional<UnitSystem> type6, std::optional<UnitSystem> type7) {
   const units::NewSystems types{type1, type2, type3, type4, type5, type6, type7};
-  // The outdoor air and the people as they are before anything moves.
-  const double factor_before = transfer_to_cfm(form);
+  // The outdoor-air rate and the people as they are before anything moves.
+  const units::RateUnits rate_before = rate_units(form);
   ComboBox* rate = form.ui().Combo38;
   ComboBox* people_count = form.ui().Combo30;
   const QString rate_text = rate->text();
@@ -158,8 +149,7 @@ void change_caption_from_change_unit_event(Form1& form, std::optional<UnitSystem
 
   // The refilled rate-unit list showed the catalogue rate in the old units on the way;
   // a rate that measures no outdoor air (an empty one, as a zone may hold) stays as it was.
-  const double factor_after = transfer_to_cfm(form);
-  if (auto shown = units::rate_after_change(rate_text, rate_record, factor_before, factor_after))
+  if (auto shown = units::rate_after_change(rate_text, rate_record, rate_before, rate_units(form)))
     rate->set_text_keeping(shown->text, shown->record);
   else
     rate->set_text(rate_text);

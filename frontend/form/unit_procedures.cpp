@@ -20,8 +20,10 @@ QWidget* Form1::numbered_input(int my_control, int my_index) const {
 
 void Form1::display_unit(int my_control, const QString& my_tag, int my_index) {
   QWidget* w = numbered_input(my_control, my_index);
-  // A record naming no known kind shows nothing new.
-  const std::optional<QString> text = display_text(my_control, my_tag);
+  // A record naming no known kind shows nothing new; a value the user typed in this
+  // system shows as typed.
+  std::optional<QString> text = typed_text_for(typed_text(w), my_tag);
+  if (!text) text = display_text(my_control, my_tag);
   if (!text) return;
   if (auto* c = qobject_cast<ComboBox*>(w)) c->set_text(*text);
   else if (auto* t = qobject_cast<TextBox*>(w)) t->set_text(*text);

@@ -281,8 +281,12 @@ class Reader {
     const QStringList& l = line(kOutdoorAir);
     h_.combo59_active(l[0]);
     set(ventilation_application, l[0]);
-    select_item(f_, rate_basis, whole(shown_number(l[1])));
-    set(outdoor_air_rate, l[2]);
+    const int basis = whole(shown_number(l[1]));
+    select_item(f_, rate_basis, basis);
+    // A rate with more digits than the field shows (a save in the other units) stays
+    // kept behind its two-decimal text.
+    const units::KeptText rate = units::rate_shown_for_file(l[2], rate_units(control_tag(f_, input_area), basis));
+    set_shown_text(f_, outdoor_air_rate, rate.text, rate.record);
     set(ventilation_profile, l[3].trimmed());
   }
 

@@ -121,8 +121,9 @@ ZoneFileRecord gather(QWidget& form, double fan_motor_heat, const std::function<
   done(kFanMotor);
   // A rate basis is always chosen; without one the file would not read back.
   const int basis = std::max(list_index(form, rate_basis), 0);
-  r[kOutdoorAir] = {{g.text(ventilation_application), QString::number(basis), g.text(outdoor_air_rate),
-                     g.text(ventilation_profile)}};
+  const QString rate = outdoor_air_rate_field(g.text(outdoor_air_rate), g.kept(outdoor_air_rate),
+                                              rate_units(control_tag(form, input_area), list_index(form, rate_basis)));
+  r[kOutdoorAir] = {{g.text(ventilation_application), QString::number(basis), rate, g.text(ventilation_profile)}};
   done(kOutdoorAir);
   r[kDuctHeat] = {{g.two(supply_duct_heat), g.two(return_duct_heat)}};
   done(kDuctHeat);

@@ -2,7 +2,10 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 #include "units/number_format.h"
+#include "units/outdoor_air_rate.h"
 #include "units/unit_change_rules.h"
 
 namespace units {
@@ -39,15 +42,72 @@ std::optional<KeptDensity> shown_density(const QString& text, std::optional<Unit
 }
 
 QString kept_rate_record(const KeptRate& k) {
-  return QStringList{k.text, exact(k.factor), exact(k.shown_factor)}.join(kSeparator);
+  return QStringList{QString::number(k.units.basis), unit_system_text(k.units.ventilation),
+                     unit_system_text(k.units.area), k.number, k.shown}
+      .join(kSeparator);
 }
 
 std::optional<KeptRate> kept_rate(const QString& record) {
   const QStringList f = record.split(kSeparator);
-  if (f.size() != 3) return std::nullopt;
-  const std::optional<double> factor = number_field(f[1]), shown_factor = number_field(f[2]);
-  if (!factor || !shown_factor) return std::nullopt;
-  return KeptRate{f[0], *factor, *shown_factor};
+  if (f.size() != 5) return std::nullopt;
+  bool basis_ok = false;
+  const int basis = f[0].toInt(&basis_ok);
+  if (!basis_ok || !whole_number(f[3])) return std::nullopt;
+  return KeptRate{{basis, parse_unit_system(f[1]), parse_unit_system(f[2])}, f[3], f[4]};
+}
+
+std::optional<KeptRate> rate_behind(const QString& shown, const QString& record, const RateUnits& units) {
+  if (std::optional<KeptRate> k = kept_rate(record); k && k->units.basis == units.basis) return k;
+  if (!whole_number(shown)) return std::nullopt;
+  return KeptRate{units, shown.trimmed(), shown};
+}
+
+namespace {
+// The factor of a rate in `units` for a floor of 1 m2 and a height of 1 m: the ratio of
+// two of them converts a rate between units, whatever the zone's dimensions.
+double unit_factor(const RateUnits& u) {
+  return outdoor_air_factor(outdoor_air_basis(u.ventilation, u.area, u.basis, 1, 1));
+}
+
+// Ten significant digits of a figure.
+double ten_digits(double v) { return QString::number(v, 'g', 10).toDouble(); }
+}  // namespace
+
+std::optional<double> rate_in(const KeptRate& k, const RateUnits& to) {
+  const std::optional<double> rate = whole_number(k.number);
+  if (!rate || k.units.basis != to.basis) return std::nullopt;
+  if (k.units == to) return *rate;
+  const double from_factor = unit_factor(k.units), to_factor = unit_factor(to);
+  if (from_factor == 0 || to_factor == 0) return std::nullopt;
+  return *rate * from_factor / to_factor;
+}
+
+std::optional<double> outdoor_air_cfm(const KeptRate& k, double floor_area_si, double height_si, double people) {
+  const std::optional<double> rate = whole_number(k.number);
+  if (!rate) return std::nullopt;
+  const OutdoorAirBasis basis =
+      outdoor_air_basis(k.units.ventilation, k.units.area, k.units.basis, floor_area_si, height_si);
+  double cfm = *rate * outdoor_air_factor(basis);
+  // The per-person factor holds only the unit conversion.
+  if (k.units.basis == 0) cfm *= people;
+  return std::isfinite(cfm) ? ten_digits(cfm) : cfm;
+}
+
+std::optional<QString> rate_file_text(const KeptRate& k, const RateUnits& units) {
+  if (k.units == units) return k.number;
+  const std::optional<double> rate = rate_in(k, units);
+  if (!rate) return std::nullopt;
+  return QString::number(*rate, 'g', 15);
+}
+
+KeptText rate_shown_for_file(const QString& field, const RateUnits& units) {
+  const QString t = field.trimmed();
+  const int point = t.indexOf('.');
+  const bool more_digits = t.contains('e', Qt::CaseInsensitive) || (point >= 0 && t.size() - point - 1 > 2);
+  const std::optional<double> rate = whole_number(field);
+  if (!more_digits || !rate) return {field, {}};
+  const QString shown = format_number(*rate, "######0.00");
+  return {shown, kept_rate_record({units, t, shown})};
 }
 
 std::optional<KeptText> density_after_change(const QString& shown, const QString& record,
@@ -61,17 +121,14 @@ std::optional<KeptText> density_after_change(const QString& shown, const QString
   return KeptText{text, kept_density_record(*k)};
 }
 
-std::optional<KeptText> rate_after_change(const QString& shown, const QString& record, double factor_before,
-                                          double factor_after) {
-  std::optional<KeptRate> k = kept_rate(record);
-  // A record holds only for the outdoor air the field shows now: a new floor area or
-  // zone height since moved the factor and so the air.
-  if (!k || k->shown_factor != factor_before) k = KeptRate{shown, factor_before, factor_before};
-  std::optional<QString> text = k->factor == factor_after ? std::optional<QString>(k->text)
-                                                          : converted_outdoor_air(k->text, k->factor, factor_after);
-  if (!text || !whole_number(k->text)) return std::nullopt;
-  k->shown_factor = factor_after;
-  return KeptText{*text, kept_rate_record(*k)};
+std::optional<KeptText> rate_after_change(const QString& shown, const QString& record, const RateUnits& before,
+                                          const RateUnits& after) {
+  const std::optional<KeptRate> k = rate_behind(shown, record, before);
+  if (!k) return std::nullopt;
+  if (k->units == after) return KeptText{k->shown, kept_rate_record(*k)};
+  const std::optional<double> rate = rate_in(*k, after);
+  if (!rate) return std::nullopt;
+  return KeptText{format_number(*rate, "######0.00"), kept_rate_record(*k)};
 }
 
 }  // namespace units

@@ -27,16 +27,34 @@ std::optional<KeptDensity> kept_density(const QString& record);
 // as the lighting total takes it (two decimals). Nothing for a text that is no number.
 std::optional<KeptDensity> shown_density(const QString& text, std::optional<UnitSystem> system);
 
-// The outdoor-air rate: `text` times `factor` is the outdoor air; `shown_factor` is
-// the factor with which the field last showed it.
+// The outdoor-air rate: a number in the unit of a rate basis and two unit systems.
+struct RateUnits {
+  int basis = -1;                                // Combo53: 0 per person .. 3 total
+  std::optional<UnitSystem> ventilation, area;  // unit_settings entries 6 and 2
+  bool operator==(const RateUnits&) const = default;
+};
 struct KeptRate {
-  QString text;
-  double factor = 0;
-  double shown_factor = 0;
+  RateUnits units;
+  QString number;  // the rate's exact text in `units`: as typed, as a file held it
+  QString shown;   // how the field shows it in `units`
 };
 QString kept_rate_record(const KeptRate& kept);
 std::optional<KeptRate> kept_rate(const QString& record);
-
+// The rate behind the text a field shows in `units`: its record where one holds for
+// the basis shown, else the text itself. Nothing for a text that is no number.
+std::optional<KeptRate> rate_behind(const QString& shown, const QString& record, const RateUnits& units);
+// The kept rate in other units of its basis; nothing where the units are unknown or
+// the basis differs. The conversion depends on the units alone, not on the floor area
+// or the zone height.
+std::optional<double> rate_in(const KeptRate& kept, const RateUnits& to);
+// The outdoor air of a kept rate in cfm: the rate times the factor of its own units,
+// with the floor area and zone height as kept (m2, m), times the people for the
+// per-person basis. Ten significant digits, so that a rate converted there and back
+// gives the same figure as the rate it came from.
+std::optional<double> outdoor_air_cfm(const KeptRate& kept, double floor_area_si, double height_si, double people);
+// The zone file's rate field: the kept text in its own units, else the kept rate
+// converted, with 15 significant digits (more than the field shows).
+std::optional<QString> rate_file_text(const KeptRate& kept, const RateUnits& units);
 // A field's text after a unit change and the record written with it.
 struct KeptText {
   QString text;
@@ -47,10 +65,13 @@ struct KeptText {
 // unknown, or the text is no number.
 std::optional<KeptText> density_after_change(const QString& shown, const QString& record,
                                              std::optional<UnitSystem> before, std::optional<UnitSystem> now);
-// Combo38 when the outdoor-air factor goes from `factor_before` to `factor_after`:
-// from the record where one holds for the factor shown, else from the shown text.
-// Nothing when the outdoor air can not be measured (no number, a factor of 0).
-std::optional<KeptText> rate_after_change(const QString& shown, const QString& record, double factor_before,
-                                          double factor_after);
+// The field's text and record for a file's rate field: up to two decimals as the file
+// holds it, more shown with two and kept whole.
+KeptText rate_shown_for_file(const QString& field, const RateUnits& units);
+// Combo38 when the units go from `before` to `after`: the same outdoor air in the
+// new rate unit ("######0.00"), or the text kept in those units where the record was
+// made in them. Nothing when the rate is no number or the units are unknown.
+std::optional<KeptText> rate_after_change(const QString& shown, const QString& record, const RateUnits& before,
+                                          const RateUnits& after);
 
 }  // namespace units

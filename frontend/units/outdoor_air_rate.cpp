@@ -1,11 +1,16 @@
 #include "units/outdoor_air_rate.h"
 
-#include <QStringList>
-
-#include "units/number_format.h"
 #include "units/unit_factors.h"
 
-float transfer_to_cfm(const OutdoorAirBasis& b) {
+OutdoorAirBasis outdoor_air_basis(std::optional<UnitSystem> ventilation_system,
+                                  std::optional<UnitSystem> area_system, int rate_basis, double floor_area_si,
+                                  double height_si) {
+  const bool ip = area_system == UnitSystem::ip;
+  return {ventilation_system, area_system, rate_basis, ip ? floor_area_si / m2_per_ft2 : floor_area_si,
+          ip ? height_si / m_per_ft : height_si};
+}
+
+double outdoor_air_factor(const OutdoorAirBasis& b) {
   const double a = b.floor_area;
   const double h = b.height;
   const bool cfm = b.ventilation_system == UnitSystem::ip;
@@ -20,5 +25,7 @@ float transfer_to_cfm(const OutdoorAirBasis& b) {
     }
   }
   if (b.rate_basis == 0) factor = cfm ? 1 : (litres ? 1 / l_s_per_cfm : 0);
-  return static_cast<float>(factor);
+  return factor;
 }
+
+float transfer_to_cfm(const OutdoorAirBasis& b) { return static_cast<float>(outdoor_air_factor(b)); }

@@ -133,6 +133,21 @@ bool leave_keeps_text(int input_number, const QString& text, const QString& tag,
   return edited || display_text(input_number, tag) != text.trimmed();
 }
 
+namespace {
+// Fields joined by a mark no number or unit text holds.
+constexpr QChar kTypedSeparator = QChar(0x1f);
+}  // namespace
+
+QString typed_text_record(const QString& tag, const QString& text) {
+  return QStringList{unit_2(tag), unit_3(tag), text.trimmed()}.join(kTypedSeparator);
+}
+
+std::optional<QString> typed_text_for(const QString& record, const QString& tag) {
+  const QStringList f = record.split(kTypedSeparator);
+  if (f.size() != 3 || f[0] != unit_2(tag) || f[1] != unit_3(tag) || f[2].isEmpty()) return std::nullopt;
+  return f[2];
+}
+
 QString kept_tag(KeepMode keep_value, int input_number, UnitKind my_type, std::optional<UnitSystem> unit_type,
                  const QString& my_text, const QString& current_tag) {
   const double number = shown_number(my_text);

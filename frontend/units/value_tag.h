@@ -84,6 +84,13 @@ std::optional<double> kept_in_shown_unit(int input_number, const QString& tag);
 // a unit change keeps its own digits.
 bool leave_keeps_text(int input_number, const QString& text, const QString& tag, bool edited);
 
+// The text a user's leave kept into a numbered input, recorded beside its value_tag
+// (`tag` as the leave left it), and the text display_unit shows for the input again:
+// the recorded text while the value_tag still holds the value kept from it in the
+// system it was typed in, so that a unit change there and back shows it as typed.
+QString typed_text_record(const QString& tag, const QString& text);
+std::optional<QString> typed_text_for(const QString& record, const QString& tag);
+
 // The modes of keep_text_tag.
 enum class KeepMode {
   value,  // the shown text, converted to SI by the kind and unit system given, into field 4

@@ -66,6 +66,16 @@ void ComboBox::set_text_keeping(const QString& text, const QString& record) {
   kept_shown_ = text;
 }
 
+void ComboBox::put_back(const QString& text) {
+  const QString record = text == kept_shown_ ? kept_record_ : QString();
+  if (lineEdit()->text() != text) set_text(text);
+  if (!record.isEmpty()) {
+    kept_record_ = record;
+    kept_shown_ = text;
+  }
+  lineEdit()->setModified(false);
+}
+
 QString ComboBox::kept_record() const {
   const bool holds = lineEdit()->text() == kept_shown_ && !lineEdit()->isModified();
   return holds ? kept_record_ : QString();

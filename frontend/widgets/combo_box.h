@@ -33,6 +33,9 @@ class ComboBox : public QComboBox {
   // forget_kept_record() ends it. kept_record() is empty when none holds.
   void set_text_keeping(const QString& text, const QString& record);
   QString kept_record() const;
+  // Puts back a text the field showed (Esc, an emptied field, a refused value): the
+  // record kept with that text holds again, and the field counts as unedited.
+  void put_back(const QString& text);
   void forget_kept_record() { kept_record_.clear(); }
   // Whether reaching the combo with Tab selects its text, as Qt does by itself (default);
   // off for a field whose focus handling leaves the text unselected.

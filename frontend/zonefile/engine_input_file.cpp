@@ -23,7 +23,9 @@ QString write_engine_input_file(const FormSnapshot& form, const QString& project
   return written ? QString() : written.error;
 }
 
-QString Print_example_file(const QWidget& form) {
+QString Print_example_file(const QWidget& form, std::optional<double> fan_motor_heat) {
   const SharedState& state = shared_state();
-  return write_engine_input_file(gather_form_snapshot(form), state.project_folder, state.system_folder());
+  FormSnapshot snapshot = gather_form_snapshot(form);
+  snapshot.fan_motor_heat = fan_motor_heat;
+  return write_engine_input_file(snapshot, state.project_folder, state.system_folder());
 }

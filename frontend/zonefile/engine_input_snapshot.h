@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -30,6 +31,9 @@ class FormSnapshot {
   static QString element(const QString& array, int row) {
     return array + "_" + QString::number(row);
   }
+  // The fan-motor heat gain the form keeps for a typed gain (Btu/h), where the caller
+  // knows it: the engine takes it rather than the text shown in the heat-gain unit.
+  std::optional<double> fan_motor_heat;
 
  private:
   QHash<QString, ControlValue> values_;

@@ -9,7 +9,7 @@
 #include "units/control_names.h"
 #include "units/conversions.h"
 #include "units/exchanged_files.h"
-#include "units/outdoor_air_rate.h"
+#include "units/kept_numbers.h"
 #include "units/number_format.h"
 #include "units/numbered_inputs.h"
 #include "units/row_groups.h"
@@ -213,7 +213,7 @@ void write_internal_loads(Writer& w) {
 
 // "-1000.00" asks the engine to size the fan heat; a catalogue motor gives its
 // value_tag entry; a typed heat gain (grouping allowed) is in W or Btu/h.
-void write_fan_motor(Writer& w, const QString& unit_settings) {
+void write_fan_motor(Writer& w, const QString& unit_settings, std::optional<double> kept_heat) {
   w.line(section_header(kFanMotor));
   const ControlValue fan = w.control(fan_motor);
   const int item = units::catalogue_item_index(fan.text, fan.items);
@@ -225,26 +225,30 @@ void write_fan_motor(Writer& w, const QString& unit_settings) {
   } else {
     QString typed = fan.text;
     typed.remove(',');
+    bool is_number = false;
+    typed.trimmed().toDouble(&is_number);
     heat = shown_number(typed);
     if (unit_setting(unit_settings, ue_heat) == UnitSystem::si) heat /= w_per_btuh;
+    // A typed gain as kept in Btu/h, not as its text shows it rounded in W.
+    if (is_number && kept_heat) heat = *kept_heat;
   }
   w.line(w.real(heat, kLongReal, "fan motor heat gain", fan_motor));
 }
 
 void write_outdoor_air(Writer& w, const QString& unit_settings) {
   w.line(section_header(kOutdoorAir));
-  bool is_number = false;
-  const double rate = w.shown(outdoor_air_rate).trimmed().toDouble(&is_number);
-  if (!is_number) {
+  // The rate kept behind the text, in the units it was typed or read in, with the floor
+  // area and zone height as kept: the same outdoor air whichever units are shown.
+  const ControlValue rate = w.control(outdoor_air_rate);
+  const std::optional<units::KeptRate> kept =
+      units::rate_behind(rate.text, rate.kept, zonefile::rate_units(unit_settings, w.control(rate_basis).list_index));
+  if (!kept) {
     // Named as the form shows the input, as the entry checks name it.
     w.refuse_text("The outdoor-air rate (Ventilation, Rate) is not a number.\nPlease revise this input and try to run again.");
     return;
   }
-  const OutdoorAirBasis basis{unit_setting(unit_settings, ue_ventilation), unit_setting(unit_settings, ue_area),
-                              w.control(rate_basis).list_index, w.number(floor_area), w.number(zone_height)};
-  double cfm = rate * static_cast<double>(transfer_to_cfm(basis));
-  // The per-person factor holds only the unit conversion.
-  if (basis.rate_basis == 0) cfm *= w.number(people_count);
+  const double cfm = units::outdoor_air_cfm(*kept, w.si(floor_area), w.si(zone_height), w.number(people_count))
+                         .value_or(0.0);
   w.line(w.real(cfm, kShortReal, "outdoor air", outdoor_air_rate) + ",y," + w.library(ventilation_profile));
 }
 
@@ -273,7 +277,7 @@ EngineInputText build_engine_input_text(const FormSnapshot& form, const QString&
   write_inner_surfaces(w, G::floor, floor_u, floor_area_of_row, floor_difference);
   write_solar_glass(w);
   write_internal_loads(w);
-  write_fan_motor(w, units);
+  write_fan_motor(w, units, form.fan_motor_heat);
   write_outdoor_air(w, units);
   w.line(section_header(kDuctHeat));
   w.line(w.real(w.number(supply_duct_heat), kShortReal, "supply duct heat gain", supply_duct_heat) + "," +

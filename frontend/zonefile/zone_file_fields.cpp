@@ -120,6 +120,16 @@ units::KeptText lighting_shown_for_total(const QString& application, const QStri
                                              unit_3(floor_area_tag)})};
 }
 
+units::RateUnits rate_units(const QString& unit_settings, int basis) {
+  return {basis, unit_setting(unit_settings, ue_ventilation), unit_setting(unit_settings, ue_area)};
+}
+
+QString outdoor_air_rate_field(const QString& shown, const QString& kept_record, const units::RateUnits& units) {
+  const std::optional<units::KeptRate> kept = units::rate_behind(shown, kept_record, units);
+  if (!kept) return shown;
+  return units::rate_file_text(*kept, units).value_or(shown);
+}
+
 namespace {
 const ShownTextField kShownTextFields[] = {
     {ctl::equipment_units, kEquipment, 2, false},

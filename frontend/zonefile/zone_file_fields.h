@@ -62,6 +62,14 @@ QString lighting_total_field(const QString& application, const QString& lighting
 units::KeptText lighting_shown_for_total(const QString& application, const QString& total_field,
                                          const QString& floor_area_tag);
 
+// The units of the outdoor-air rate: the basis chosen (Combo53's list index) and
+// unit_settings entries 6 (ventilation) and 2 (area).
+units::RateUnits rate_units(const QString& unit_settings, int basis);
+// Section 17's rate field: the rate kept behind the field's text (`kept_record`) in the
+// units shown, with more digits than shown where a conversion gave it; a text that is no
+// number (an empty rate) as it is.
+QString outdoor_air_rate_field(const QString& shown, const QString& kept_record, const units::RateUnits& units);
+
 // The inputs whose shown text the zone file holds as it is (no value_tag keeps them),
 // so their text must read back as a number: where the file holds each, and whether an
 // empty text may stand there (the outdoor-air rate's design text is empty).

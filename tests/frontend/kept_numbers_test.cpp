@@ -48,28 +48,81 @@ TEST(KeptNumbers, DensityRecordKeepsTheNumberAndAFilesTotal) {
   EXPECT_FALSE(kept_density("SI"));
 }
 
-// The rate goes back to its text when the outdoor-air factor does; a factor that moved
-// while the text stayed (a new floor area) starts again from the text shown.
+// A rate converted to other units and back shows the text given at first; the
+// conversion does not depend on the zone's dimensions, so a new floor area since
+// leaves the record as it was.
 TEST(KeptNumbers, RateThereAndBack) {
-  struct Case { const char* text; double f0, f1; const char* other; };
+  struct Case { const char* text; RateUnits from, to; const char* other; };
   const Case cases[] = {
-      {"12.485", 2.11888, 1.0, "26.45"},
-      {"15.555", 1.0, 0.47194745, "32.96"},
-      {"7", 1.0, 3.0, "2.33"},
+      {"12.485", {0, kSi, kSi}, {0, kIp, kIp}, "26.46"},
+      {"15.555", {0, kIp, kIp}, {0, kSi, kSi}, "7.34"},
+      {"1", {1, kSi, kSi}, {1, kIp, kIp}, "0.20"},
+      {"0.71", {1, kSi, kSi}, {1, kSi, kIp}, "0.07"},
+      {"1.5", {2, kSi, kSi}, {2, kIp, kIp}, "1.50"},
+      {"7", {3, kIp, kIp}, {3, kSi, kSi}, "3.30"},
   };
   for (const Case& c : cases) {
-    const auto there = rate_after_change(c.text, {}, c.f0, c.f1);
+    const auto there = rate_after_change(c.text, {}, c.from, c.to);
     ASSERT_TRUE(there) << c.text;
     EXPECT_EQ(there->text, c.other);
-    const auto back = rate_after_change(there->text, there->record, c.f1, c.f0);
+    const auto back = rate_after_change(there->text, there->record, c.to, c.from);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->text, c.text);
   }
-  const auto there = rate_after_change("12.485", {}, 2.0, 1.0);
-  ASSERT_TRUE(there);
-  EXPECT_EQ(there->text, "24.97");
-  // The floor area moved the factor from 1 to 4 while the field showed 24.97.
-  EXPECT_EQ(rate_after_change(there->text, there->record, 4.0, 2.0)->text, "49.94");
-  EXPECT_FALSE(rate_after_change("", {}, 1.0, 2.0));  // an empty rate stays as it is
-  EXPECT_FALSE(rate_after_change("5", {}, 0.0, 2.0));
+  EXPECT_FALSE(rate_after_change("", {}, {0, kSi, kSi}, {0, kIp, kIp}));  // an empty rate stays as it is
+  EXPECT_FALSE(rate_after_change("5", {}, {0, std::nullopt, kSi}, {0, kIp, kIp}));
+}
+
+// The outdoor air comes from the kept rate and the kept dimensions: the same figure
+// whichever units show the rate, also after a save in the other units (15 digits)
+// and an open.
+TEST(KeptNumbers, OutdoorAirIsTheSameInEveryUnits) {
+  struct Case { const char* text; RateUnits typed; double area_si, height_si, people; double cfm; };
+  const Case cases[] = {
+      {"1.02", {1, kSi, kSi}, 32.0, 2.7, 8, 69.16742},
+      {"10", {0, kSi, kSi}, 32.0, 2.7, 20, 423.8186056},
+      {"1.5", {2, kSi, kSi}, 1014.3271, 5.7629, 8, 5160.961618},
+      {"0.71", {1, kSi, kSi}, 1683.0, 3.0, 8, 2532.176163},
+      {"4.8422", {0, kIp, kIp}, 32.0, 2.7, 12, 58.1064},
+  };
+  const RateUnits others[] = {{0, kSi, kSi}, {0, kIp, kIp}, {0, kSi, kIp}, {0, kIp, kSi}};
+  for (const Case& c : cases) {
+    const KeptRate typed{c.typed, c.text, c.text};
+    const auto cfm = outdoor_air_cfm(typed, c.area_si, c.height_si, c.people);
+    ASSERT_TRUE(cfm);
+    EXPECT_NEAR(*cfm, c.cfm, 5e-4) << c.text;
+    for (RateUnits other : others) {
+      other.basis = c.typed.basis;
+      // Shown in the other units: the record is the one typed.
+      const auto shown = rate_after_change(c.text, {}, c.typed, other);
+      ASSERT_TRUE(shown);
+      const auto kept = rate_behind(shown->text, shown->record, other);
+      ASSERT_TRUE(kept);
+      EXPECT_EQ(outdoor_air_cfm(*kept, c.area_si, c.height_si, c.people), cfm) << c.text;
+      // Saved in the other units and opened again.
+      const auto field = rate_file_text(*kept, other);
+      ASSERT_TRUE(field);
+      const KeptText read = rate_shown_for_file(*field, other);
+      const auto opened = rate_behind(read.text, read.record, other);
+      ASSERT_TRUE(opened);
+      EXPECT_EQ(outdoor_air_cfm(*opened, c.area_si, c.height_si, c.people), cfm) << c.text << " as " << field->toStdString();
+      // Saved again in the units typed: the text typed.
+      const auto back = rate_after_change(read.text, read.record, other, c.typed);
+      ASSERT_TRUE(back);
+      EXPECT_EQ(rate_file_text(*rate_behind(back->text, back->record, c.typed), c.typed), QString(c.text)) << c.text;
+    }
+  }
+}
+
+// A file's rate with up to two decimals shows as the file holds it; one with more
+// shows two and keeps the file's text for the next save.
+TEST(KeptNumbers, FileRateShownAndKept) {
+  const RateUnits u{1, kIp, kIp};
+  EXPECT_EQ(rate_shown_for_file("0.20", u).text, "0.20");
+  EXPECT_EQ(rate_shown_for_file("7", u).text, "7");
+  EXPECT_EQ(rate_shown_for_file("", u).text, "");
+  const KeptText long_field = rate_shown_for_file("0.196850393700787", u);
+  EXPECT_EQ(long_field.text, "0.20");
+  EXPECT_EQ(rate_file_text(*rate_behind(long_field.text, long_field.record, u), u), QString("0.196850393700787"));
+  EXPECT_EQ(rate_shown_for_file("1e-05", u).text, "0.00");
 }

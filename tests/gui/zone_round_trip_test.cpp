@@ -6,7 +6,10 @@
 #include "units/numbered_inputs.h"
 #include "units/shared_state.h"
 #include "widgets/tag.h"
+#include "app/engine_run.h"
+#include "tools/unit_selection_window.h"
 #include "zone_round_trip.h"
+#include "zonefile/engine_input_file.h"
 #include "zonefile/zone_file_fields.h"
 #include "zonefile/zone_file_text.h"
 
@@ -63,6 +66,30 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
     shared_state().chosen_file_path = path;
     shared_state().chosen_file_name = QFileInfo(path).fileName();
     commands->open_file();
+  }
+  // 0 SI, 1 I-P through the selector; 2 a mix through the unit window: lengths and
+  // areas in ft, the outdoor air in L/s (a rate in L/s per sq.ft).
+  void choose_any_units(int units) {
+    if (units < 2) return choose_units(units);
+    QVERIFY(form->combo("Combo47")->set_list_index(2));
+    UnitSelectionWindow* w = unit_selection_window();
+    QVERIFY(w);
+    QVERIFY(w->choice(true, 1)->set_list_index(1));
+    QVERIFY(w->choice(true, 6)->set_list_index(0));
+    fake.message_answers = {MsgAnswer::Ok};
+    w->save_click();
+    w->close();
+    top_windows::flush();
+    QCOMPARE(unit_setting(tag(input("main_area")), ue_area), std::optional(UnitSystem::ip));
+    QCOMPARE(unit_setting(tag(input("main_area")), ue_ventilation), std::optional(UnitSystem::si));
+  }
+  // The engine input a Run writes: the typed fan gain carried first, as the run does.
+  QByteArray engine_input() {
+    double& heat = main_window_state(*form).fan_motor_heat;
+    carry_fan_motor_heat(form->combo("Combo37"), heat, main_window_state(*form).fan_motor_unit);
+    const QString refusal = Print_example_file(*form, heat);
+    if (!refusal.isEmpty()) return "refused: " + refusal.toUtf8();
+    return read_all(program + "/data/system/example.txt");
   }
 
  private slots:
@@ -146,22 +173,29 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
   }
 
   // A switch to the other units and back changes no shown text, no value_tag and no
-  // byte of the file: the lighting density and the outdoor-air rate, converted from
-  // their texts, come back as they were typed.
+  // byte of the file: every text typed with more digits than the field shows, the
+  // lighting density and the outdoor-air rate of each basis come back as they were typed.
   void a_unit_switch_there_and_back_changes_nothing() {
     show_a_row_of_every_group();
     const QString path = shared_state().zone_file_path;
     const struct {
       int units;
       QString density, rate, area;
+      int basis;
     } cases[] = {
-        {0, "10", "12.485", "31.245"}, {0, "12", "7.5", "32.005"}, {1, "0.93", "15.555", "344.5"},
-        {1, "1", "0.333", "1000.123"},
+        {0, "10", "12.485", "31.245", 0}, {0, "12", "12.485", "32.005", 1}, {1, "0.93", "15.555", "344.5", 0},
+        {1, "1", "0.333", "1000.123", 2}, {0, "10", "1.02", "1014.3271", 2}, {1, "1", "4.8422", "344.5", 3},
     };
     for (const auto& c : cases) {
-      const QString what = QString("%1 W per area, rate %2, in %3: ").arg(c.density, c.rate, c.units ? "I-P" : "SI");
+      const QString what = QString("%1 W per area, rate %2 (basis %3), in %4: ")
+                               .arg(c.density, c.rate).arg(c.basis).arg(c.units ? "I-P" : "SI");
       choose_units(c.units);
-      QVERIFY(form->combo("Combo53")->set_list_index(0));  // per person
+      QVERIFY(form->combo("Combo53")->set_list_index(c.basis));
+      for (QWidget* w : numeric_inputs())
+        if (numbered(w->objectName()) && w->objectName() != "Text1") {
+          type(w->objectName(), w->objectName() == "Text2" ? "5.7629" : "3.4567");
+          leave();
+        }
       for (const auto& [name, text] : {std::pair{"Text1", c.area}, {"Combo27_0", c.density}, {"Combo38", c.rate}}) {
         type(name, text);
         leave();
@@ -169,17 +203,115 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
       QVERIFY2(commands->save_only(), qPrintable(what + fake.last_message()));
       const QByteArray first = read_all(path);
       const QStringList before = shown_and_kept();
+      QStringList texts_before;
+      for (QWidget* w : numeric_inputs()) texts_before << w->objectName() + " shows " + text_of(w);
       for (int round = 0; round < 2; ++round) {
         choose_units(1 - c.units);
         choose_units(c.units);
         const QStringList after = shown_and_kept();
         for (int i = 0; i < before.size(); ++i) QVERIFY2(after.value(i) == before[i], qPrintable(what + before[i] + " then " + after.value(i)));
-        for (QWidget* w : numeric_inputs())
-          if (const units::NumberedInput* in = numbered(w->objectName()))
-            QCOMPARE(text_of(w), display_text(in->number, tag(w)).value_or("<no kind>"));
+        QStringList texts_after;
+        for (QWidget* w : numeric_inputs()) texts_after << w->objectName() + " shows " + text_of(w);
+        for (int i = 0; i < texts_before.size(); ++i)
+          QVERIFY2(texts_after.value(i) == texts_before[i], qPrintable(what + texts_before[i] + ", then " + texts_after.value(i)));
         QVERIFY2(commands->save_only(), qPrintable(what + fake.last_message()));
         const QByteArray again = read_all(path);
         QVERIFY2(again == first, qPrintable(what + first_difference(first, again)));
+      }
+    }
+  }
+
+  // A Run gives the engine the same input whichever units show the zone: after a switch
+  // to other units, after a save in them and an open, and after the switch back; the
+  // rate then saves as it was typed.
+  void the_engine_input_is_the_same_in_every_units() {
+    const QString path = shared_state().zone_file_path;
+    const struct {
+      int typed, other;  // 0 SI, 1 I-P, 2 the mix
+      QString area, height;
+      int basis;
+      QString rate, fan;
+    } cases[] = {
+        {0, 1, "32", "2.7", 1, "1.02", ""},        {0, 1, "32", "2.7", 1, "1", ""},
+        {0, 2, "1683", "3", 1, "0.71", ""},        {0, 1, "32.005", "2.7", 1, "12.485", ""},
+        {0, 1, "1014.3271", "5.7629", 2, "1.5", ""}, {1, 0, "344.5", "8.86", 0, "4.8422", "750"},
+        {2, 0, "1000.123", "9.5", 3, "333.333", ""}, {1, 2, "1500.5", "10.25", 1, "0.1234", "1234.5"},
+    };
+    for (const auto& c : cases) {
+      const QString what =
+          QString("%1 (basis %2) on %3 x %4, typed in %5, other %6: ").arg(c.rate).arg(c.basis).arg(c.area, c.height).arg(c.typed).arg(c.other);
+      choose_any_units(c.typed);
+      QVERIFY(form->combo("Combo53")->set_list_index(c.basis));
+      for (const auto& [name, text] : {std::pair{"Text1", c.area}, {"Text2", c.height}, {"Combo38", c.rate}}) {
+        type(name, text);
+        leave();
+      }
+      if (!c.fan.isEmpty()) {
+        ComboBox* fan = form->combo("Combo37");
+        QVERIFY(fan->set_list_index(fan->count() - 1));  // "User Input "
+        type("Combo37", c.fan);
+        leave();
+      }
+      const QByteArray typed = engine_input();
+      QVERIFY2(typed.startsWith("[PROJECT INFO"), qPrintable(what + typed));
+      choose_any_units(c.other);
+      QVERIFY2(engine_input() == typed, qPrintable(what + "shown in the other units: " + first_difference(typed, engine_input())));
+      QVERIFY2(commands->save_only(), qPrintable(what + fake.last_message()));
+      open(path);
+      QVERIFY2(engine_input() == typed, qPrintable(what + "saved and opened: " + first_difference(typed, engine_input())));
+      choose_any_units(c.typed);
+      QVERIFY2(engine_input() == typed, qPrintable(what + "switched back: " + first_difference(typed, engine_input())));
+      QVERIFY2(commands->save_only(), qPrintable(what + fake.last_message()));
+      const auto record = zonefile::parse_zone_file(read_all(path)).record;
+      QVERIFY(record);
+      QCOMPARE((*record)[zonefile::kOutdoorAir][0][2], c.rate);
+    }
+  }
+
+  // An edit the user takes back (Esc, a field emptied with Backspace and left, a value
+  // the form refuses) changes nothing: the file saves byte for byte and a Run gives the
+  // engine what it did before, also where the field showed the other units meanwhile.
+  void a_cancelled_edit_changes_nothing() {
+    const QDir dir(QStringLiteral(KVZ_TEST_DATA) + "/zones-earlier-build");
+    const QString too_large = "1" + QString(40, '0');
+    // esc_retyped: the text shown typed again, then Esc (the field shows what it did).
+    enum Way { esc, esc_retyped, emptied, refused };
+    for (const QString& name : {QString("si_32_005.zon"), QString("ip_1000_123_d093.zon")}) {
+      const QByteArray file = read_all(dir.filePath(name));
+      const QString path = shared_state().project_folder + "/" + name;
+      write_all(path, file);
+      open(path);
+      const QByteArray engine = engine_input();
+      QVERIFY2(engine.startsWith("[PROJECT INFO"), qPrintable(name + ": " + engine));
+      const int units = unit_setting(tag(input("main_area")), ue_area) == UnitSystem::ip ? 1 : 0;
+      for (int switched = 0; switched < 2; ++switched) {
+        for (const char* field : {"Combo27_0", "Combo38", "Text1", "Combo6_0"}) {
+          for (Way way : {esc, esc_retyped, emptied, refused}) {
+            const QString what = QString("%1, %2, way %3%4: ").arg(name, field).arg(way).arg(switched ? ", other units" : "");
+            if (switched) choose_units(1 - units);
+            QWidget* w = input(field);
+            QLineEdit* edit = qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w) : form->combo(field)->lineEdit();
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTRY_VERIFY(edit->hasFocus());
+            edit->selectAll();  // the click placed the caret
+            if (way == esc || way == esc_retyped) {
+              QTest::keyClicks(edit, way == esc ? QString("5") : edit->text());
+              QTest::keyClick(edit, Qt::Key_Escape);
+            } else if (way == emptied) {
+              QTest::keyClick(edit, Qt::Key_Backspace);
+            } else {
+              QTest::keyClicks(edit, too_large);
+            }
+            QTest::keyClick(edit, Qt::Key_Tab);
+            if (way == refused) QVERIFY2(fake.last_message().contains("too large"), qPrintable(what + fake.last_message()));
+            QVERIFY2(!edit->isModified(), qPrintable(what + "the field counts as edited"));
+            if (switched) choose_units(units);
+            QVERIFY2(engine_input() == engine, qPrintable(what + first_difference(engine, engine_input())));
+            QVERIFY2(commands->save_only(), qPrintable(what + fake.last_message()));
+            const QByteArray saved = read_all(path);
+            QVERIFY2(saved == file, qPrintable(what + first_difference(file, saved)));
+          }
+        }
       }
     }
   }
@@ -198,6 +330,11 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
       const size_t messages = fake.messages.size();
       open(path);
       QVERIFY2(fake.messages.size() == messages, qPrintable(name + ": " + fake.last_message()));
+      // A Run gives the engine the lighting total the file holds.
+      const auto record = zonefile::parse_zone_file(file).record;
+      QVERIFY(record);
+      const QByteArray lights = "\r\n" + (*record)[zonefile::kLights][0][1].toLatin1() + ",";
+      QVERIFY2(engine_input().contains(lights), qPrintable(name + ": " + engine_input()));
       QVERIFY2(commands->save_only(), qPrintable(name + ": " + fake.last_message()));
       QByteArray saved = read_all(path);
       QVERIFY2(saved == file, qPrintable(name + ": " + first_difference(file, saved)));
