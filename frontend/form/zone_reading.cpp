@@ -2,7 +2,11 @@
 
 #include "form/form1.h"
 #include "widgets/combo_box.h"
+#include "units/kept_numbers.h"
+#include "units/numbered_inputs.h"
+#include "units/value_tag.h"
 #include "widgets/tag.h"
+#include "zonefile/zone_file_fields.h"
 #include "widgets/text_box.h"
 
 ZoneReading read_zone(const QWidget& main_window) {
@@ -27,5 +31,18 @@ ZoneReading read_zone(const QWidget& main_window) {
   r.vent_rate = h.Combo38->text();
   r.vent_basis = h.Combo53->text();
   r.area_type = h.Combo56->text();
+  auto kept = [](const QWidget* input) {
+    const units::NumberedInput* in = units::find_numbered_input(input->objectName());
+    return in ? kept_in_shown_unit(in->number, tag(input)) : std::nullopt;
+  };
+  r.kept.floor_area = kept(h.Text1);
+  r.kept.height = kept(h.Text2);
+  r.kept.outside_db = kept(h.Text3);
+  r.kept.outside_wb = kept(h.Text4);
+  r.kept.db_range = kept(h.Text9);
+  r.kept.inside_db = kept(h.Text10);
+  const units::RateUnits rate_units = zonefile::rate_units(r.unit_settings, h.Combo53->list_index());
+  if (const auto rate = units::rate_behind(r.vent_rate, h.Combo38->kept_record(), rate_units))
+    r.kept.vent_rate = units::rate_in(*rate, rate_units);
   return r;
 }

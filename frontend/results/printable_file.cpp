@@ -63,18 +63,20 @@ PrintableText printable_lines(const SummaryInputs& in) {
 
   add("Latitude (Degree-N)", in.zone.latitude);
   const QString t = is_si(e10) ? "(C)" : "(F)";
-  add("DB Range " + t, number_or_empty(temperature_difference(in.zone.db_range, u), "#,###,##0.0"));
-  add("Outside DB " + t, number_or_empty(temperature(in.zone.outside_db, u), "#,###,##0.0"));
-  add("Outside WB " + t, number_or_empty(temperature(in.zone.outside_wb, u), "#,###,##0.0"));
-  add("Inside DB " + t, number_or_empty(temperature(in.zone.inside_db, u), "#,###,##0.0"));
+  const ZoneReading& z = in.zone;
+  add("DB Range " + t, number_or_empty(temperature_difference(kept_or_shown(z.kept.db_range, z.db_range), u), "#,###,##0.0"));
+  add("Outside DB " + t, number_or_empty(temperature(kept_or_shown(z.kept.outside_db, z.outside_db), u), "#,###,##0.0"));
+  add("Outside WB " + t, number_or_empty(temperature(kept_or_shown(z.kept.outside_wb, z.outside_wb), u), "#,###,##0.0"));
+  add("Inside DB " + t, number_or_empty(temperature(kept_or_shown(z.kept.inside_db, z.inside_db), u), "#,###,##0.0"));
   add("Inside RH %", format_number(shown_number(in.zone.inside_rh), whole));
-  add(is_si(e11) ? "Floor Area (sq.m.)" : "Floor Area (sq.ft.)", text_or_empty(floor_area_text(in.zone.floor_area, u)));
-  add(is_si(e11) ? "Height (m.)" : "Height (ft.)", text_or_empty(height_text(in.zone.height, u)));
+  const double area = kept_or_shown(z.kept.floor_area, z.floor_area);
+  add(is_si(e11) ? "Floor Area (sq.m.)" : "Floor Area (sq.ft.)", text_or_empty(floor_area_text(z.floor_area, area, u)));
+  add(is_si(e11) ? "Height (m.)" : "Height (ft.)", text_or_empty(height_text(z.height, kept_or_shown(z.kept.height, z.height), u)));
   add("No. of People", in.zone.people);
   add(is_si(e13) ? "Max. Ventilation Rate (L/s)" : "Max. Ventilation Rate (cfm)",
       number_or_empty(ventilation_output(ventilation_total(in), u), whole));
   const QString per_area = QString(is_si(e9) ? "L/s" : "Cfm") + (is_si(e12) ? "/sq.m." : (is_si(e9) ? "/ft." : "/sq.ft."));
-  const std::optional<double> a = output_floor_area(in.zone.floor_area, u);
+  const std::optional<double> a = output_floor_area(area, u);
   add(per_area, s && a && *a != 0 ? format_number(*s / *a, "#,###,##0.0") : QString());
   return out;
 }

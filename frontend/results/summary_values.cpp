@@ -64,16 +64,18 @@ std::optional<double> supply_per_capacity(double x, const QString& units) {
   return std::nullopt;
 }
 
-std::optional<double> temperature(const QString& shown, const QString& units) {
-  const double x = shown_number(shown);
+double kept_or_shown(std::optional<double> kept, const QString& shown) {
+  return kept ? *kept : shown_number(shown);
+}
+
+std::optional<double> temperature(double x, const QString& units) {
   const System out = unit_setting(units, 10), in = unit_setting(units, 0);
   if (is_si(out)) return is_si(in) ? x : f_to_c(static_cast<float>(x));
   if (is_ip(out)) return is_ip(in) ? x : c_to_f(static_cast<float>(x));
   return std::nullopt;
 }
 
-std::optional<double> temperature_difference(const QString& shown, const QString& units) {
-  const double x = shown_number(shown);
+std::optional<double> temperature_difference(double x, const QString& units) {
   const System out = unit_setting(units, 10), in = unit_setting(units, 0);
   if (is_si(out)) return is_si(in) ? x : delta_f_to_c(static_cast<float>(x));
   if (is_ip(out)) return is_ip(in) ? x : delta_c_to_f(static_cast<float>(x));
@@ -82,9 +84,8 @@ std::optional<double> temperature_difference(const QString& shown, const QString
 
 namespace {
 
-std::optional<QString> length_or_area(const QString& shown, const QString& units, double factor) {
+std::optional<QString> length_or_area(const QString& shown, double x, const QString& units, double factor) {
   const System out = unit_setting(units, 11), in = unit_setting(units, 2);
-  const double x = shown_number(shown);
   if (is_si(out)) return is_si(in) ? shown : two_decimals(x * factor);
   if (is_ip(out)) return is_ip(in) ? shown : two_decimals(x / factor);
   return std::nullopt;
@@ -92,17 +93,16 @@ std::optional<QString> length_or_area(const QString& shown, const QString& units
 
 }  // namespace
 
-std::optional<QString> floor_area_text(const QString& shown, const QString& units) {
-  return length_or_area(shown, units, m2_per_ft2);
+std::optional<QString> floor_area_text(const QString& shown, double value, const QString& units) {
+  return length_or_area(shown, value, units, m2_per_ft2);
 }
 
-std::optional<QString> height_text(const QString& shown, const QString& units) {
-  return length_or_area(shown, units, m_per_ft);
+std::optional<QString> height_text(const QString& shown, double value, const QString& units) {
+  return length_or_area(shown, value, units, m_per_ft);
 }
 
-std::optional<double> output_floor_area(const QString& shown, const QString& units) {
+std::optional<double> output_floor_area(double x, const QString& units) {
   const System out = unit_setting(units, 11), in = unit_setting(units, 2);
-  const double x = shown_number(shown);
   if (!known(out)) return std::nullopt;
   if (out == in) return x;
   return is_si(out) ? x * m2_per_ft2 : x / m2_per_ft2;
@@ -111,14 +111,15 @@ std::optional<double> output_floor_area(const QString& shown, const QString& uni
 double ventilation_total(const SummaryInputs& in) {
   const QString basis = in.zone.vent_basis;
   const auto is = [&](const char* word) { return basis.compare(word, Qt::CaseInsensitive) == 0; };
-  const double rate = shown_number(in.zone.vent_rate);
-  if (is("L/s/person") || is("cfm/person")) return shown_number(in.zone.people) * rate;
-  if (is("L/s/sq.m.") || is("L/s/sq.ft.") || is("cfm/sq.m.") || is("cfm/sq.ft."))
-    return shown_number(in.zone.floor_area) * rate;
+  const ZoneReading& z = in.zone;
+  const double rate = kept_or_shown(z.kept.vent_rate, z.vent_rate);
+  const double area = kept_or_shown(z.kept.floor_area, z.floor_area);
+  if (is("L/s/person") || is("cfm/person")) return shown_number(z.people) * rate;
+  if (is("L/s/sq.m.") || is("L/s/sq.ft.") || is("cfm/sq.m.") || is("cfm/sq.ft.")) return area * rate;
   if (is("L/s") || is("cfm")) return rate;
   if (is("Air Change")) {
     // Room volume times changes per hour, into the form's ventilation unit.
-    const double volume_per_hour = rate * shown_number(in.zone.floor_area) * shown_number(in.zone.height);
+    const double volume_per_hour = rate * area * kept_or_shown(z.kept.height, z.height);
     const bool metric = is_si(unit_setting(in.zone.unit_settings, 2));
     const bool litres = is_si(unit_setting(in.zone.unit_settings, 6));
     if (metric) return litres ? volume_per_hour / m3_h_per_l_s : volume_per_hour * cfm_per_m3_h;
@@ -177,10 +178,11 @@ SummaryFigures summary_figures(const SummaryInputs& in) {
   }
 
   f.values[34] = in.zone.latitude;
-  f.values[35] = formatted(temperature_difference(in.zone.db_range, u), "#,###,##0.0");
-  f.values[36] = formatted(temperature(in.zone.outside_db, u), "#,###,##0.0");
-  f.values[37] = formatted(temperature(in.zone.outside_wb, u), "#,###,##0.0");
-  f.values[38] = formatted(temperature(in.zone.inside_db, u), "#,###,##0.0");
+  const ZoneReading& z = in.zone;
+  f.values[35] = formatted(temperature_difference(kept_or_shown(z.kept.db_range, z.db_range), u), "#,###,##0.0");
+  f.values[36] = formatted(temperature(kept_or_shown(z.kept.outside_db, z.outside_db), u), "#,###,##0.0");
+  f.values[37] = formatted(temperature(kept_or_shown(z.kept.outside_wb, z.outside_wb), u), "#,###,##0.0");
+  f.values[38] = formatted(temperature(kept_or_shown(z.kept.inside_db, z.inside_db), u), "#,###,##0.0");
   if (known(e10)) {
     const QString t = is_si(e10) ? "(C)" : "(F)";
     f.captions[35] = "  DB Range " + t;
@@ -189,8 +191,9 @@ SummaryFigures summary_figures(const SummaryInputs& in) {
     f.captions[38] = "  Inside DB " + t;
   }
   f.values[39] = format_number(shown_number(in.zone.inside_rh), whole);
-  f.values[40] = floor_area_text(in.zone.floor_area, u);
-  f.values[41] = height_text(in.zone.height, u);
+  const double area = kept_or_shown(z.kept.floor_area, z.floor_area);
+  f.values[40] = floor_area_text(z.floor_area, area, u);
+  f.values[41] = height_text(z.height, kept_or_shown(z.kept.height, z.height), u);
   if (known(e11)) {
     f.captions[40] = is_si(e11) ? "  Floor Area (sq.m.)" : "  Floor Area (sq.ft.)";
     f.captions[41] = is_si(e11) ? "  Height (m.)" : "  Height (ft.)";
@@ -200,10 +203,10 @@ SummaryFigures summary_figures(const SummaryInputs& in) {
   if (known(e13))
     f.captions[43] = is_si(e13) ? "  Max. Ventilation Rate (L/s)" : "  Max. Ventilation Rate (cfm)";
 
-  // Supply air per floor area, from the floor area as displayed; blank for a zero area.
+  // Supply air per floor area, from the floor area as kept; blank for a zero area.
   if (known(e9) && known(e12))
     f.captions[10] = QString("  ") + (is_si(e9) ? "L/s" : "Cfm") + (is_si(e12) ? "/sq.m." : "/sq.ft.");
-  const double a = shown_number(f.values[40].value_or(" "));
+  const double a = output_floor_area(area, u).value_or(0.0);
   if (s && line(9) && a != 0) f.values[10] = format_number(*s / a, "##,##0.0");
   else if (!known(e9) && line(9) && a != 0) f.values[10] = format_number(0.0, "##,##0.0");
   return f;

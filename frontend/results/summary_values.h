@@ -41,12 +41,16 @@ std::optional<double> heat(double x, const QString& units);             // H
 std::optional<double> heat_per_area(double x, const QString& units);    // P
 std::optional<double> supply_air(double x, const QString& units);       // S
 std::optional<double> supply_per_capacity(double x, const QString& units);  // K
-std::optional<double> temperature(const QString& shown, const QString& units);   // T
-std::optional<double> temperature_difference(const QString& shown, const QString& units);  // D
-std::optional<QString> floor_area_text(const QString& shown, const QString& units);  // A
-std::optional<QString> height_text(const QString& shown, const QString& units);      // L
+// The inputs repeated: from the number the form keeps behind the shown text (`kept`,
+// in the unit shown), or from the shown text where it keeps none.
+double kept_or_shown(std::optional<double> kept, const QString& shown);
+std::optional<double> temperature(double shown_unit_value, const QString& units);   // T
+std::optional<double> temperature_difference(double shown_unit_value, const QString& units);  // D
+// The shown text itself where the output unit is the one shown; else `value` converted.
+std::optional<QString> floor_area_text(const QString& shown, double value, const QString& units);  // A
+std::optional<QString> height_text(const QString& shown, double value, const QString& units);      // L
 // Outdoor air total in the input ventilation unit (entry 6), from the rate basis.
 double ventilation_total(const SummaryInputs& in);
 std::optional<double> ventilation_output(double t, const QString& units);  // V
 // Floor area in the output area unit (entry 11), unrounded.
-std::optional<double> output_floor_area(const QString& shown, const QString& units);
+std::optional<double> output_floor_area(double value, const QString& units);

@@ -95,6 +95,28 @@ TEST(SummaryFigures, InputsRepeatedInOutputUnits) {
   EXPECT_EQ(*summary_figures(in).values[43], "0");
 }
 
+// Converted and derived figures come from the numbers kept behind the shown texts,
+// not from their two-decimal forms.
+TEST(SummaryFigures, FiguresFromTheKeptNumbers) {
+  SummaryInputs in = inputs(viewtxt({{9, " 500"}}), units({{0, "SI"}, {2, "SI"}, {6, "SI"}, {11, "IP"}, {13, "SI"}}));
+  in.zone.floor_area = "32.01";
+  in.zone.kept.floor_area = 32.005;
+  in.zone.height = "5.76";
+  in.zone.kept.height = 5.7629;
+  in.zone.outside_db = "35.00";
+  in.zone.kept.outside_db = 35.04;
+  in.zone.vent_basis = "L/s/sq.m.";
+  in.zone.vent_rate = "12.49";
+  in.zone.kept.vent_rate = 12.485;
+  const SummaryFigures f = summary_figures(in);
+  EXPECT_EQ(*f.values[40], "344.51");  // 32.005 m2, not 32.01
+  EXPECT_EQ(*f.values[41], "18.91");   // 5.7629 m
+  EXPECT_EQ(*f.values[36], "95.1");    // 35.04 C
+  EXPECT_EQ(*f.values[43], "400");     // 12.485 L/s per m2 on 32.005 m2
+  EXPECT_EQ(*f.values[10], "1.5");     // 500 cfm over 344.51 sq.ft.
+  EXPECT_NEAR(ventilation_total(in), 12.485 * 32.005, 1e-9);
+}
+
 TEST(SummaryFigures, AirChangesGiveTheRoomVolumeRate) {
   SummaryInputs in = inputs(viewtxt({}), {});
   in.zone.vent_basis = "air change";
