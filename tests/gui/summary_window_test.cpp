@@ -32,6 +32,7 @@ class SummaryWindowTest : public QObject {
   void fillsRowsFromTheRunAndTheForm() {
     fx.set_units("IP,IP,IP,IP,IP,IP,IP,IP,SI,IP,SI,SI,SI,SI");
     fx.set_text("Text1", "120.00");
+    fx.form->text_box("Text1")->setProperty("Tag", "1,0,area,IP,11.148");  // as kept in m2
     fx.set_text("Combo56", "Office");
     view_text* w = open();
     QVERIFY(w);
