@@ -1,5 +1,6 @@
 #include "units/kept_numbers.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
@@ -93,11 +94,30 @@ std::optional<double> outdoor_air_cfm(const KeptRate& k, double floor_area_si, d
   return std::isfinite(cfm) ? ten_digits(cfm) : cfm;
 }
 
+namespace {
+// Significant digits of a number's text (leading zeros aside).
+int significant_digits(const QString& text) {
+  QString mantissa = text.trimmed().section(QRegularExpression("[eE]"), 0, 0);
+  mantissa.remove('-').remove('+').remove('.');
+  while (mantissa.startsWith('0')) mantissa.remove(0, 1);
+  return static_cast<int>(mantissa.size());
+}
+}  // namespace
+
 std::optional<QString> rate_file_text(const KeptRate& k, const RateUnits& units) {
   if (k.units == units) return k.number;
-  const std::optional<double> rate = rate_in(k, units);
-  if (!rate) return std::nullopt;
-  return QString::number(*rate, 'g', 15);
+  const std::optional<double> rate = rate_in(k, units), kept = whole_number(k.number);
+  if (!rate || !kept) return std::nullopt;
+  // A number a conversion wrote goes back as the text it came from.
+  if (significant_digits(k.number) > 15) return QString::number(*rate, 'g', 15);
+  // Else the fewest digits (15 to 17) from which that text comes back: a save in the
+  // other units and an open keep the rate there and back.
+  for (int digits = 15; digits < 17; ++digits) {
+    const QString text = QString::number(*rate, 'g', digits);
+    const std::optional<double> back = rate_in(KeptRate{units, text, {}}, k.units);
+    if (back && QString::number(*back, 'g', 15).toDouble() == *kept) return text;
+  }
+  return QString::number(*rate, 'g', 17);
 }
 
 KeptText rate_shown_for_file(const QString& field, const RateUnits& units) {

@@ -53,7 +53,7 @@ std::optional<double> rate_in(const KeptRate& kept, const RateUnits& to);
 // gives the same figure as the rate it came from.
 std::optional<double> outdoor_air_cfm(const KeptRate& kept, double floor_area_si, double height_si, double people);
 // The zone file's rate field: the kept text in its own units, else the kept rate
-// converted, with 15 significant digits (more than the field shows).
+// converted, with the 15 to 17 significant digits that give the kept number back.
 std::optional<QString> rate_file_text(const KeptRate& kept, const RateUnits& units);
 // A field's text after a unit change and the record written with it.
 struct KeptText {

@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <map>
+#include <random>
+
 #include "gui_test.h"
 #include "program_folder.h"
 #include "units/number_format.h"
@@ -90,6 +93,50 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
     const QString refusal = Print_example_file(*form, heat);
     if (!refusal.isEmpty()) return "refused: " + refusal.toUtf8();
     return read_all(program + "/data/system/example.txt");
+  }
+
+  struct ZoneInUnits {
+    int typed, other;  // 0 SI, 1 I-P, 2 the mix
+    QString area, height;
+    int basis;
+    QString rate, fan, people, density;  // empty: left as the form has it
+  };
+  // Types the zone in its units and compares the engine input of a Run there, in the
+  // other units, after a save in those and an open, and after the switch back; the
+  // rate then saves as typed. Empty when all agree, else what differs.
+  QString engine_input_differs(const ZoneInUnits& c) {
+    const QString path = shared_state().zone_file_path;
+    choose_any_units(c.typed);
+    form->combo("Combo53")->set_list_index(c.basis);
+    QList<std::pair<QString, QString>> typed_texts = {{"Text1", c.area}, {"Text2", c.height}, {"Combo38", c.rate}};
+    if (!c.people.isEmpty()) typed_texts << std::pair{QString("Combo30"), c.people};
+    if (!c.density.isEmpty()) typed_texts << std::pair{QString("Combo27_0"), c.density};
+    for (const auto& [name, text] : typed_texts) {
+      type(name, text);
+      leave();
+      leave();  // a refused value took the focus back
+    }
+    if (!c.fan.isEmpty()) {
+      ComboBox* fan = form->combo("Combo37");
+      fan->set_list_index(fan->count() - 1);  // "User Input "
+      type("Combo37", c.fan);
+      leave();
+    }
+    const QByteArray typed = engine_input();
+    if (!typed.startsWith("[PROJECT INFO")) return "no engine input: " + typed;
+    choose_any_units(c.other);
+    if (engine_input() != typed) return "shown in the other units: " + first_difference(typed, engine_input());
+    if (!commands->save_only()) return "not saved: " + fake.last_message();
+    open(path);
+    if (engine_input() != typed) return "saved and opened: " + first_difference(typed, engine_input());
+    choose_any_units(c.typed);
+    if (engine_input() != typed) return "switched back: " + first_difference(typed, engine_input());
+    if (!commands->save_only()) return "not saved: " + fake.last_message();
+    const auto record = zonefile::parse_zone_file(read_all(path)).record;
+    if (!record) return "the file is refused";
+    if ((*record)[zonefile::kOutdoorAir][0][2].toDouble() != c.rate.toDouble())
+      return "the rate saves as " + (*record)[zonefile::kOutdoorAir][0][2];
+    return {};
   }
 
  private slots:
@@ -223,49 +270,55 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
 
   // A Run gives the engine the same input whichever units show the zone: after a switch
   // to other units, after a save in them and an open, and after the switch back; the
-  // rate then saves as it was typed.
+  // rate then saves as it was typed. A table of cases, then random zones
+  // (KVZ_SWEEP_ZONES of them, 12 unless set; KVZ_SWEEP_SEED picks them).
   void the_engine_input_is_the_same_in_every_units() {
-    const QString path = shared_state().zone_file_path;
-    const struct {
-      int typed, other;  // 0 SI, 1 I-P, 2 the mix
-      QString area, height;
-      int basis;
-      QString rate, fan;
-    } cases[] = {
-        {0, 1, "32", "2.7", 1, "1.02", ""},        {0, 1, "32", "2.7", 1, "1", ""},
-        {0, 2, "1683", "3", 1, "0.71", ""},        {0, 1, "32.005", "2.7", 1, "12.485", ""},
-        {0, 1, "1014.3271", "5.7629", 2, "1.5", ""}, {1, 0, "344.5", "8.86", 0, "4.8422", "750"},
-        {2, 0, "1000.123", "9.5", 3, "333.333", ""}, {1, 2, "1500.5", "10.25", 1, "0.1234", "1234.5"},
+    const ZoneInUnits cases[] = {
+        {0, 1, "32", "2.7", 1, "1.02", "", "", ""},          {0, 1, "32", "2.7", 1, "1", "", "", ""},
+        {0, 2, "1683", "3", 1, "0.71", "", "", ""},          {0, 1, "32.005", "2.7", 1, "12.485", "", "", ""},
+        {0, 1, "1014.3271", "5.7629", 2, "1.5", "", "", ""}, {1, 0, "344.5", "8.86", 0, "4.8422", "750", "", ""},
+        {2, 0, "1000.123", "9.5", 3, "333.333", "", "", ""}, {1, 2, "1500.5", "10.25", 1, "0.1234", "1234.5", "", ""},
     };
-    for (const auto& c : cases) {
-      const QString what =
-          QString("%1 (basis %2) on %3 x %4, typed in %5, other %6: ").arg(c.rate).arg(c.basis).arg(c.area, c.height).arg(c.typed).arg(c.other);
-      choose_any_units(c.typed);
-      QVERIFY(form->combo("Combo53")->set_list_index(c.basis));
-      for (const auto& [name, text] : {std::pair{"Text1", c.area}, {"Text2", c.height}, {"Combo38", c.rate}}) {
-        type(name, text);
-        leave();
-      }
-      if (!c.fan.isEmpty()) {
-        ComboBox* fan = form->combo("Combo37");
-        QVERIFY(fan->set_list_index(fan->count() - 1));  // "User Input "
-        type("Combo37", c.fan);
-        leave();
-      }
-      const QByteArray typed = engine_input();
-      QVERIFY2(typed.startsWith("[PROJECT INFO"), qPrintable(what + typed));
-      choose_any_units(c.other);
-      QVERIFY2(engine_input() == typed, qPrintable(what + "shown in the other units: " + first_difference(typed, engine_input())));
-      QVERIFY2(commands->save_only(), qPrintable(what + fake.last_message()));
-      open(path);
-      QVERIFY2(engine_input() == typed, qPrintable(what + "saved and opened: " + first_difference(typed, engine_input())));
-      choose_any_units(c.typed);
-      QVERIFY2(engine_input() == typed, qPrintable(what + "switched back: " + first_difference(typed, engine_input())));
-      QVERIFY2(commands->save_only(), qPrintable(what + fake.last_message()));
-      const auto record = zonefile::parse_zone_file(read_all(path)).record;
-      QVERIFY(record);
-      QCOMPARE((*record)[zonefile::kOutdoorAir][0][2], c.rate);
+    for (const ZoneInUnits& c : cases) {
+      const QString differs = engine_input_differs(c);
+      QVERIFY2(differs.isEmpty(), qPrintable(QString("%1 (basis %2) on %3 x %4, typed in %5, other %6: ")
+                                                 .arg(c.rate).arg(c.basis).arg(c.area, c.height).arg(c.typed).arg(c.other) +
+                                             differs));
     }
+    const int zones = qEnvironmentVariableIsSet("KVZ_SWEEP_ZONES") ? qEnvironmentVariableIntValue("KVZ_SWEEP_ZONES") : 12;
+    std::mt19937 random(qEnvironmentVariableIsSet("KVZ_SWEEP_SEED") ? qEnvironmentVariableIntValue("KVZ_SWEEP_SEED") : 42);
+    auto number = [&random](double low, double high, int max_decimals) {
+      const int decimals = std::uniform_int_distribution<int>(0, max_decimals)(random);
+      return QString::number(std::uniform_real_distribution<double>(low, high)(random), 'f', decimals);
+    };
+    auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    int same = 0;
+    std::map<QString, int> by_units;
+    for (int k = 0; k < zones; ++k) {
+      ZoneInUnits c;
+      c.typed = pick(3);
+      c.other = (c.typed + 1 + pick(2)) % 3;
+      c.basis = pick(4);
+      const bool feet = c.typed != 0;
+      c.area = feet ? number(10, 20000, 4) : number(1, 2000, 4);
+      c.height = feet ? number(7, 30, 4) : number(2, 9, 4);
+      const double rate_top[] = {30, 3, 6, 3000};
+      c.rate = number(0.01, rate_top[c.basis], 4);
+      if (pick(2)) c.fan = number(10, 5000, 3);
+      if (c.basis == 0) c.people = QString::number(1 + pick(200));
+      if (pick(2)) c.density = number(0.1, feet ? 3 : 30, 3);
+      const QString differs = engine_input_differs(c);
+      ++by_units[QString("%1 to %2, basis %3").arg(c.typed).arg(c.other).arg(c.basis)];
+      if (differs.isEmpty()) ++same;
+      else qWarning("zone %d (%s, typed in %d, other %d, basis %d): %s", k, qPrintable(c.rate + " on " + c.area + " x " + c.height), c.typed, c.other, c.basis, qPrintable(differs));
+    }
+    if (qEnvironmentVariableIsSet("KVZ_SWEEP_ZONES")) {
+      QStringList counts;
+      for (const auto& [units, n] : by_units) counts << units + ": " + QString::number(n);
+      qInfo("%d of %d random zones give the same engine input in every units (%s)", same, zones,
+            qPrintable(counts.join("; ")));
+    }
+    QCOMPARE(same, zones);
   }
 
   // An edit the user takes back (Esc, a field emptied with Backspace and left, a value
