@@ -9,6 +9,7 @@
 
 #include "app/engine_run.h"
 #include "app/file_commands.h"
+#include "form/control_defs.h"
 #include "form/form1.h"
 #include "form/form1_host.h"
 #include "widgets/combo_box.h"
@@ -52,7 +53,7 @@ class FormRunWindow : public RunWindow {
   QString missing_library_files() override {
     return list_missing_library_files(form_);
   }
-  QString print_example_file() override { return Print_example_file(form_); }
+  QString print_example_file() override { return Print_example_file(form_, control_place); }
 
  private:
   Form1& form_;
