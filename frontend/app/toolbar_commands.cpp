@@ -9,6 +9,7 @@
 
 #include "app/engine_run.h"
 #include "app/file_commands.h"
+#include "form/control_defs.h"
 #include "form/form1.h"
 #include "form/form1_host.h"
 #include "widgets/combo_box.h"
@@ -53,7 +54,7 @@ class FormRunWindow : public RunWindow {
     return list_missing_library_files(form_);
   }
   QString print_example_file() override {
-    return Print_example_file(form_, main_window_state(form_).fan_motor_heat);
+    return Print_example_file(form_, control_place, main_window_state(form_).fan_motor_heat);
   }
 
  private:

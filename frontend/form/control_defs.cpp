@@ -105,6 +105,16 @@ QString input_place(const QString& name, int row) {
   return place;
 }
 
+QString control_place(const QString& object_name) {
+  if (find_control_def(object_name)) return input_place(object_name, 0);
+  const qsizetype cut = object_name.lastIndexOf('_');
+  bool is_row = false;
+  const int row = cut > 0 ? object_name.mid(cut + 1).toInt(&is_row) : 0;
+  if (const ControlDef* array = is_row ? find_control_def(object_name.left(cut)) : nullptr; array && array->row_array)
+    return input_place(array->name, row);
+  return object_name;
+}
+
 const FrameDef* find_frame_def(const QString& name) {
   for (const auto& f : frame_defs())
     if (f.name == name) return &f;

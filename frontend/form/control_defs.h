@@ -90,3 +90,6 @@ const FrameDef* find_frame_def(const QString& name);
 // An input captioned by its unit alone is named by what it holds ("Ventilation, Rate").
 // The control name alone when the form has no such input.
 QString input_place(const QString& name, int row);
+// input_place of the control named so: an element of a row array ("Combo35_0") by its
+// array and row. The name alone when the form has no such input.
+QString control_place(const QString& object_name);

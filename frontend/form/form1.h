@@ -94,7 +94,8 @@ class Form1 : public QMainWindow {
 
   // The message refusing `text` in the numeric input of `def` (row) with value_tag `tag`:
   // a number the zone file cannot hold in the unit shown or in the other system,
-  // itself or as the lighting total it gives. Nothing when it may enter.
+  // itself or as the lighting total it gives. Nothing when it may enter, and nothing
+  // for a count combo, whose Tag is no value_tag.
   std::optional<QString> entry_refusal(const ControlDef& def, const QString& tag, const QString& text,
                                        int row) const;
 

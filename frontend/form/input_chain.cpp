@@ -109,7 +109,8 @@ void Form1::list_check(QWidget* control) {
 
 std::optional<QString> Form1::entry_refusal(const ControlDef& def, const QString& t, const QString& text,
                                             int row) const {
-  if (tag_field(t, 0) != "1") return std::nullopt;
+  // A count combo's Tag holds the row count, no value_tag: its leave keeps no number.
+  if (def.leave == Leave::count || tag_field(t, 0) != "1") return std::nullopt;
   const QString place = input_place(def.name, row);
   const std::optional<UnitKind> kind = unit_kind_of_tag(t);
   if (!kind) return unit_kind_refusal(place);

@@ -32,8 +32,6 @@ namespace {
 using namespace ctl;
 using G = rows::RowGroupId;
 
-QString row_label(const QString& what, int row) { return what + " of row " + QString::number(row + 1); }
-
 // Degrees and heat in the engine's units.
 double fahrenheit(double celsius) { return c_to_f(static_cast<float>(celsius)); }
 double fahrenheit_difference(double celsius) { return delta_c_to_f(static_cast<float>(celsius)); }
@@ -42,8 +40,8 @@ double btuh(double watts) { return watts / w_per_btuh; }
 // Collects lines; the first field that cannot be written stops the writing.
 class Writer {
  public:
-  Writer(const FormSnapshot& form, QString folder, const LibraryPathLookup& lookup)
-      : form_(form), folder_(std::move(folder)), lookup_(lookup) {}
+  Writer(const FormSnapshot& form, QString folder, const LibraryPathLookup& lookup, const InputPlaceLookup& place_of)
+      : form_(form), folder_(std::move(folder)), lookup_(lookup), place_of_(place_of) {}
 
   bool failed() const { return !refusal_.isEmpty(); }
   const QString& refusal() const { return refusal_; }
@@ -69,13 +67,12 @@ class Writer {
     return {};
   }
   // A numbered input's value in SI, in the engine's unit, for a field of `width`; a
-  // refusal names the input as the inputs' table does.
+  // refusal says what it holds as the inputs' table does.
   QString value(const QString& input, int row, int width,
                 const std::function<double(double)>& to_engine = {}) {
     const units::NumberedInput* in = units::find_numbered_input(input);
     const QString name = in ? in->control(row) : input;
-    QString what = in ? in->engine_label : input;
-    if (in && in->in_rows()) what = row_label(what, row);
+    const QString what = in ? in->engine_label : input;
     const double v = si(name);
     return real(to_engine ? to_engine(v) : v, width, what, name);
   }
@@ -102,10 +99,12 @@ class Writer {
   void refuse_text(const QString& message) {
     if (!failed()) refusal_ = message;
   }
+  // How the form shows the input named `control` (a row's element by its row).
+  QString place(const QString& control) const { return place_of_ ? place_of_(control) : control; }
 
  private:
   void refuse(const QString& what, const QString& control, double value) {
-    refusal_ = "The " + what + " (" + control + ") cannot be passed to the calculation: the value " +
+    refusal_ = "The " + what + " (" + place(control) + ") cannot be passed to the calculation: the value " +
                engine_input::fixed(value, 2) + " does not fit the engine input file.\n" +
                "Please revise this input and try to run again.";
   }
@@ -113,6 +112,7 @@ class Writer {
   const FormSnapshot& form_;
   QString folder_;
   const LibraryPathLookup& lookup_;
+  const InputPlaceLookup& place_of_;
   QString text_;
   QString refusal_;
 };
@@ -136,15 +136,15 @@ void write_roofs_and_walls(Writer& w) {
   w.line(section_header(kRoof));
   for (int i = 0, n = w.rows(G::roof); i < n && !w.failed(); ++i) {
     auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
-    w.line(w.real(w.number(c(roof_colour)), kShortReal, row_label("roof colour factor", i), c(roof_colour)) + "," +
-           w.real(w.number(c(attic_fan)), kShortReal, row_label("attic-fan factor", i), c(attic_fan)) + "," +
+    w.line(w.real(w.number(c(roof_colour)), kShortReal, "roof colour factor", c(roof_colour)) + "," +
+           w.real(w.number(c(attic_fan)), kShortReal, "attic-fan factor", c(attic_fan)) + "," +
            w.shown(c(roof_u)) + "," +
            w.value(roof_area, i, kLongReal));
   }
   w.line(section_header(kWall));
   for (int i = 0, n = w.rows(G::wall); i < n && !w.failed(); ++i) {
     auto c = [i](const char* array) { return FormSnapshot::element(array, i); };
-    w.line(w.real(w.number(c(wall_colour)), kShortReal, row_label("wall colour factor", i), c(wall_colour)) + "," +
+    w.line(w.real(w.number(c(wall_colour)), kShortReal, "wall colour factor", c(wall_colour)) + "," +
            w.shown(c(wall_orientation)).toLower() + "," + w.shown(c(wall_u)) + "," +
            w.value(wall_area, i, kLongReal));
   }
@@ -173,7 +173,7 @@ void write_solar_glass(Writer& w) {
         shaded,
         w.shown(c(glass_orientation)).toLower(),
         w.value(glass_area, i, kLongReal),
-        w.real(w.number(c(shading_coefficient)), kShortReal, row_label("shading coefficient", i),
+        w.real(w.number(c(shading_coefficient)), kShortReal, "shading coefficient",
                c(shading_coefficient)),
         shade_code(w.shown(c(internal_shade))),
         construction_code(w.shown(c(room_construction))),
@@ -190,10 +190,8 @@ void write_internal_loads(Writer& w) {
   const double watts = zonefile::lighting_total(w.shown(lighting_application), w.shown(lighting_power),
                                                 w.control(floor_area).tag, w.control(lighting_power).kept)
                            .value_or(0.0);
-  // A refusal names the lighting inputs by their arrays' names ("Combo27"), as the
-  // messages always have.
-  w.line(w.real(watts, kLongReal, "total lighting power", "Combo27") + "," +
-         w.real(w.number(ballast_factor), kShortReal, "ballast factor", "Combo28") + "," +
+  w.line(w.real(watts, kLongReal, "total lighting power", lighting_power) + "," +
+         w.real(w.number(ballast_factor), kShortReal, "ballast factor", ballast_factor) + "," +
          w.library(lighting_profile));
 
   w.line(section_header(kPeople));
@@ -243,8 +241,8 @@ void write_outdoor_air(Writer& w, const QString& unit_settings) {
   const std::optional<units::KeptRate> kept =
       units::rate_behind(rate.text, rate.kept, zonefile::rate_units(unit_settings, w.control(rate_basis).list_index));
   if (!kept) {
-    // Named as the form shows the input, as the entry checks name it.
-    w.refuse_text("The outdoor-air rate (Ventilation, Rate) is not a number.\nPlease revise this input and try to run again.");
+    w.refuse_text("The outdoor-air rate (" + w.place(outdoor_air_rate) +
+                  ") is not a number.\nPlease revise this input and try to run again.");
     return;
   }
   const double cfm = units::outdoor_air_cfm(*kept, w.si(floor_area), w.si(zone_height), w.number(people_count))
@@ -255,8 +253,8 @@ void write_outdoor_air(Writer& w, const QString& unit_settings) {
 }  // namespace
 
 EngineInputText build_engine_input_text(const FormSnapshot& form, const QString& project_folder,
-                                        const LibraryPathLookup& short_path_of) {
-  Writer w(form, project_folder, short_path_of);
+                                        const LibraryPathLookup& short_path_of, const InputPlaceLookup& place_of) {
+  Writer w(form, project_folder, short_path_of, place_of);
   const QString units = form.tag(input_area);
 
   w.line("[PROJECT INFO = PROJECT NAME, DATE,  CALCULATED BY]");

@@ -17,6 +17,10 @@ struct LibraryPath {
 // Given the full path of a library file in the project folder.
 using LibraryPathLookup = std::function<LibraryPath(const QString& full_path)>;
 
+// How a message names an input of the form, given its control's name ("Text1", the
+// element "Combo35_0"): as the form shows it ("Equipment, Latent Heat, row 1").
+using InputPlaceLookup = std::function<QString(const QString& control)>;
+
 // The engine input file's text, or the reason the run is refused
 // (a number the engine cannot read back from its field, a library file that
 // cannot be named, an outdoor-air rate that is no number).
@@ -27,6 +31,7 @@ struct EngineInputText {
 };
 
 // Builds "example.txt" from the form's controls; `project_folder` holds the
-// library files. Pure: reads nothing but its arguments and the lookup.
+// library files; a refusal names the input by `place_of`. Pure: reads nothing but
+// its arguments and the lookups.
 EngineInputText build_engine_input_text(const FormSnapshot& form, const QString& project_folder,
-                                        const LibraryPathLookup& short_path_of);
+                                        const LibraryPathLookup& short_path_of, const InputPlaceLookup& place_of);

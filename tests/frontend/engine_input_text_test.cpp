@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -110,7 +111,9 @@ LibraryPathLookup project_files(QSet<QString> names = {"default.uta", "default.w
   };
 }
 
-EngineInputText build(const FormSnapshot& f) { return build_engine_input_text(f, "/P", project_files()); }
+EngineInputText build(const FormSnapshot& f) {
+  return build_engine_input_text(f, "/P", project_files(), control_place);
+}
 
 QString line_after(const QString& text, const QString& header) {
   const QStringList lines = text.split("\r\n");
@@ -239,29 +242,83 @@ TEST(EngineInputText, LargeValuesAreFittedToTheEngineFieldWidths) {
   expect_engine_reads_back(build(small_zone()).text);
 }
 
+// Every number the engine input can refuse is named as the form shows its input, as
+// the entry checks name it: by frame, caption and row, never by its control.
 TEST(EngineInputText, RefusesWhatTheEngineCannotRead) {
-  struct Case { const char* control; ControlValue value; const char* names; };
+  const QString huge = "123456789012345";
+  struct Case {
+    QString control;
+    ControlValue value;
+    QString what;
+    QString place;  // input_place of the form's input and its row
+  };
+  const auto shown = [](const QString& text) { return ControlValue{text, "", -1, {}, {}}; };
+  const auto kept = [](const QString& kind) { return ControlValue{"", si_tag(kind, "123456789012345"), -1, {}, {}}; };
   const Case cases[] = {
-      {"Text1", {"", si_tag("area", "12345678"), -1, {}, {}}, "floor area (Text1)"},
-      {"Combo34_0", {"", si_tag("sh", "600000"), -1, {}, {}}, "equipment sensible heat of row 1 (Combo34_0)"},
-      {"Combo30", {"12345678901", "", -1, {}, {}}, "number of people (Combo30)"},
-      {"Combo38", {"ten", "", -1, {}, {}}, "outdoor-air rate (Ventilation, Rate) is not a number"},
-      {"Combo20_1", {"Yes", "", -1, {}, {}}, "gone.win"},  // a shaded row needs its file
+      {"Combo46", shown(huge), "latitude", input_place("Combo46", 0)},
+      {"Text9", kept("temperature"), "daily dry-bulb range", input_place("Text9", 0)},
+      {"Text3", kept("temperature"), "outside dry bulb", input_place("Text3", 0)},
+      {"Text4", kept("temperature"), "outside wet bulb", input_place("Text4", 0)},
+      {"Text10", kept("temperature"), "inside dry bulb", input_place("Text10", 0)},
+      {"Text11", shown(huge), "inside relative humidity", input_place("Text11", 0)},
+      {"Text1", kept("area"), "floor area", input_place("Text1", 0)},
+      {"Text2", kept("length"), "zone height", input_place("Text2", 0)},
+      {"Combo1_0", shown(huge), "roof colour factor", input_place("Combo1", 0)},
+      {"Combo2_0", shown(huge), "attic-fan factor", input_place("Combo2", 0)},
+      {"Combo6_0", kept("area"), "roof area", input_place("Combo6", 0)},
+      {"Combo3_1", shown(huge), "wall colour factor", input_place("Combo3", 1)},
+      {"Combo8_1", kept("area"), "wall area", input_place("Combo8", 1)},
+      {"Combo22_1", kept("area"), "glass area", input_place("Combo22", 1)},
+      {"Combo12_0", kept("area"), "partition area", input_place("Combo12", 0)},
+      {"Combo13_0", kept("temperature"), "partition temperature difference", input_place("Combo13", 0)},
+      {"Combo15_0", kept("area"), "ceiling area", input_place("Combo15", 0)},
+      {"Combo16_0", kept("temperature"), "ceiling temperature difference", input_place("Combo16", 0)},
+      {"Combo18_0", kept("area"), "floor area", input_place("Combo18", 0)},
+      {"Combo19_0", kept("temperature"), "floor temperature difference", input_place("Combo19", 0)},
+      {"Combo23_1", shown(huge), "shading coefficient", input_place("Combo23", 1)},
+      {"Combo27_0", shown(huge), "total lighting power", input_place("Combo27_0", 0)},
+      {"Combo28_0", shown(huge), "ballast factor", input_place("Combo28_0", 0)},
+      {"Combo30", shown(huge), "number of people", input_place("Combo30", 0)},
+      {"Combo31", kept("sh"), "sensible heat per person", input_place("Combo31", 0)},
+      {"Combo32", kept("lh"), "latent heat per person", input_place("Combo32", 0)},
+      {"Combo34_0", kept("sh"), "equipment sensible heat", input_place("Combo34", 0)},
+      {"Combo35_0", kept("lh"), "equipment latent heat", input_place("Combo35", 0)},
+      {"Combo37", {huge, kFanTag, -1, kFanItems, {}}, "fan motor heat gain", input_place("Combo37", 0)},
+      {"Combo38", shown(huge), "outdoor air", input_place("Combo38", 0)},
+      {"Combo41", shown(huge), "supply duct heat gain", input_place("Combo41", 0)},
+      {"Combo42", shown(huge), "return duct heat gain", input_place("Combo42", 0)},
+      {"Combo43", shown(huge), "supply duct leakage", input_place("Combo43", 0)},
+      {"Combo44", shown(huge), "return duct leakage", input_place("Combo44", 0)},
+      {"Combo45", shown(huge), "safety factor", input_place("Combo45", 0)},
   };
   for (const auto& c : cases) {
     FormSnapshot f = small_zone();
+    // One ceiling and one floor row, so that their inputs are written too.
+    for (const char* count : {"Combo49", "Combo50"}) f.set(count, "1");
     f.set(c.control, c.value);
     const EngineInputText out = build(f);
-    EXPECT_FALSE(out.ok()) << c.control;
-    EXPECT_TRUE(out.text.isEmpty());
-    EXPECT_TRUE(out.refusal.contains(c.names)) << out.refusal.toStdString();
+    EXPECT_TRUE(out.text.isEmpty()) << c.control.toStdString();
+    EXPECT_TRUE(out.refusal.startsWith("The " + c.what + " (" + c.place + ") cannot be passed to the calculation: "))
+        << c.control.toStdString() << ": " << out.refusal.toStdString();
+    // The form has the input: its caption names it, not its control.
+    EXPECT_FALSE(c.place.contains(QRegularExpression("(Text|Combo)\\d"))) << c.place.toStdString();
   }
-  // The rate is named as the form shows it, not by its control.
-  EXPECT_TRUE(QString(cases[3].names).contains("(" + input_place("Combo38", 0) + ")"));
+  // A rate that is no number, and a shaded row without its file.
+  const Case refused_texts[] = {
+      {"Combo38", shown("ten"), "The outdoor-air rate (" + input_place("Combo38", 0) + ") is not a number.", {}},
+      {"Combo20_1", shown("Yes"), "gone.win", {}},
+  };
+  for (const auto& c : refused_texts) {
+    FormSnapshot f = small_zone();
+    f.set(c.control, c.value);
+    const EngineInputText out = build(f);
+    EXPECT_TRUE(out.text.isEmpty());
+    EXPECT_TRUE(out.refusal.contains(c.what)) << out.refusal.toStdString();
+  }
   FormSnapshot f = small_zone();
-  const EngineInputText out = build_engine_input_text(f, "/P", [](const QString&) {
-    return LibraryPath{LibraryPath::Status::Refused, {}, "The path is too long."};
-  });
+  const EngineInputText out = build_engine_input_text(
+      f, "/P", [](const QString&) { return LibraryPath{LibraryPath::Status::Refused, {}, "The path is too long."}; },
+      control_place);
   EXPECT_EQ(out.refusal.toStdString(), "The path is too long.");
 }
 

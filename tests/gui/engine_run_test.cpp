@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/engine_run.h"
+#include "form/control_defs.h"
 #include "form/form1.h"
 #include "form/form1_host.h"
 #include "app/toolbar_commands.h"
@@ -294,14 +295,32 @@ class EngineRunTest : public QObject {
     QVERIFY(!engine_run_waiting());
   }
 
+  // A value the engine input cannot carry stops the run; the message names the input
+  // as the form shows it.
   void refusedValueStopsTheRun() {
-    Form1 form;
-    install_toolbar_commands(form);
-    form.text_box("Text1")->setProperty("Tag", "1,0,area,SI,123456789");
-    form.button_click(tb_run);
-    QVERIFY(fake->engine_starts.empty());
-    QVERIFY(fake->last_message().contains("floor area (Text1)"));
-    QVERIFY(!QFile::exists(system + "/example.txt"));
+    const struct {
+      const char* control;
+      const char* tag;   // a value kept in SI, or
+      const char* text;  // a shown number
+      QString start;
+    } cases[] = {
+        {"Text1", "1,0,area,SI,123456789", nullptr, "The floor area (" + input_place("Text1", 0) + ")"},
+        {"Combo38", nullptr, "123456789", "The outdoor air (" + input_place("Combo38", 0) + ")"},
+        {"Combo35_0", "1,0,lh,SI,123456789", nullptr, "The equipment latent heat (" + input_place("Combo35", 0) + ")"},
+    };
+    for (const auto& c : cases) {
+      Form1 form;
+      install_toolbar_commands(form);
+      form.text_box("Text5_0")->set_text("1");  // one unit of the equipment row
+      QWidget* input = form.control(c.control);
+      if (c.tag) input->setProperty("Tag", c.tag);
+      if (c.text) form.combo(c.control)->set_text(c.text);
+      form.button_click(tb_run);
+      QVERIFY(fake->engine_starts.empty());
+      QVERIFY2(fake->last_message().startsWith(c.start + " cannot be passed to the calculation"),
+               qPrintable(fake->last_message()));
+      QVERIFY(!QFile::exists(system + "/example.txt"));
+    }
   }
 };
 

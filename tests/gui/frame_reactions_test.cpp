@@ -8,6 +8,7 @@
 #include "form/form1_host.h"
 #include "gui_test.h"
 #include "platform/fake_services.h"
+#include "units/row_groups.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
@@ -459,6 +460,36 @@ class FrameReactionsTest : public QObject {
     fan->set_list_index(0);
     fan->set_list_index(14);
     QCOMPARE(fan->text(), QString("1,500.00"));
+  }
+
+  // A count combo's Tag holds its row count, no value_tag: leaving the combo shows no
+  // message, whatever count a pick or a removal of rows wrote there last.
+  void countComboLeavesShowNoMessage() {
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    // As reported: two ceilings, row 2 typed, back to one (its removal writes the Tag),
+    // then Tab from the partition count 0 reaches the ceiling count and leaves it.
+    pick("Combo49", 2);
+    type("Combo16_1", "12000.7");
+    pick("Combo49", 1);
+    tab();
+    pick("Combo48", 0);
+    tab();
+    QVERIFY(has_focus("Combo49"));
+    tab();
+    QVERIFY2(fake->messages.empty(), qPrintable(fake->last_message()));
+    QCOMPARE(combo("Combo49")->text(), QString("1"));
+    // Every count combo, left after its rows were removed down to one.
+    for (const rows::RowGroupDef& g : rows::row_groups()) {
+      pick(g.count_combo, 2);
+      tab();
+      pick(g.count_combo, 1);
+      tab();
+      focus(g.count_combo);
+      tab();
+      QVERIFY2(fake->messages.empty(), qPrintable(g.count_combo + ": " + fake->last_message()));
+      QCOMPARE(combo(g.count_combo)->text(), QString("1"));
+      QVERIFY(!has_focus(g.count_combo));
+    }
   }
 };
 

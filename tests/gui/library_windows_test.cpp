@@ -198,6 +198,32 @@ class LibraryWindowsTest : public QObject {
     QCOMPARE(shared_state().library_selector, QString("6,0"));
   }
 
+  // OK closes the chooser, then puts the name into the form, whose change handling may
+  // let events run: the chooser, and the OK button whose click is still being handled,
+  // stay until that click has returned, and go then.
+  void okKeepsTheChooserUntilItsClickReturns() {
+    write_all(project + "/Office.UTA", read_all(project + "/default.uta"));
+    selectfile* chooser = press("callfilename1");
+    QVERIFY(chooser);
+    const QPointer<selectfile> window = chooser;
+    const QPointer<QPushButton> ok = chooser->Command1;
+    bool changed = false, kept = false;
+    form->hooks("Text12").change = [&](int) {
+      changed = true;
+      QCoreApplication::processEvents();  // a handler that lets events run
+      kept = window && ok;
+    };
+    select_file(chooser, "Office.UTA");
+    QTest::mouseClick(chooser->Command1, Qt::LeftButton);
+    QVERIFY(changed);
+    QVERIFY2(kept, "the chooser was deleted while its OK click was being handled");
+    QCOMPARE(text_of(form->control("Text12")), QString("Office.UTA"));
+    QVERIFY(form->isEnabled());
+    QVERIFY(window && !window->isVisible());
+    flush();
+    QVERIFY(!window);
+  }
+
   void deleteAsksAndRemovesOnlyTheFileShown() {
     write_all(project + "/old.occ", read_all(project + "/default.occ"));
     selectfile* chooser = press("callfilename4");

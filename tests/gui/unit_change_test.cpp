@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "form/control_defs.h"
 #include "form/form1.h"
 #include "form/form1_host.h"
 #include "gui_test.h"
@@ -284,9 +285,9 @@ class UnitChangeTest : public QObject {
     QVERIFY(record);
     QCOMPARE((*record)[zonefile::kFanMotor][0][0], QString("750.00"));
     const EngineInputText input = build_engine_input_text(
-        gather_form_snapshot(form), "/p", [](const QString& p) {
-          return LibraryPath{LibraryPath::Status::Found, p.section('/', -1), {}};
-        });
+        gather_form_snapshot(form), "/p",
+        [](const QString& p) { return LibraryPath{LibraryPath::Status::Found, p.section('/', -1), {}}; },
+        control_place);
     QVERIFY2(input.ok(), qPrintable(input.refusal));
     QVERIFY(input.text.contains("(minus for auto)]\r\n750.00\r\n"));
   }

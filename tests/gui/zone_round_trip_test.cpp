@@ -90,7 +90,7 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
   QByteArray engine_input() {
     double& heat = main_window_state(*form).fan_motor_heat;
     carry_fan_motor_heat(form->combo("Combo37"), heat, main_window_state(*form).fan_motor_unit);
-    const QString refusal = Print_example_file(*form, heat);
+    const QString refusal = Print_example_file(*form, control_place, heat);
     if (!refusal.isEmpty()) return "refused: " + refusal.toUtf8();
     return read_all(program + "/data/system/example.txt");
   }
