@@ -13,11 +13,13 @@
 #include "form/form1_host.h"
 #include "form/form_windows.h"
 #include "units/shared_state.h"
+#include "platform/window_owner.h"
 #include "widgets/disabled_windows.h"
 
 int run_program(int argc, char** argv) {
   QApplication app(argc, argv);
   ignore_input_to_disabled_windows(app);
+  track_active_windows(app);
   const QString program_folder = QCoreApplication::applicationDirPath();
   QLockFile lock(program_lock_path(program_folder));
   if (!take_program_folder(lock, program_folder)) return 1;

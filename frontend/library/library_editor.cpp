@@ -9,6 +9,7 @@
 #include "library/library_kinds.h"
 #include "tools/open_save_as.h"
 #include "platform/services.h"
+#include "platform/window_owner.h"
 #include "platform/text_files.h"
 #include "units/file_names.h"
 #include "units/shared_state.h"
@@ -19,7 +20,7 @@
 
 using namespace library;
 
-LibraryEditor::LibraryEditor(const LibraryHost& host) : QWidget(nullptr, Qt::Window), host_(host) {
+LibraryEditor::LibraryEditor(const LibraryHost& host) : QWidget(nullptr, Qt::Dialog), host_(host) {
   apply_form_look(this);
   setAttribute(Qt::WA_DeleteOnClose);
   Command3 = new QPushButton("&Save", this);
@@ -37,9 +38,11 @@ LibraryEditor::LibraryEditor(const LibraryHost& host) : QWidget(nullptr, Qt::Win
   connect(Command3, &QPushButton::clicked, this, [this] { save_click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { save_as_click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { close(); });
+  set_window_owner(*this, host_.window());
 }
 
 LibraryEditor::~LibraryEditor() {
+  close_save_as_dialog();
   for (QWidget* w : findChildren<QWidget*>()) detach_events(w);
   detach_events(this);
 }
@@ -117,9 +120,19 @@ void LibraryEditor::save_as_click() {
   st.library_file_path = file_path_;
   prepare_file_dialog();
   QPointer<LibraryEditor> self = this;
-  show_open_save_as(host_.window(), [self] {
-    if (self) self->save_as();
-  });
+  open_save_as* dialog = show_open_save_as(
+      host_.window(), [self] {
+        if (self) self->save_as();
+      },
+      this);
+  // A dialog another window opened is only brought forward; it is not this editor's.
+  if (dialog && dialog->opener() == this) save_as_dialog_ = dialog;
+}
+
+void LibraryEditor::close_save_as_dialog() {
+  // Closed without OK: nothing is written and nothing is called back.
+  if (save_as_dialog_ && save_as_dialog_->isVisible()) save_as_dialog_->cancel_action();
+  save_as_dialog_.clear();
 }
 
 void LibraryEditor::save_as() {
@@ -181,6 +194,8 @@ void LibraryEditor::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // The editor closes: the Save As it opened goes with it.
+  close_save_as_dialog();
   if (file_saved) {
     const MsgAnswer answer =
         services().message_box(hand_back_question(), MsgIcon::None, MsgButtons::YesNo, MsgAnswer::Yes);

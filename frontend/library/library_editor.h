@@ -11,6 +11,7 @@
 
 class QProgressBar;
 class QPushButton;
+class open_save_as;
 
 // The frame the three library editors share: opening on library_file_path, the
 // changed and saved flags, Save, Save As and Exit, the progress bar, the questions on
@@ -88,6 +89,9 @@ class LibraryEditor : public QWidget {
  private:
   // Kept by the window, so that a later chooser request cannot redirect its saves.
   QString file_path_;
+  // The Save As dialog this editor opened, while it is open: it closes with the editor.
+  QPointer<open_save_as> save_as_dialog_;
+  void close_save_as_dialog();
   QStringList header_;  // the header lines as the file was read
   bool write_file(const QString& path);
   // The close question on unsaved changes; false when the editor is to stay open.

@@ -17,6 +17,7 @@
 #include "library/u_form.h"
 #include "units/file_command_rules.h"
 #include "platform/services.h"
+#include "platform/window_owner.h"
 #include "platform/text_files.h"
 #include "units/file_names.h"
 #include "units/input_helpers.h"
@@ -31,13 +32,14 @@
 
 using namespace library;
 
-selectfile::selectfile(const LibraryHost& host) : QWidget(nullptr, Qt::Window), host_(host) {
+selectfile::selectfile(const LibraryHost& host) : QWidget(nullptr, Qt::Dialog), host_(host) {
   setObjectName("selectfile");
   apply_form_look(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Library Files");
   build_controls();
   attach_keys();
+  set_window_owner(*this, host_.window());
 }
 
 selectfile::~selectfile() {

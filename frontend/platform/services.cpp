@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "platform/engine_process.h"
+#include "platform/window_owner.h"
 
 QString message_text_lines(const QString& text) {
   QString out = text;
@@ -43,7 +44,8 @@ class QtServices : public Services {
 
   MsgAnswer titled_message_box(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons,
                                MsgAnswer default_button) override {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box;
+    set_window_owner(box, asking_window());
     box.setTextFormat(Qt::PlainText);
     box.setText(message_text_lines(text));
     box.setWindowTitle(title);
@@ -80,29 +82,37 @@ class QtServices : public Services {
 
   std::optional<QString> input_box(const QString& prompt, const QString& title,
                                     const QString& default_text) override {
-    bool ok = false;
-    const QString t = QInputDialog::getText(QApplication::activeWindow(), title, message_text_lines(prompt),
-                                            QLineEdit::Normal, default_text, &ok);
-    if (!ok) return std::nullopt;
-    return t;
+    QInputDialog dialog;
+    set_window_owner(dialog, asking_window());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(message_text_lines(prompt));
+    dialog.setTextValue(default_text);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
   }
 
   std::optional<QColor> choose_color(const QColor& initial) override {
-    const QColor c = QColorDialog::getColor(initial, QApplication::activeWindow());
+    QColorDialog dialog(initial);
+    set_window_owner(dialog, asking_window());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QColor c = dialog.selectedColor();
     if (!c.isValid()) return std::nullopt;
     return c;
   }
 
   std::optional<QString> choose_file(const QString& caption, const QString& folder,
                                      const QString& filter, bool for_saving) override {
-    const QString f = for_saving ? QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, folder, filter)
-                                 : QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
-    if (f.isEmpty()) return std::nullopt;
-    return f;
+    QFileDialog dialog(nullptr, caption, folder, filter);
+    set_window_owner(dialog, asking_window());
+    dialog.setAcceptMode(for_saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!for_saving) dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
   }
 
   std::optional<PrinterChoice> choose_printer(QPrinter& printer) override {
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    QPrintDialog dialog(&printer);
+    set_window_owner(dialog, asking_window());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return PrinterChoice{printer.printerName(), std::max(1, printer.copyCount())};
   }

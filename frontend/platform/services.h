@@ -10,6 +10,8 @@ class QPrinter;
 // Everything that would wait for a person or for time goes through Services:
 // message and input boxes, colour, file and printer dialogs, beep, busy pointer,
 // the clock, the one-second wait and the engine start. Tests install FakeServices.
+// Every box and dialog is owned by the window that asks (asking_window), so it stays
+// above that window.
 
 enum class MsgIcon { None, Information, Question, Exclamation, Critical };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };

@@ -7,6 +7,7 @@
 
 #include "platform/services.h"
 #include "platform/text_files.h"
+#include "platform/window_owner.h"
 #include "results/result_window.h"
 #include "units/shared_state.h"
 #include "widgets/form_style.h"
@@ -51,6 +52,7 @@ Aboutme::Aboutme(QWidget* main_form) : QDialog(nullptr), main_form_(main_form) {
   ok->setObjectName("Command1");
   place_twips(ok, 6120, 4320, 1335, 495);
   connect(ok, &QPushButton::clicked, this, [this] { close(); });
+  set_window_owner(*this, main_form_);
   if (main_form_) main_form_->setEnabled(false);
 }
 

@@ -8,6 +8,7 @@
 
 #include "units/input_helpers.h"
 #include "units/shared_state.h"
+#include "platform/window_owner.h"
 #include "widgets/control_events.h"
 #include "widgets/deletion_held.h"
 #include "widgets/form_style.h"
@@ -17,10 +18,11 @@
 
 open_save_as::open_save_as(QWidget* main_window, const OpenSaveAsRequest& request,
                            std::function<void(const QString&, const QString&)> store_choice,
-                           std::function<void()> call_back)
+                           std::function<void()> call_back, QWidget* opener)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       main_(main_window),
+      opener_(opener ? opener : main_window),
       request_(request),
       store_choice_(std::move(store_choice)),
       call_back_(std::move(call_back)) {
@@ -37,6 +39,7 @@ open_save_as::open_save_as(QWidget* main_window, const OpenSaveAsRequest& reques
   apply_layout();
   show_files();
   Text1->setText(model_->name_box());
+  set_window_owner(*this, opener_);
 }
 
 open_save_as::~open_save_as() {
@@ -209,7 +212,7 @@ void open_save_as::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-open_save_as* show_open_save_as(QWidget* main_window, std::function<void()> call_back) {
+open_save_as* show_open_save_as(QWidget* main_window, std::function<void()> call_back, QWidget* opener) {
   // The window exists once: showing it again while it is open only brings it forward.
   static QPointer<open_save_as> shown;
   if (shown && shown->isVisible()) {
@@ -231,7 +234,7 @@ open_save_as* show_open_save_as(QWidget* main_window, std::function<void()> call
         shared_state().chosen_file_path = path;
         shared_state().chosen_file_name = name;
       },
-      std::move(call_back));
+      std::move(call_back), opener);
   dialog->load();
   shown = dialog;
   return dialog;

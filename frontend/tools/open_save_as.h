@@ -29,10 +29,11 @@ class open_save_as : public QDialog {
   Q_OBJECT
  public:
   // store_choice receives chosen_file_path and chosen_file_name on OK; call_back runs
-  // after the window has closed (open_file, or the caller's save_as).
+  // after the window has closed (open_file, or the caller's save_as). The window is
+  // owned by `opener`, the window whose command opened it (none: the main window).
   open_save_as(QWidget* main_window, const OpenSaveAsRequest& request,
                std::function<void(const QString& path, const QString& name)> store_choice,
-               std::function<void()> call_back);
+               std::function<void()> call_back, QWidget* opener = nullptr);
   ~open_save_as() override;
 
   // Positions the window on the main window, disables the main window and shows it.
@@ -41,6 +42,8 @@ class open_save_as : public QDialog {
   void cancel_action();
 
   OpenSaveAsModel& model() { return *model_; }
+  // The window whose command opened the dialog.
+  QWidget* opener() const { return opener_; }
 
  public slots:
   void reject() override;
@@ -59,6 +62,7 @@ class open_save_as : public QDialog {
   void enable_main_window();
 
   QPointer<QWidget> main_;
+  QPointer<QWidget> opener_;
   OpenSaveAsRequest request_;
   std::unique_ptr<OpenSaveAsModel> model_;
   std::function<void(const QString&, const QString&)> store_choice_;
@@ -74,7 +78,9 @@ class open_save_as : public QDialog {
 };
 
 // Shows the dialog as the shared state asks (file_dialog_open_mode, file_dialog_caller,
-// profile_kind, zone_file_name, library_file_path). On OK it sets chosen_file_path and
-// chosen_file_name, closes, and then runs call_back: Form1's open_file, or the save_as
-// of the window that opened it.
-open_save_as* show_open_save_as(QWidget* main_window, std::function<void()> call_back);
+// profile_kind, zone_file_name, library_file_path), owned by `opener` (none: the main
+// window). On OK it sets chosen_file_path and chosen_file_name, closes, and then runs
+// call_back: Form1's open_file, or the save_as of the window that opened it. A dialog
+// already shown is only brought forward and returned, with its own opener.
+open_save_as* show_open_save_as(QWidget* main_window, std::function<void()> call_back,
+                                QWidget* opener = nullptr);

@@ -13,6 +13,7 @@
 #include "form/form1.h"
 #include "form/form1_host.h"
 #include "platform/services.h"
+#include "platform/window_owner.h"
 #include "form/unit_change.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
@@ -81,7 +82,7 @@ void enable_main_form(Form1& form) {
 }  // namespace
 
 UnitSelectionWindow::UnitSelectionWindow(Form1& main_form)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::CustomizeWindowHint),
       main_(&main_form) {
   setObjectName("Unit");
@@ -90,6 +91,7 @@ UnitSelectionWindow::UnitSelectionWindow(Form1& main_form)
   setFont(main_form.font());
   build();
   load();
+  set_window_owner(*this, &main_form);
   // The window belongs to its main form and goes with it.
   connect(&main_form, &QObject::destroyed, this, [this] {
     unloaded_ = true;

@@ -11,6 +11,7 @@
 #include "app/form_windows.h"
 #include "form/form_windows.h"
 #include "gui_test.h"
+#include "platform/window_owner.h"
 #include "widgets/disabled_windows.h"
 
 namespace gui_test {
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setAttribute(Qt::AA_Use96Dpi, true);
   ignore_input_to_disabled_windows(app);
+  track_active_windows(app);
   // As in the program: disabled windows ignore the user, and every main window a
   // test builds gets the windows it opens.
   set_form_windows_installer(add_form_windows);

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "gui_test.h"
 #include "platform/engine_process.h"
@@ -39,6 +40,43 @@ class ServicesTest : public QObject {
   void escapeAnswersCancelOrNo() {
     QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
     QCOMPARE(services().message_box("q", MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::Yes), MsgAnswer::No);
+  }
+
+  // A box is owned by the window that asks: the active window, or right after that one
+  // closed, the window active before it. It is no Qt child of its owner, so it stays
+  // usable while its owner is disabled (as a window is under its dialogs).
+  void boxesAreOwnedByTheWindowThatAsks_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("message box") << 0;
+    QTest::newRow("input box") << 1;
+    QTest::newRow("colour chooser") << 2;
+  }
+  void boxesAreOwnedByTheWindowThatAsks() {
+    QFETCH(int, kind);
+    QWidget before, asking;
+    for (QWidget* w : {&before, &asking}) {
+      w->show();
+      w->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    asking.setEnabled(false);
+    const auto owner_of_box = [kind] {
+      QWindow* owner = nullptr;
+      QTimer::singleShot(0, [&owner] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (box->windowType() == Qt::Dialog && box->isEnabled() && !box->parentWidget())
+          owner = box->windowHandle()->transientParent();
+        box->reject();
+      });
+      if (kind == 0) services().message_box("q", MsgIcon::Question, MsgButtons::YesNo);
+      if (kind == 1) services().input_box("Please enter new file name without extension");
+      if (kind == 2) services().choose_color(Qt::red);
+      return owner;
+    };
+    QCOMPARE(owner_of_box(), asking.windowHandle());
+    asking.close();
+    QCOMPARE(owner_of_box(), before.windowHandle());
   }
 
   void engineStartsDetachedInItsFolder() {

@@ -1,0 +1,234 @@
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+
+#include "app/toolbar_commands.h"
+#include "form/form1.h"
+#include "gui_test.h"
+#include "library/profile.h"
+#include "library/selectfile.h"
+#include "library/u_form.h"
+#include "platform/fake_services.h"
+#include "results/about_box.h"
+#include "tools/open_save_as.h"
+#include "units/shared_state.h"
+#include "widgets/combo_box.h"
+#include "widgets/text_box.h"
+#include "zone_round_trip.h"
+
+Q_DECLARE_METATYPE(MsgAnswer)
+
+// Which window owns each dialog and editor, opened the way the user opens it, and a
+// Save As that goes when the editor that opened it closes.
+namespace owned_windows_test {
+
+using top_windows::flush;
+using top_windows::top_level;
+
+const QString kShipped = QStringLiteral(KVZ_SOURCE_DIR) + "/data/default";
+
+QByteArray read_all(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Owned as the window manager learns it: a dialog window whose native window names
+// its owner's native window. Usable while its owner is disabled under it.
+void check_owned(QWidget* w, QWidget* owner) {
+  QVERIFY(w && owner);
+  QVERIFY2(w->windowType() == Qt::Dialog, qPrintable(w->objectName()));
+  QVERIFY2(w->windowHandle() && w->windowHandle()->transientParent() == owner->windowHandle(),
+           qPrintable(w->objectName() + " is not owned by " + owner->objectName()));
+  QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+}
+
+class OwnedWindowsTest : public QObject {
+  Q_OBJECT
+  FakeServices fake;
+  std::unique_ptr<ScopedServices> scope;
+  std::unique_ptr<QTemporaryDir> dir;
+  std::unique_ptr<Form1> form;
+  QString project;
+
+  selectfile* press_chooser(const QString& button) {
+    form->findChild<QPushButton*>(button)->click();
+    return top_level<selectfile>("selectfile");
+  }
+  template <class E>
+  E* view_edit(const QString& chooser_button, const QString& file, const QString& editor) {
+    selectfile* chooser = press_chooser(chooser_button);
+    if (!chooser) return nullptr;
+    chooser->Text1->setText(file);
+    chooser->Command3->click();
+    flush();
+    return top_level<E>(editor);
+  }
+  static open_save_as* file_dialog() { return top_level<open_save_as>("open_save_as"); }
+  static QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
+
+ private slots:
+  void init() {
+    reset_shared_state();
+    fake = FakeServices();
+    scope = std::make_unique<ScopedServices>(fake);
+    dir = std::make_unique<QTemporaryDir>();
+    const QString program = dir->path();
+    project = program + "/project";
+    for (const char* sub : {"data/default", "data/system", "project"}) QDir().mkpath(program + "/" + sub);
+    for (const QString& name : QDir(kShipped).entryList(QDir::Files)) {
+      QVERIFY(QFile::copy(kShipped + "/" + name, program + "/data/default/" + name));
+      QVERIFY(QFile::copy(kShipped + "/" + name, project + "/" + name));
+    }
+    shared_state().program_folder = program;
+    shared_state().project_folder = project;
+    form = std::make_unique<Form1>(program);
+    install_toolbar_commands(*form);
+    form->show();
+  }
+  void cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != form.get() && w->isVisible()) {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        fake.message_answers = {MsgAnswer::No, MsgAnswer::No};
+        w->close();
+      }
+    flush();
+    form.reset();
+    scope.reset();
+  }
+
+  // Each window as the user opens it; the main window is disabled under each.
+  void everyDialogIsOwnedByTheWindowThatOpenedIt() {
+    for (const int command : {tb_open, tb_save_as}) {
+      fake.message_answers = {MsgAnswer::Yes};  // go on without saving the form first
+      form->button_click(command);
+      check_owned(file_dialog(), form.get());
+      QVERIFY(!form->isEnabled());
+      button(file_dialog(), "Command4")->click();
+      flush();
+      QVERIFY(!file_dialog() && form->isEnabled());
+    }
+
+    form->combo("Combo47")->set_list_index(2);  // Customize
+    auto* units = top_level<QWidget>("Unit");
+    check_owned(units, form.get());
+    QVERIFY(!form->isEnabled());
+    button(units, "Command2")->click();
+    flush();
+    QVERIFY(form->isEnabled());
+
+    QPointer<Aboutme> about = new Aboutme(form.get());
+    about->show();
+    check_owned(about, form.get());
+    about->close();
+    flush();
+
+    check_owned(press_chooser("callfilename1"), form.get());
+    QVERIFY(!form->isEnabled());
+    top_level<selectfile>("selectfile")->Command4->click();
+    flush();
+
+    auto* editor = view_edit<u_form>("callfilename1", "default.uta", "u_form");
+    check_owned(editor, form.get());
+    QVERIFY(!form->isEnabled());
+    // The editor's Save As belongs to the editor, which stays usable beside it.
+    editor->Command2->click();
+    check_owned(file_dialog(), editor);
+    QVERIFY(!form->isEnabled() && editor->isEnabled());
+    button(file_dialog(), "Command4")->click();
+    flush();
+    QVERIFY(form->isEnabled() && editor->isVisible());
+  }
+
+  // However the editor closes, a Save As it opened goes with it, without writing and
+  // without calling the editor back; Cancel on the closing question keeps both.
+  void anEditorsSaveAsGoesWithTheEditor_data() {
+    QTest::addColumn<bool>("u_value");          // the U-value editor, else the profile editor
+    QTest::addColumn<bool>("by_exit");          // its Exit button, else the title bar's close box
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<MsgAnswer>("answer");      // to "The contents have been changed!"
+    QTest::newRow("profile, close box, No") << false << false << true << MsgAnswer::No;
+    QTest::newRow("profile, Exit, Yes") << false << true << true << MsgAnswer::Yes;
+    QTest::newRow("U-value, close box, unedited") << true << false << false << MsgAnswer::No;
+    QTest::newRow("profile, close box, Cancel") << false << false << true << MsgAnswer::Cancel;
+  }
+  void anEditorsSaveAsGoesWithTheEditor() {
+    QFETCH(bool, u_value);
+    QFETCH(bool, by_exit);
+    QFETCH(bool, edited);
+    QFETCH(MsgAnswer, answer);
+    const QString file = u_value ? "default.uta" : "default.ven";
+    const QString chosen = u_value ? "plant.uta" : "plant.ven";
+    const QByteArray before = read_all(project + "/" + file);
+    QPointer<LibraryEditor> editor =
+        u_value ? static_cast<LibraryEditor*>(view_edit<u_form>("callfilename1", file, "u_form"))
+                : view_edit<profile>("callfilename6", file, "profile");
+    QVERIFY(editor);
+    if (edited) static_cast<profile*>(editor.data())->Text1[0]->setText("40");
+    editor->Command2->click();
+    QPointer<open_save_as> dialog = file_dialog();
+    QVERIFY(dialog);
+    dialog->findChild<QLineEdit*>("Text1")->setText("plant");
+
+    fake.messages.clear();
+    fake.message_answers = {answer};
+    if (by_exit) editor->Command1->click();
+    else editor->windowHandle()->close();  // as the window manager's close box asks
+    flush();
+    QCOMPARE(fake.messages.size(), size_t(edited ? 1 : 0));  // no hand-back: nothing was saved
+
+    if (answer == MsgAnswer::Cancel) {
+      QVERIFY(editor && editor->isVisible());
+      QVERIFY(dialog && dialog->isVisible());
+      QVERIFY(!form->isEnabled());
+      // Still the editor's: its OK saves the editor's inputs under the name.
+      button(dialog, "Command1")->click();
+      flush();
+      QVERIFY(read_all(project + "/" + chosen).contains("\r\n1,40\r\n"));
+      QCOMPARE(editor->windowTitle(), "Ventilation (" + project + "/" + chosen + ")");
+      return;
+    }
+    QVERIFY(!editor);
+    QVERIFY(!dialog);
+    QVERIFY(!QFile::exists(project + "/" + chosen));
+    const bool saved = answer == MsgAnswer::Yes;
+    QCOMPARE(read_all(project + "/" + file) == before, !saved);
+    if (saved) QVERIFY(read_all(project + "/" + file).contains("\r\n1,40\r\n"));
+    QVERIFY(form->isEnabled());
+  }
+
+  // With the main window usable again beside the editor, the main window's own Save As
+  // is only brought forward by the editor's button and does not go with the editor.
+  void theMainWindowsSaveAsStaysWhenAnEditorCloses() {
+    auto* editor = view_edit<profile>("callfilename4", "default.occ", "profile");
+    QVERIFY(editor);
+    editor->Command2->click();
+    button(file_dialog(), "Command4")->click();
+    flush();
+    QVERIFY(form->isEnabled());
+    form->button_click(tb_save_as);
+    QPointer<open_save_as> dialog = file_dialog();
+    check_owned(dialog, form.get());
+    editor->Command2->click();
+    QCOMPARE(file_dialog(), dialog.data());
+    editor->Command1->click();
+    flush();
+    QVERIFY(!top_level<profile>("profile"));
+    QVERIFY(dialog && dialog->isVisible());
+    check_owned(dialog, form.get());
+    button(dialog, "Command4")->click();
+    flush();
+    QVERIFY(form->isEnabled());
+  }
+};
+
+KVZ_GUI_TEST(OwnedWindowsTest)
+
+}  // namespace owned_windows_test
+
+#include "owned_windows_test.moc"
