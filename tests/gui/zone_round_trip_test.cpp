@@ -376,9 +376,21 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
     const QDir dir(QStringLiteral(KVZ_TEST_DATA) + "/zones-earlier-build");
     const QStringList names = dir.entryList({"*.zon"}, QDir::Files);
     QVERIFY(names.size() >= 5);
+    // Each file also with a typed rate of more decimals than shown, as those builds
+    // wrote one, on each rate basis.
+    QList<std::pair<QString, QByteArray>> files;
     for (const QString& name : names) {
       const QByteArray file = read_all(dir.filePath(name));
-      const QString path = shared_state().project_folder + "/" + name;
+      files << std::pair{name, file};
+      const qsizetype at = file.indexOf("[[OUTDOOR AIR");
+      const qsizetype line = file.indexOf("\r\n", at) + 2;
+      const QByteArray application = file.mid(line, file.indexOf(',', line) - line);
+      const QByteArray rest = file.mid(file.indexOf("\r\n", line));
+      for (const char* field : {"0,12.485", "1,0.1969", "2,1.5625", "3,333.333"})
+        files << std::pair{name + " with rate " + field, file.left(line) + application + "," + field + ",default.ven" + rest};
+    }
+    for (const auto& [name, file] : files) {
+      const QString path = shared_state().project_folder + "/earlier.zon";
       write_all(path, file);
       const size_t messages = fake.messages.size();
       open(path);
