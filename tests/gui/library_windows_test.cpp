@@ -99,13 +99,7 @@ class LibraryWindowsTest : public QObject {
     dir = std::make_unique<QTemporaryDir>();
     const QString program = dir->path();
     project = program + "/project";
-    for (const char* sub : {"data/default", "data/system", "project"}) QDir().mkpath(program + "/" + sub);
-    for (const QString& name : QDir(kShipped).entryList(QDir::Files)) {
-      QVERIFY(QFile::copy(kShipped + "/" + name, program + "/data/default/" + name));
-      QVERIFY(QFile::copy(kShipped + "/" + name, project + "/" + name));
-    }
-    shared_state().program_folder = program;
-    shared_state().project_folder = project;
+    test_files::make_program_folder_with_project(program);
     form = std::make_unique<Form1>(program);
     form->show();
   }

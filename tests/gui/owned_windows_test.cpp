@@ -30,8 +30,6 @@ namespace owned_windows_test {
 using top_windows::flush;
 using top_windows::top_level;
 
-const QString kShipped = QStringLiteral(KVZ_SOURCE_DIR) + "/data/default";
-
 QByteArray read_all(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -79,13 +77,7 @@ class OwnedWindowsTest : public QObject {
     dir = std::make_unique<QTemporaryDir>();
     const QString program = dir->path();
     project = program + "/project";
-    for (const char* sub : {"data/default", "data/system", "project"}) QDir().mkpath(program + "/" + sub);
-    for (const QString& name : QDir(kShipped).entryList(QDir::Files)) {
-      QVERIFY(QFile::copy(kShipped + "/" + name, program + "/data/default/" + name));
-      QVERIFY(QFile::copy(kShipped + "/" + name, project + "/" + name));
-    }
-    shared_state().program_folder = program;
-    shared_state().project_folder = project;
+    test_files::make_program_folder_with_project(program);
     form = std::make_unique<Form1>(program);
     install_toolbar_commands(*form);
     form->show();
