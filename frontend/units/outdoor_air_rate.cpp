@@ -27,5 +27,3 @@ double outdoor_air_factor(const OutdoorAirBasis& b) {
   if (b.rate_basis == 0) factor = cfm ? 1 : (litres ? 1 / l_s_per_cfm : 0);
   return factor;
 }
-
-float transfer_to_cfm(const OutdoorAirBasis& b) { return static_cast<float>(outdoor_air_factor(b)); }

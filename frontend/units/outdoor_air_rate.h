@@ -20,7 +20,6 @@ OutdoorAirBasis outdoor_air_basis(std::optional<UnitSystem> ventilation_system,
                                   std::optional<UnitSystem> area_system, int rate_basis, double floor_area_si,
                                   double height_si);
 
-// The factor from the rate to cfm (per person for basis 0), in double precision.
+// transfer_to_cfm: the factor from the rate to cfm (per person for basis 0), in double
+// precision, so that a rate converted there and back gives the same outdoor air.
 double outdoor_air_factor(const OutdoorAirBasis& basis);
-// transfer_to_cfm: the same factor rounded to single precision.
-float transfer_to_cfm(const OutdoorAirBasis& basis);

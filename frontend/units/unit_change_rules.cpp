@@ -68,13 +68,6 @@ double density_per_area_of(double density, UnitSystem to) {
   return to == UnitSystem::si ? density / m2_per_ft2 : density * m2_per_ft2;
 }
 
-std::optional<QString> converted_outdoor_air(const QString& text, double factor_before,
-                                             double factor_after) {
-  const std::optional<double> rate = whole_number(text);
-  if (!rate || factor_before == 0 || factor_after == 0) return std::nullopt;
-  return format_number(*rate * factor_before / factor_after, "######0.00");
-}
-
 QString plain_number(double value) { return QString::number(value, 'g', 15); }
 
 QString unit_change_question() {

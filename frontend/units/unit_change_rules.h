@@ -50,10 +50,6 @@ double density_per_area_of(double density, UnitSystem to);
 std::optional<QString> converted_lighting_density(const QString& text, std::optional<UnitSystem> area_before,
                                                   std::optional<UnitSystem> area_now);
 
-// Combo38: the same outdoor air in the new rate unit ("######0.00"), or nothing
-// when it cannot be measured (no number, or a factor of 0 before or after).
-std::optional<QString> converted_outdoor_air(const QString& text, double factor_before,
-                                             double factor_after);
 
 // Combo30 put back: the number in plain form ("12", "12.5").
 QString plain_number(double value);

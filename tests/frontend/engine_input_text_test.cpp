@@ -405,7 +405,7 @@ TEST(OutdoorAirRate, FactorByBasisAndUnits) {
       {"SI", "XX", 1, 32, 2.7, 0.0f},       {"SI", "XX", 0, 32, 2.7, 2.119093f},
   };
   for (const auto& c : cases) {
-    EXPECT_FLOAT_EQ(transfer_to_cfm(OutdoorAirBasis{parse_unit_system(c.vent), parse_unit_system(c.area), c.basis, c.a, c.h}), c.factor)
+    EXPECT_FLOAT_EQ(outdoor_air_factor(OutdoorAirBasis{parse_unit_system(c.vent), parse_unit_system(c.area), c.basis, c.a, c.h}), c.factor)
         << c.vent << " " << c.area << " " << c.basis;
   }
 }

@@ -53,16 +53,6 @@ TEST(UnitChangeRules, LightingDensityFollowsTheAreaUnit) {
   EXPECT_EQ(converted_lighting_density("", UnitSystem::si, UnitSystem::ip), std::nullopt);
 }
 
-TEST(UnitChangeRules, OutdoorAirKeepsItsQuantity) {
-  // 10 L/s per person is 21.19 cfm per person.
-  EXPECT_EQ(converted_outdoor_air("10.00", 1 / 0.4719, 1).value_or("-"), "21.19");
-  EXPECT_EQ(converted_outdoor_air("21.19", 1, 1 / 0.4719).value_or("-"), "10.00");
-  EXPECT_EQ(converted_outdoor_air("1.5", 50.85504, 50.86526).value_or("-"), "1.50");  // air changes
-  EXPECT_EQ(converted_outdoor_air("10.00", 0, 1), std::nullopt);  // not measurable before
-  EXPECT_EQ(converted_outdoor_air("10.00", 1, 0), std::nullopt);  // nor after
-  EXPECT_EQ(converted_outdoor_air("x", 1, 1), std::nullopt);
-}
-
 TEST(UnitChangeRules, PeopleText) {
   EXPECT_EQ(plain_number(12), "12");
   EXPECT_EQ(plain_number(12.5), "12.5");
