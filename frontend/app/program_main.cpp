@@ -20,6 +20,7 @@ int run_program(int argc, char** argv) {
   QApplication app(argc, argv);
   ignore_input_to_disabled_windows(app);
   track_active_windows(app);
+  hand_activation_to_enabled_windows(app);
   const QString program_folder = QCoreApplication::applicationDirPath();
   QLockFile lock(program_lock_path(program_folder));
   if (!take_program_folder(lock, program_folder)) return 1;

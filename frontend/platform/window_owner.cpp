@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -26,6 +27,29 @@ QWidget* widget_of(const QWindow* window) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->windowHandle() == window) return w;
   return nullptr;
+}
+
+// The window that keeps `disabled` disabled as far as the user can tell: the shown,
+// enabled window that was active last.
+QWidget* window_to_activate_instead(const QWidget* disabled) {
+  const QList<QPointer<QWidget>>& history = active_history();
+  for (auto it = history.crbegin(); it != history.crend(); ++it) {
+    QWidget* w = *it;
+    if (w && w != disabled && w->isWindow() && w->isVisible() && w->isEnabled()) return w;
+  }
+  return nullptr;
+}
+
+void hand_on_activation(const QPointer<QWidget>& disabled) {
+  // Only while the user still sees the disabled window active: a window that was
+  // enabled meanwhile, or an activation that has moved on, keeps its activation.
+  if (!disabled || disabled->isEnabled() || QApplication::activeWindow() != disabled) return;
+  QWidget* target = window_to_activate_instead(disabled);
+  if (!target) return;
+  // A window put away comes back: the disabled window alone would leave nothing usable.
+  if (target->isMinimized()) target->setWindowState(target->windowState() & ~Qt::WindowMinimized);
+  target->raise();
+  target->activateWindow();
 }
 
 }  // namespace
@@ -56,5 +80,18 @@ void track_active_windows(QGuiApplication& app) {
   tracking = true;
   QObject::connect(&app, &QGuiApplication::focusWindowChanged, &app, [](QWindow* focused) {
     if (QWidget* w = widget_of(focused)) note_active(w);
+  });
+}
+
+void hand_activation_to_enabled_windows(QGuiApplication& app) {
+  static bool handing = false;
+  if (handing) return;
+  handing = true;
+  track_active_windows(app);
+  QObject::connect(&app, &QGuiApplication::focusWindowChanged, &app, [](QWindow* focused) {
+    QWidget* w = widget_of(focused);
+    if (!w || w->isEnabled()) return;
+    // After the activation has been dealt out, not inside it.
+    QTimer::singleShot(0, qApp, [disabled = QPointer<QWidget>(w)] { hand_on_activation(disabled); });
   });
 }

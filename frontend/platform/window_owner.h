@@ -22,3 +22,10 @@ QWidget* asking_window();
 // Keeps the order in which windows were active, for asking_window. Installed once,
 // when the application starts.
 void track_active_windows(QGuiApplication& app);
+
+// A disabled window that gets activated (a click on its title bar or body, or the
+// window manager's choice) hands the activation on at once to the shown, enabled
+// window that was active last, raised: a result window has no owner to stay above,
+// so the window it disables could otherwise come up over it and leave nothing usable
+// in sight. Keeps the order of active windows too. Installed once, at start-up.
+void hand_activation_to_enabled_windows(QGuiApplication& app);

@@ -36,8 +36,9 @@ int main(int argc, char** argv) {
   app.setAttribute(Qt::AA_Use96Dpi, true);
   ignore_input_to_disabled_windows(app);
   track_active_windows(app);
-  // As in the program: disabled windows ignore the user, and every main window a
-  // test builds gets the windows it opens.
+  hand_activation_to_enabled_windows(app);
+  // As in the program: disabled windows ignore the user and pass their activation
+  // on, and every main window a test builds gets the windows it opens.
   set_form_windows_installer(add_form_windows);
   const auto& tests = gui_test::registry();
   const auto found = argc > 1 ? tests.find(argv[1]) : tests.end();
