@@ -29,15 +29,23 @@ QWidget* widget_of(const QWindow* window) {
   return nullptr;
 }
 
+bool owned_by(const QWidget* w, const QWidget* owner) {
+  return w->windowHandle() && owner->windowHandle() && w->windowHandle()->transientParent() == owner->windowHandle();
+}
+
 // The window that keeps `disabled` disabled as far as the user can tell: the shown,
-// enabled window that was active last.
+// enabled window that was active last. A window the disabled one owns (the calculator)
+// stays above it anyway, so another window comes first: the one the click would bury.
 QWidget* window_to_activate_instead(const QWidget* disabled) {
   const QList<QPointer<QWidget>>& history = active_history();
+  QWidget* owned = nullptr;
   for (auto it = history.crbegin(); it != history.crend(); ++it) {
     QWidget* w = *it;
-    if (w && w != disabled && w->isWindow() && w->isVisible() && w->isEnabled()) return w;
+    if (!w || w == disabled || !w->isWindow() || !w->isVisible() || !w->isEnabled()) continue;
+    if (!owned_by(w, disabled)) return w;
+    if (!owned) owned = w;
   }
-  return nullptr;
+  return owned;
 }
 
 void hand_on_activation(const QPointer<QWidget>& disabled) {

@@ -109,8 +109,9 @@ class DisabledWindowActivationTest : public QObject {
   }
 
   // The calculator stays usable beside the disabled main window: it keeps its
-  // activation, and being the window active last, it takes the main window's.
-  void theCalculatorKeepsItsActivationAndTakesTheMainWindows() {
+  // activation; the main window's goes to the summary, which the click would bury
+  // (the calculator, owned by the main window, stays above it anyway).
+  void theCalculatorKeepsItsActivationAndTheSummaryTakesTheMainWindows() {
     show_form();
     QVERIFY(toolbar_commands().show_calculator());
     QWidget* calc = shown("Calculator");
@@ -124,13 +125,13 @@ class DisabledWindowActivationTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(calc));
     QVERIFY(stays_active(calc));
 
-    Watch watch(calc);
+    Watch watch(summary);
     activate(fx.form.get());
-    QTRY_COMPARE(watch.activated, QStringList({"Form1", "Calculator"}));
-    QVERIFY(calc->isActiveWindow());
-    activate(summary);
-    QVERIFY(QTest::qWaitForWindowActive(summary));
-    QVERIFY(stays_active(summary));
+    QTRY_COMPARE(watch.activated, QStringList({"Form1", "view_text"}));
+    QVERIFY(summary->isActiveWindow());
+    activate(calc);
+    QVERIFY(QTest::qWaitForWindowActive(calc));
+    QVERIFY(stays_active(calc));
     calc->close();
   }
 
