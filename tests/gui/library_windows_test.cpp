@@ -52,11 +52,8 @@ QString text_of(QWidget* w) {
   return "<none>";
 }
 
-class LibraryWindowsTest : public QObject {
+class LibraryWindowsTest : public QObject, test_files::ProgramFolderFixture {
   Q_OBJECT
-  FakeServices fake;
-  std::unique_ptr<ScopedServices> scope;
-  std::unique_ptr<QTemporaryDir> dir;
   std::unique_ptr<Form1> form;
   QString project;
   QStringList mounts;  // in this program's private mount namespace only
@@ -93,26 +90,15 @@ class LibraryWindowsTest : public QObject {
 
  private slots:
   void init() {
-    reset_shared_state();
-    fake = FakeServices();
-    scope = std::make_unique<ScopedServices>(fake);
-    dir = std::make_unique<QTemporaryDir>();
-    const QString program = dir->path();
+    set_up_with_project();
     project = program + "/project";
-    test_files::make_program_folder_with_project(program);
     form = std::make_unique<Form1>(program);
     form->show();
   }
   void cleanup() {
     for (const QString& m : mounts) test_mounts::unmount(m.toStdString());
     mounts.clear();
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != form.get() && w->isVisible()) {
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        fake.message_answers = {MsgAnswer::No, MsgAnswer::No};
-        w->close();
-      }
-    flush();
+    top_windows::close_all_but(form.get(), fake);
     form.reset();
     scope.reset();
   }

@@ -45,11 +45,8 @@ void check_owned(QWidget* w, QWidget* owner) {
   QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
 }
 
-class OwnedWindowsTest : public QObject {
+class OwnedWindowsTest : public QObject, test_files::ProgramFolderFixture {
   Q_OBJECT
-  FakeServices fake;
-  std::unique_ptr<ScopedServices> scope;
-  std::unique_ptr<QTemporaryDir> dir;
   std::unique_ptr<Form1> form;
   QString project;
 
@@ -71,25 +68,14 @@ class OwnedWindowsTest : public QObject {
 
  private slots:
   void init() {
-    reset_shared_state();
-    fake = FakeServices();
-    scope = std::make_unique<ScopedServices>(fake);
-    dir = std::make_unique<QTemporaryDir>();
-    const QString program = dir->path();
+    set_up_with_project();
     project = program + "/project";
-    test_files::make_program_folder_with_project(program);
     form = std::make_unique<Form1>(program);
     install_toolbar_commands(*form);
     form->show();
   }
   void cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != form.get() && w->isVisible()) {
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        fake.message_answers = {MsgAnswer::No, MsgAnswer::No};
-        w->close();
-      }
-    flush();
+    top_windows::close_all_but(form.get(), fake);
     form.reset();
     scope.reset();
   }

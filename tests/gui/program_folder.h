@@ -35,16 +35,6 @@ inline void make_program_folder(const QString& program) {
     QVERIFY(QFile::copy(kShipped + "/" + name, program + "/data/default/" + name));
 }
 
-// A program folder whose project folder holds the shipped files too, made the
-// program and project folders of the shared state.
-inline void make_program_folder_with_project(const QString& program) {
-  make_program_folder(program);
-  for (const QString& name : QDir(kShipped).entryList(QDir::Files))
-    QVERIFY(QFile::copy(kShipped + "/" + name, program + "/project/" + name));
-  shared_state().program_folder = program;
-  shared_state().project_folder = program + "/project";
-}
-
 // Fresh shared state, scripted services and a program folder of its own for each
 // test function: a test class derives from it and calls set_up() in init().
 struct ProgramFolderFixture {
@@ -61,6 +51,13 @@ struct ProgramFolderFixture {
     program = dir->path();
     make_program_folder(program);
     shared_state().program_folder = program;
+  }
+  // set_up, with the shipped files in the project folder too, made the project folder.
+  void set_up_with_project() {
+    set_up();
+    for (const QString& name : QDir(kShipped).entryList(QDir::Files))
+      QVERIFY(QFile::copy(kShipped + "/" + name, program + "/project/" + name));
+    shared_state().project_folder = program + "/project";
   }
 };
 

@@ -128,4 +128,16 @@ W* top_level(const QString& name) {
 // Deletes the windows that closed (deleteLater) before the test looks again.
 inline void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+// Closes and deletes every shown window but `main`, answering No to what a closing
+// editor asks (save the changes?), as a test's cleanup leaves the next test a clean screen.
+inline void close_all_but(const QWidget* main, FakeServices& fake) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != main && w->isVisible()) {
+      w->setAttribute(Qt::WA_DeleteOnClose);
+      fake.message_answers = {MsgAnswer::No, MsgAnswer::No};
+      w->close();
+    }
+  flush();
+}
+
 }  // namespace top_windows
