@@ -9,7 +9,9 @@
 #include "units/control_names.h"
 #include "units/conversions.h"
 #include "units/exchanged_files.h"
+#include "units/fan_motor_heat.h"
 #include "units/kept_numbers.h"
+#include "units/unit_change_rules.h"
 #include "units/number_format.h"
 #include "units/numbered_inputs.h"
 #include "units/row_groups.h"
@@ -221,14 +223,10 @@ void write_fan_motor(Writer& w, const QString& unit_settings, std::optional<doub
   } else if (item > 0) {
     heat = shown_number(fan.tag.split(',').value(5 + item));
   } else {
-    QString typed = fan.text;
-    typed.remove(',');
-    bool is_number = false;
-    typed.trimmed().toDouble(&is_number);
-    heat = shown_number(typed);
-    if (unit_setting(unit_settings, ue_heat) == UnitSystem::si) heat /= w_per_btuh;
     // A typed gain as kept in Btu/h, not as its text shows it rounded in W.
-    if (is_number && kept_heat) heat = *kept_heat;
+    const bool typed_number = units::whole_number(QString(fan.text).remove(',')).has_value();
+    const UnitSystem unit = unit_setting(unit_settings, ue_heat) == UnitSystem::si ? UnitSystem::si : UnitSystem::ip;
+    heat = typed_number && kept_heat ? *kept_heat : fan_motor_stored(fan.text, unit);
   }
   w.line(w.real(heat, kLongReal, "fan motor heat gain", fan_motor));
 }
