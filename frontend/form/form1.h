@@ -6,11 +6,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "form/form_handles.h"
 #include "form/input_hooks.h"
 #include "units/value_tag.h"
 #include "widgets/control_array.h"
+#include "widgets/input_state.h"
 #include "widgets/tab_order.h"
 
 class ComboBox;
@@ -99,6 +101,11 @@ class Form1 : public QMainWindow {
   std::optional<QString> entry_refusal(const ControlDef& def, const QString& tag, const QString& text,
                                        int row) const;
 
+  // The one put-back of a cancelled edit (Esc, an emptied field left, a refused value):
+  // the input shows its text from focus time with the number kept behind it, unedited,
+  // and every input its change handling rewrote meanwhile is as it was then.
+  void put_back_focus_text(QWidget* control);
+
   // The general key-press rule (Enter, Tab, Backspace pass; Esc restores; the
   // number filter for a numeric tag) on `control`.
   void general_key_press(QWidget* control, int& key_ascii);
@@ -136,6 +143,9 @@ class Form1 : public QMainWindow {
   FormHandles ui_;
   TabOrder tab_order_;
   std::map<QString, InputHooks> hooks_;
+  // The inputs the focused input's change handling writes, as they were at its focus.
+  std::vector<InputState> focus_followers_;
+  QPointer<QWidget> followers_of_;
   std::map<QString, std::unique_ptr<ControlArray<ComboBox>>> combo_arrays_;
   std::map<QString, std::unique_ptr<ControlArray<TextBox>>> text_arrays_;
   std::map<QString, std::unique_ptr<ControlArray<QLabel>>> label_arrays_;

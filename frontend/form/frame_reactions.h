@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 class Form1;
 
 // The frames' own reactions, joined to the input chain through Form1::hooks().
@@ -15,6 +17,8 @@ void install_loads_reactions(Form1& form);     // lighting, people and equipment
 void install_fan_reactions(Form1& form);       // fan motor heat gain
 
 // Procedures of the main form that other parts call as well.
-void set_equal_base_area(Form1& form, const QString& base_area_value);
+// The base-area link: the first of the floor area and the first roof, ceiling and
+// floor areas to be left gives its text to the other three, once.
+void set_equal_base_area(Form1& form, const QWidget* base_area);
 // The number of people for the activity density `key` and the floor area shown now.
 QString find_number_people(Form1& form, const QString& key);

@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "units/control_names.h"
 #include "units/input_helpers.h"
+#include "units/kept_numbers.h"
 #include "units/number_format.h"
 #include "units/shared_state.h"
 #include "units/value_tag.h"
@@ -28,16 +29,9 @@ void set_text_of(QWidget* w, const QString& text) {
   else if (auto* t = qobject_cast<TextBox*>(w)) t->set_text(text);
 }
 
-// The text the input had at focus, back as it was, with the number kept behind it: no
-// edit of the user's.
-void restore_saved_text(QWidget* control) {
-  if (auto* c = qobject_cast<ComboBox*>(control)) c->put_back(shared_state().saved_focus_text);
-  else set_text_of(control, shared_state().saved_focus_text);
-  if (QLineEdit* edit = edit_field_of(control)) edit->setModified(false);
-}
-
-void restore_focus_text(QWidget* control) {
-  restore_saved_text(control);
+// Esc: the edit is taken back and the text selected again, as at focus.
+void escape_edit(Form1& form, QWidget* control) {
+  form.put_back_focus_text(control);
   select_all_on_focus(control);
 }
 
@@ -58,13 +52,25 @@ void keep_shown_value(Form1& form, int input_number, int row) {
   if (!leave_keeps_text(input_number, text, t, user_edited(input))) return;
   if (const std::optional<UnitKind> kind = unit_kind_of_tag(t)) {
     form.keep_text_tag(KeepMode::value, input_number, *kind, unit_system_of_tag(t), text, row);
-    set_typed_text(input, typed_text_record(tag(input), text));
+    set_typed_record(input, typed_text_record(tag(input), text));
   }
 }
 
 }  // namespace
 
+void Form1::put_back_focus_text(QWidget* control) {
+  if (auto* c = qobject_cast<ComboBox*>(control)) c->put_back(shared_state().saved_focus_text);
+  else set_text_of(control, shared_state().saved_focus_text);
+  if (QLineEdit* edit = edit_field_of(control)) edit->setModified(false);
+  // Its change handling ran again on the way back and recomputed them.
+  if (control != followers_of_) return;
+  for (const InputState& follower : focus_followers_) restore_input_state(follower);
+}
+
 void Form1::on_focus(const ControlDef& def, QWidget* control) {
+  focus_followers_.clear();
+  followers_of_ = control;
+  for (const QString& name : hooks(def.name).change_writes) focus_followers_.push_back(input_state(this->control(name)));
   if (def.focus == Focus::common) select_all_on_focus(control);
   scroll_to_active_control(static_cast<float>(top_twips(control->parentWidget())));
 }
@@ -88,14 +94,14 @@ void Form1::on_key_press(const ControlDef& def, QWidget* control, int& key_ascii
       break;
     case KeyPress::file_name:
       if (is_enter_tab_or_backspace(key_ascii)) return;
-      if (key_ascii == key_escape) restore_focus_text(control);
+      if (key_ascii == key_escape) escape_edit(*this, control);
       key_ascii = 0;
       break;
   }
 }
 
 void Form1::general_key_press(QWidget* control, int& key_ascii) {
-  value_box_key_press(control, key_ascii, [control] { restore_focus_text(control); });
+  value_box_key_press(control, key_ascii, [this, control] { escape_edit(*this, control); });
 }
 
 void Form1::list_check(QWidget* control) {
@@ -104,7 +110,7 @@ void Form1::list_check(QWidget* control) {
   const QString text = c->text().trimmed();
   for (int k = 0; k < c->count(); ++k)
     if (!text.isEmpty() && c->itemText(k).trimmed() == text) return;
-  restore_saved_text(control);
+  put_back_focus_text(control);
 }
 
 std::optional<QString> Form1::entry_refusal(const ControlDef& def, const QString& t, const QString& text,
@@ -141,7 +147,7 @@ bool Form1::number_kept(const ControlDef& def, QWidget* control, int row) {
   const std::optional<QString> refusal = entry_refusal(def, tag(control), control_text(control).trimmed(), row);
   if (!refusal) return true;
   // Refused: the text and the value_tag stay as they were at focus.
-  restore_saved_text(control);
+  put_back_focus_text(control);
   services().message_box(*refusal, MsgIcon::Exclamation);
   return false;
 }
@@ -157,7 +163,7 @@ void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
     default:
       // An emptied field gets back its text at focus, and the number behind it.
       if (restore_blank_input(control_text(control), tag(control)) != control_text(control))
-        restore_saved_text(control);
+        put_back_focus_text(control);
       if (!number_kept(def, control, row)) return;
       // The user's number replaces one kept behind the text, whatever it equals.
       if (auto* c = qobject_cast<ComboBox*>(control); c && user_edited(c)) c->forget_kept_record();
@@ -179,9 +185,18 @@ void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
       set_tag(control, f.join(','));
       break;
     }
-    case Leave::reformat:
-      set_text_of(control, reformatted(control_text(control)));
+    case Leave::reformat: {
+      const QString text = control_text(control);
+      const bool edited = user_edited(control);
+      set_text_of(control, reformatted(text));
+      // A density typed with more digits than shown: the lighting total is made of the
+      // number typed, not of its two decimals.
+      auto* density = qobject_cast<ComboBox*>(control);
+      if (density && edited && !zonefile::lighting_is_total(ui().Combo56->text()))
+        if (const auto kept = units::density_kept_whole(text, unit_setting(tag(ui().main_area), ue_area)))
+          density->set_text_keeping(kept->text, kept->record);
       break;
+    }
     case Leave::whole_number: {
       // The field shows what the zone file will keep: 7.5 people are kept as 8.
       const QString text = control_text(control).trimmed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <functional>
 
 // What other parts of the window add to an input's handler chain. Every hook
@@ -18,4 +19,7 @@ struct InputHooks {
   std::function<void(int row)> click;
   // Change of the text, typed or set by code.
   std::function<void(int row)> change;
+  // The inputs (control names) that `change` writes: a cancelled edit puts them back
+  // as they were when the input got the focus.
+  QStringList change_writes;
 };

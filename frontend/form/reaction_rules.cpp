@@ -52,8 +52,8 @@ std::optional<LightingShown> lighting_shown(const QString& watts_per_sqft, std::
                                             bool user_input) {
   const double d = shown_number(watts_per_sqft);
   LightingShown shown;
-  if (area_unit == UnitSystem::si) shown = {format_number(d / m2_per_ft2, "##0.00"), " Watt/sq.m."};
-  else if (area_unit == UnitSystem::ip) shown = {format_number(d, "##0.00"), " Watt/sq.ft."};
+  if (area_unit == UnitSystem::si) shown = {format_number(d / m2_per_ft2, "##0.00"), " Watt/sq.m.", d / m2_per_ft2};
+  else if (area_unit == UnitSystem::ip) shown = {format_number(d, "##0.00"), " Watt/sq.ft.", d};
   else return std::nullopt;
   // With "User Input" the typed number is the zone's whole lighting power.
   if (user_input) shown.caption = " Watt";

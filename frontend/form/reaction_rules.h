@@ -40,6 +40,7 @@ QString zero_check_message(const QString& control_name);
 struct LightingShown {
   QString text;
   QString caption;
+  double density = 0;  // the catalogue's density per unit area shown, not rounded
 };
 std::optional<LightingShown> lighting_shown(const QString& watts_per_sqft, std::optional<UnitSystem> area_unit,
                                             bool user_input);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 
 #include "form/air_and_tools.h"
 #include "form/rate_factor.h"
@@ -33,7 +34,13 @@ void show_catalogue_rate(Form1& form) {
   auto* rate = form.ui().Combo38;
   if (!rate) return;
   const double base = catalogue_number(rate, form.ui().Combo59->list_index());
-  rate->set_text(catalogue_rate_text(base, multiply_rate(form)));
+  const std::optional<double> factor = multiply_rate(form);
+  const QString shown = catalogue_rate_text(base, factor);
+  if (!factor) return rate->set_text(shown);
+  // The rate is the base rate times the factor; its two-decimal text stands for it.
+  const units::RateUnits units = zonefile::rate_units(unit_settings_of(form), form.ui().Combo53->list_index());
+  const QString exact = QString::number(base * *factor, 'g', QLocale::FloatingPointShortest);
+  rate->set_text_keeping(shown, units::kept_rate_record({units, exact, shown}));
 }
 
 void application_click(Form1& form) {

@@ -5,6 +5,7 @@
 #include "units/shared_state.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
+#include "widgets/control_text.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
 
@@ -25,13 +26,17 @@ void write_area(Form1& form, int input_number, const QString& text) {
 }
 }  // namespace
 
-void set_equal_base_area(Form1& form, const QString& base_area_value) {
+void set_equal_base_area(Form1& form, const QWidget* base_area) {
   MainWindowState& state = main_window_state(form);
   // A toolbar command's focus move neither copies nor closes the link.
   if (shared_state().skip_scroll_3 || !state.base_area_link) return;
-  // The floor area may not be zero; the first-row areas take any value.
-  if (shown_number(base_area_value) != 0) write_area(form, 1, base_area_value);
-  for (int n : {6, 15, 18}) write_area(form, n, base_area_value);
+  const QString base_area_value = control_text(base_area);
+  // The area left keeps its own value and typed text; the others take its text. The
+  // floor area may not be zero; the first-row areas take any value.
+  for (int n : {1, 6, 15, 18}) {
+    if (form.numbered_input(n, 0) == base_area || (n == 1 && shown_number(base_area_value) == 0)) continue;
+    write_area(form, n, base_area_value);
+  }
   state.base_area_link = false;
 }
 
@@ -41,7 +46,7 @@ void install_envelope_reactions(Form1& form) {
     ControlArray<ComboBox>* area = form.combo_array(name);
     if (!area) throw std::logic_error(std::string("The form has no control array ") + name);
     form.hooks(area).after_leave = [&form, area](int row) {
-      if (row == 0) set_equal_base_area(form, area->at(0)->text());
+      if (row == 0) set_equal_base_area(form, area->at(0));
     };
   }
 }

@@ -7,7 +7,6 @@
 #include "form/form1.h"
 #include "units/fan_motor_heat.h"
 #include "units/input_helpers.h"
-#include "units/shared_state.h"
 #include "units/unit_caption_texts.h"
 #include "widgets/combo_box.h"
 #include "widgets/control_text.h"
@@ -41,7 +40,7 @@ struct FanMotor {
       return;
     }
     if (key == key_escape) {
-      if (combo()->text() != shared_state().saved_focus_text) combo()->set_text(shared_state().saved_focus_text);
+      form.put_back_focus_text(combo());
       select_all_on_focus(combo());
       key = 0;
       return;

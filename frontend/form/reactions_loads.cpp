@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "form/row_procedures.h"
 #include "units/control_names.h"
+#include "units/kept_numbers.h"
 #include "units/number_format.h"
 #include "units/numbered_inputs.h"
 #include "units/shared_state.h"
@@ -54,7 +55,12 @@ void lighting_lookup(Form1& form) {
     if (has_focus(application)) application->set_text(shared_state().saved_focus_text);
     return;
   }
-  power->set_text(shown->text);
+  // The catalogue's density, not its two decimals, makes the lighting total.
+  const std::optional<UnitSystem> area_system = unit_setting(tag(form.ui().main_area), ue_area);
+  const std::optional<units::KeptText> kept =
+      user_input ? std::nullopt : units::density_kept_whole(QString::number(shown->density, 'g', 17), area_system);
+  if (kept && kept->text == shown->text) power->set_text_keeping(kept->text, kept->record);
+  else power->set_text(shown->text);
   form.ui().Label21_2->setText(shown->caption);
   if (user_input && !main_window_state(form).form_loading) power->setFocus(Qt::OtherFocusReason);
 }

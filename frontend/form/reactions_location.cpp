@@ -3,7 +3,6 @@
 #include "form/form1.h"
 #include "platform/services.h"
 #include "units/numbered_inputs.h"
-#include "units/shared_state.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
 #include "widgets/tag.h"
@@ -43,11 +42,11 @@ void station_lookup(Form1& form) {
 
 void install_zero_check(Form1& form, TextBox* field) {
   const int input_number = units::find_numbered_input(field->objectName())->number;
-  form.hooks(field).leave_check = [field, input_number](int) {
+  form.hooks(field).leave_check = [&form, field, input_number](int) {
     if (!zero_check_fails(field->text(), tag(field), input_number)) return true;
     // The field shows again the value it keeps (a save writes that one), then the
     // focus goes back, so that closing the box returns to the field.
-    field->set_text(shared_state().saved_focus_text);
+    form.put_back_focus_text(field);
     field->setFocus(Qt::OtherFocusReason);
     services().message_box(zero_check_message(field->objectName()), MsgIcon::Critical, MsgButtons::Ok);
     return false;
@@ -72,8 +71,9 @@ void install_location_reactions(Form1& form) {
   install_zero_check(form, ui.Text1);
   install_zero_check(form, ui.Text2);
   form.hooks(ui.Text1).after_leave = [&form](int) {
-    set_equal_base_area(form, form.ui().Text1->text());
+    set_equal_base_area(form, form.ui().Text1);
   };
+  form.hooks(ui.Text1).change_writes = {ui.Combo30->objectName()};
   form.hooks(ui.Text1).change = [&form](int) {
     ComboBox* people = form.ui().Combo30;
     const int k = form.ui().Combo54->list_index();

@@ -22,7 +22,7 @@ void Form1::display_unit(int my_control, const QString& my_tag, int my_index) {
   QWidget* w = numbered_input(my_control, my_index);
   // A record naming no known kind shows nothing new; a value the user typed in this
   // system shows as typed.
-  std::optional<QString> text = typed_text_for(typed_text(w), my_tag);
+  std::optional<QString> text = typed_text_for(typed_record(w), my_tag);
   if (!text) text = display_text(my_control, my_tag);
   if (!text) return;
   if (auto* c = qobject_cast<ComboBox*>(w)) c->set_text(*text);
@@ -34,5 +34,8 @@ void Form1::keep_text_tag(KeepMode keep_value, int my_control, UnitKind my_type,
   // Unknown numbers (53, the rate basis, included) change no record.
   QWidget* w = numbered_input(my_control, my_index);
   if (!w) return;
+  // A unit change shows the same value in another system: a typed text stays its own.
+  const QString typed = typed_record(w);
   set_tag(w, kept_tag(keep_value, my_control, my_type, unit_type, my_text, tag(w)));
+  if (keep_value == KeepMode::type) set_typed_record(w, typed);
 }

@@ -42,6 +42,13 @@ std::optional<KeptDensity> shown_density(const QString& text, std::optional<Unit
   return KeptDensity{*system, shown_number(two_decimals(shown_number(text))), text, {}, {}};
 }
 
+std::optional<KeptText> density_kept_whole(const QString& number, std::optional<UnitSystem> system) {
+  const std::optional<double> density = whole_number(number);
+  if (!system || !density) return std::nullopt;
+  const QString shown = format_number(*density, "##0.00");
+  return KeptText{shown, kept_density_record({*system, *density, shown, {}, {}})};
+}
+
 QString kept_rate_record(const KeptRate& k) {
   return QStringList{QString::number(k.units.basis), unit_system_text(k.units.ventilation),
                      unit_system_text(k.units.area), k.number, k.shown}

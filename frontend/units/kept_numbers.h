@@ -53,13 +53,20 @@ std::optional<double> rate_in(const KeptRate& kept, const RateUnits& to);
 // gives the same figure as the rate it came from.
 std::optional<double> outdoor_air_cfm(const KeptRate& kept, double floor_area_si, double height_si, double people);
 // The zone file's rate field: the kept text in its own units, else the kept rate
-// converted, with the 15 to 17 significant digits that give the kept number back.
+// converted: with 15 significant digits where the kept text has more (a conversion's
+// own figure goes back as the text it came from), else with the fewest digits, 15 to
+// 17 ("g" drops trailing zeros: 10 stays "10"), that give the kept number back.
 std::optional<QString> rate_file_text(const KeptRate& kept, const RateUnits& units);
 // A field's text after a unit change and the record written with it.
 struct KeptText {
   QString text;
   QString record;
 };
+// Combo27(0) left after the user's edit, or a catalogue's density per unit area of
+// `system`: shown with two decimals ("##0.00"), the number itself kept behind that text,
+// so that the lighting total is made of it. Nothing for a text that is no number or an
+// unknown system.
+std::optional<KeptText> density_kept_whole(const QString& number, std::optional<UnitSystem> system);
 // Combo27(0) when the area system goes from `before` to `now`: from the record where
 // one holds, else from the shown text. Nothing when the system is unchanged or
 // unknown, or the text is no number.

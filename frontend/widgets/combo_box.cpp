@@ -76,6 +76,24 @@ void ComboBox::put_back(const QString& text) {
   lineEdit()->setModified(false);
 }
 
+ComboBox::State ComboBox::state() const {
+  return {lineEdit()->text(), currentIndex(), kept_record_, kept_shown_, lineEdit()->isModified()};
+}
+
+void ComboBox::restore(const State& s) {
+  {
+    const QSignalBlocker block(this);
+    setCurrentIndex(s.list_index);
+    if (lineEdit()->text() != s.text) {
+      lineEdit()->setText(s.text);
+      lineEdit()->setCursorPosition(0);
+    }
+  }
+  lineEdit()->setModified(s.modified);
+  kept_record_ = s.kept_record;
+  kept_shown_ = s.kept_shown;
+}
+
 QString ComboBox::kept_record() const {
   const bool holds = lineEdit()->text() == kept_shown_ && !lineEdit()->isModified();
   return holds ? kept_record_ : QString();

@@ -37,6 +37,16 @@ class ComboBox : public QComboBox {
   // record kept with that text holds again, and the field counts as unedited.
   void put_back(const QString& text);
   void forget_kept_record() { kept_record_.clear(); }
+  // All the field holds, and its write-back without any click or change handling: a
+  // cancelled edit puts back what its handling changed meanwhile.
+  struct State {
+    QString text;
+    int list_index = -1;
+    QString kept_record, kept_shown;
+    bool modified = false;
+  };
+  State state() const;
+  void restore(const State& s);
   // Whether reaching the combo with Tab selects its text, as Qt does by itself (default);
   // off for a field whose focus handling leaves the text unselected.
   void set_tab_selects(bool on) { tab_selects_ = on; }

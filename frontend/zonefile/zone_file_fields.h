@@ -57,8 +57,9 @@ QString lighting_total_field(const QString& application, const QString& lighting
                              const QString& floor_area_tag, const QString& kept_record = {});
 // What the lighting field shows for the total a file holds, the floor area's value_tag
 // restored from the same file: the total itself for "User Input", else the density
-// that gives the same total again, with the record that keeps the file's total (a
-// new floor area takes the density shown).
+// that gives the same total again, with the record that keeps the file's total and
+// the density it stands for: the total over the floor area (a new floor area or a unit
+// change starts from that density, not from its two decimals).
 units::KeptText lighting_shown_for_total(const QString& application, const QString& total_field,
                                          const QString& floor_area_tag);
 

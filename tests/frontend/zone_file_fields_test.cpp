@@ -121,7 +121,8 @@ TEST(ZoneFileFields, LightingTotalFollowsTheKeptFloorArea) {
 
 // A file's total is written again as the file holds it, while the floor area is the
 // one read with it: totals of earlier builds, made of the shown texts, and totals
-// written by hand. A new floor area takes the density shown.
+// written by hand. A new floor area takes the density the total stands for (the
+// total over the floor area read with it), not the density's two decimals.
 TEST(ZoneFileFields, AFilesLightingTotalStaysWhileItsFloorAreaDoes) {
   struct Case {
     const char* total;
@@ -131,9 +132,9 @@ TEST(ZoneFileFields, AFilesLightingTotalStaysWhileItsFloorAreaDoes) {
     const char* new_total;
   };
   const Case cases[] = {
-      {"344.43", "1,0,area,SI,32.005", "10.76", "1,0,area,SI,64.01", "688.75"},  // 10.7617 W/m2 shows 10.76
+      {"344.43", "1,0,area,SI,32.005", "10.76", "1,0,area,SI,64.01", "688.86"},  // 10.7617 W/m2 shows 10.76
       {"999.60", "1,0,area,SI,92.903", "10.76", "1,0,area,IP,92.903", "999.60"},  // shown in I-P: the same area
-      {"174240.05", "1,0,area,IP,1500.5", "10.79", "1,0,area,IP,3001", "348555.33"},
+      {"174240.05", "1,0,area,IP,1500.5", "10.79", "1,0,area,IP,3001", "348480.10"},
       {"132.9", "1,0,area,SI,12.35", "10.76", "1,0,area,SI,12.35", "132.9"},
       {"1076000021563980000000.00", "1,0,area,SI,1E+20", "10.76", "1,0,area,SI,1E+20",
        "1076000021563980000000.00"},

@@ -144,14 +144,15 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
   void cleanup() { stop(); }
 
   // The lighting total is the density times the floor area as kept: the reopened
-  // field shows the area rounded, and the total stays.
+  // field shows the area rounded, and the total stays. Each case starts from the file
+  // the case before saved: its density is that file's total over its floor area.
   void the_lighting_total_stays_when_the_area_shows_rounded() {
     const QString path = shared_state().zone_file_path;
     const struct {
       QString area, shown, total;
     } cases[] = {{"32.005", "32.01", "344.37"},
-                 {"92.903", "92.90", "999.64"},
-                 {kE20, "100000002004088000000.00", "1076000021563980000000.00"}};
+                 {"92.903", "92.90", "999.63"},
+                 {kE20, "100000002004088000000.00", "1075993263239000000000.00"}};
     for (const auto& c : cases) {
       type("Text1", c.area);
       leave();
