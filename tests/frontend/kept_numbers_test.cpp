@@ -126,3 +126,23 @@ TEST(KeptNumbers, FileRateShownAndKept) {
   EXPECT_EQ(rate_file_text(*rate_behind(long_field.text, long_field.record, u), u), QString("0.196850393700787"));
   EXPECT_EQ(rate_shown_for_file("1e-05", u).text, "0.00");
 }
+
+// A rate saved in other units holds the fewest digits (15 to 17; "g" drops trailing
+// zeros) that give the kept number back, and a conversion's own figure (more than 15
+// digits) goes back as the text it came from.
+TEST(KeptNumbers, RateSavedInOtherUnitsHoldsTheFewestDigits) {
+  struct Case { const char* kept; RateUnits from, to; const char* field; };
+  const Case cases[] = {
+      {"1", {1, kSi, kSi}, {1, kIp, kIp}, "0.19686439"},  // 2.1191 cfm per L/s, 0.0929 m2 per sq.ft.
+      {"10", {0, kSi, kSi}, {0, kSi, kIp}, "10"},
+      {"12.485", {0, kSi, kSi}, {0, kIp, kIp}, "26.4568764568765"},
+      {"0.1234", {1, kIp, kIp}, {1, kIp, kSi}, "1.32831001076426"},
+  };
+  for (const Case& c : cases) {
+    const auto field = rate_file_text(KeptRate{c.from, c.kept, {}}, c.to);
+    ASSERT_TRUE(field) << c.kept;
+    EXPECT_EQ(*field, QString(c.field)) << c.kept;
+    const auto back = rate_file_text(KeptRate{c.to, *field, {}}, c.from);
+    EXPECT_EQ(back, QString(c.kept)) << c.kept;
+  }
+}

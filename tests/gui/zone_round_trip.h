@@ -13,7 +13,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/engine_run.h"
 #include "app/file_commands.h"
+#include "zonefile/engine_input_file.h"
 #include "form/control_defs.h"
 #include "form/form1.h"
 #include "form/form1_host.h"
@@ -33,6 +35,16 @@ inline QString text_of(QWidget* w) {
   if (auto* c = qobject_cast<ComboBox*>(w)) return c->text();
   if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
   return "<none>";
+}
+
+// The first line where two files differ.
+inline QString first_difference(const QByteArray& a, const QByteArray& b) {
+  const QList<QByteArray> la = a.split('\n'), lb = b.split('\n');
+  for (int i = 0; i < std::max(la.size(), lb.size()); ++i)
+    if (la.value(i) != lb.value(i))
+      return QString("line %1: %2 then %3").arg(i + 1).arg(QString::fromLatin1(la.value(i).trimmed()),
+                                                           QString::fromLatin1(lb.value(i).trimmed()));
+  return {};
 }
 
 inline QByteArray form_text(Form1& form) {
@@ -94,6 +106,20 @@ struct MainFormFixture : test_files::ProgramFolderFixture {
     QVERIFY(form->combo("Combo47")->set_list_index(item));
   }
   bool save_and_open() { return zone_round_trip::save_and_open(*commands, *form, fake); }
+  // Opens a zone file as the Open dialog's OK does.
+  void open(const QString& path) {
+    shared_state().chosen_file_path = path;
+    shared_state().chosen_file_name = QFileInfo(path).fileName();
+    commands->open_file();
+  }
+  // The engine input a Run writes: the typed fan gain carried first, as the run does.
+  QByteArray engine_input() {
+    double& heat = main_window_state(*form).fan_motor_heat;
+    carry_fan_motor_heat(form->combo("Combo37"), heat, main_window_state(*form).fan_motor_unit);
+    const QString refusal = Print_example_file(*form, control_place, heat);
+    if (!refusal.isEmpty()) return "refused: " + refusal.toUtf8();
+    return test_files::read_all(program + "/data/system/example.txt");
+  }
   // Every row group shows at least its first row.
   void show_a_row_of_every_group() {
     for (const rows::RowGroupDef& g : rows::row_groups()) {

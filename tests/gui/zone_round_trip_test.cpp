@@ -9,7 +9,6 @@
 #include "units/numbered_inputs.h"
 #include "units/shared_state.h"
 #include "widgets/tag.h"
-#include "app/engine_run.h"
 #include "tools/unit_selection_window.h"
 #include "zone_round_trip.h"
 #include "zonefile/engine_input_file.h"
@@ -22,6 +21,7 @@ namespace zone_round_trip_test {
 // was typed: every numeric input of the main window, by keys, with the real file
 // commands, in SI and in I-P and across the unit selector.
 using namespace test_files;
+using zone_round_trip::first_difference;
 using zone_round_trip::text_of;
 
 // The first value_tag of a numbered input that does not hold its triple in `file`
@@ -40,16 +40,6 @@ QString tag_unlike_file(Form1& form, const QByteArray& file) {
   return {};
 }
 
-// The first line where two files differ.
-QString first_difference(const QByteArray& a, const QByteArray& b) {
-  const QList<QByteArray> la = a.split('\n'), lb = b.split('\n');
-  for (int i = 0; i < std::max(la.size(), lb.size()); ++i)
-    if (la.value(i) != lb.value(i))
-      return QString("line %1: %2 then %3").arg(i + 1).arg(QString::fromLatin1(la.value(i).trimmed()),
-                                                           QString::fromLatin1(lb.value(i).trimmed()));
-  return {};
-}
-
 const QString kE20 = "1" + QString(20, '0');
 
 // The numbered input of a control ("Combo8_0" is a row of "Combo8"), or nullptr.
@@ -64,11 +54,6 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
   void pass_through(const QString& name) {
     input(name)->setFocus(Qt::TabFocusReason);
     leave();
-  }
-  void open(const QString& path) {
-    shared_state().chosen_file_path = path;
-    shared_state().chosen_file_name = QFileInfo(path).fileName();
-    commands->open_file();
   }
   // 0 SI, 1 I-P through the selector; 2 a mix through the unit window: lengths and
   // areas in ft, the outdoor air in L/s (a rate in L/s per sq.ft).
@@ -85,14 +70,6 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
     top_windows::flush();
     QCOMPARE(unit_setting(tag(input("main_area")), ue_area), std::optional(UnitSystem::ip));
     QCOMPARE(unit_setting(tag(input("main_area")), ue_ventilation), std::optional(UnitSystem::si));
-  }
-  // The engine input a Run writes: the typed fan gain carried first, as the run does.
-  QByteArray engine_input() {
-    double& heat = main_window_state(*form).fan_motor_heat;
-    carry_fan_motor_heat(form->combo("Combo37"), heat, main_window_state(*form).fan_motor_unit);
-    const QString refusal = Print_example_file(*form, control_place, heat);
-    if (!refusal.isEmpty()) return "refused: " + refusal.toUtf8();
-    return read_all(program + "/data/system/example.txt");
   }
 
   struct ZoneInUnits {
@@ -325,13 +302,18 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
   // An edit the user takes back (Esc, a field emptied with Backspace and left, a value
   // the form refuses) changes nothing: the file saves byte for byte and a Run gives the
   // engine what it did before, also where the field showed the other units meanwhile.
+  // The people count that follows the floor area while the user types comes back too
+  // where it was typed (si_people_30.zon: 30 people on 72.5 m2, the activity's would be 109).
   void a_cancelled_edit_changes_nothing() {
-    const QDir dir(QStringLiteral(KVZ_TEST_DATA) + "/zones-earlier-build");
+    const QString data = QStringLiteral(KVZ_TEST_DATA);
     const QString too_large = "1" + QString(40, '0');
     // esc_retyped: the text shown typed again, then Esc (the field shows what it did).
     enum Way { esc, esc_retyped, emptied, refused };
-    for (const QString& name : {QString("si_32_005.zon"), QString("ip_1000_123_d093.zon")}) {
-      const QByteArray file = read_all(dir.filePath(name));
+    for (const QString& fixture : {QString("zones-earlier-build/si_32_005.zon"),
+                                   QString("zones-earlier-build/ip_1000_123_d093.zon"),
+                                   QString("zones-kept/si_people_30.zon")}) {
+      const QString name = QFileInfo(fixture).fileName();
+      const QByteArray file = read_all(data + "/" + fixture);
       const QString path = shared_state().project_folder + "/" + name;
       write_all(path, file);
       open(path);

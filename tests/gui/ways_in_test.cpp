@@ -1,0 +1,200 @@
+#include <QtTest>
+
+#include <functional>
+
+#include "form/zone_reading.h"
+#include "gui_test.h"
+#include "program_folder.h"
+#include "results/summary_values.h"
+#include "units/shared_state.h"
+#include "zone_round_trip.h"
+#include "units/zone_file_sections.h"
+#include "zonefile/zone_file_text.h"
+
+namespace ways_in_test {
+class WaysInTest;
+using Steps = std::function<void(WaysInTest&)>;
+}  // namespace ways_in_test
+Q_DECLARE_METATYPE(ways_in_test::Steps)
+
+namespace ways_in_test {
+
+// Every way a number comes into the main window keeps its number, not the rounded text
+// the field shows: typed with more digits than shown, read from a file, picked from a
+// catalogue. The lighting total, the outdoor air and the summary are made of it, and a
+// text typed earlier shows again only for its own value.
+using namespace test_files;
+using zone_round_trip::text_of;
+
+class WaysInTest : public QObject, zone_round_trip::MainFormFixture {
+  Q_OBJECT
+
+  // A zone file of the test data, opened from the project folder.
+  void open_fixture(const QString& fixture) {
+    const QString path = shared_state().project_folder + "/" + QFileInfo(fixture).fileName();
+    write_all(path, read_all(QStringLiteral(KVZ_TEST_DATA) + "/" + fixture));
+    const size_t messages = fake.messages.size();
+    open(path);
+    QVERIFY2(fake.messages.size() == messages, qPrintable(fixture + ": " + fake.last_message()));
+  }
+  void type_and_leave(const QString& name, const QString& keys) {
+    type(name, keys);
+    leave();
+  }
+  // The user's pick of the item that shows `item` (blanks around it aside).
+  void pick(const QString& combo, const QString& item) {
+    ComboBox* c = form->combo(combo);
+    for (int i = 0; i < c->count(); ++i)
+      if (c->itemText(i).trimmed() == item) {
+        QVERIFY(c->set_list_index(i));
+        return;
+      }
+    QFAIL(qPrintable(combo + " lists no " + item));
+  }
+  // Field `field` (from 0) of the first line of `section` in the file a Save writes.
+  QString saved_field(int section, int field) {
+    if (!commands->save_only()) return "not saved: " + fake.last_message();
+    const auto record = zonefile::parse_zone_file(read_all(shared_state().zone_file_path)).record;
+    return record ? (*record)[section][0].value(field) : "the file is refused";
+  }
+  // The outdoor air of a Run's engine input, in cfm.
+  double engine_outdoor_air() {
+    const QList<QByteArray> lines = engine_input().split('\n');
+    for (int i = 0; i + 1 < lines.size(); ++i)
+      if (lines[i].startsWith("[[OUTDOOR AIR")) return lines[i + 1].split(',').value(0).trimmed().toDouble();
+    return -1;
+  }
+
+ private slots:
+  void init() { start(); }
+  void cleanup() { stop(); }
+
+  // The lighting total is the density as it came in times the floor area as kept.
+  void the_lighting_total_is_made_of_the_density_as_it_came_in_data() {
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("typed in SI with more digits than shown") << Steps([](WaysInTest& t) {
+      t.type_and_leave("Text1", "32");
+      t.type_and_leave("Combo27_0", "10.7639");
+    }) << "10.76" << "344.44";
+    QTest::newRow("typed in I-P with more digits than shown") << Steps([](WaysInTest& t) {
+      t.choose_units(1);
+      t.type_and_leave("Text1", "780.382");
+      t.type_and_leave("Combo27_0", "1.0452");
+    }) << "1.05" << "815.66";
+    // 815.63 W on 780.38 sq.ft. shows 1.05 W/sq.ft.; the file's density is 11.25 W/m2.
+    QTest::newRow("read from a file saved in I-P, shown in SI") << Steps([](WaysInTest& t) {
+      t.open_fixture("zones-kept/ip_density_11_25.zon");
+      t.choose_units(0);
+      t.type_and_leave("Text1", "80");
+    }) << "11.25" << "900.01";
+    QTest::newRow("read from an earlier build's file") << Steps([](WaysInTest& t) {
+      t.open_fixture("zones-earlier-build/si_32_005.zon");  // 344.43 W on 32.005 m2
+      t.type_and_leave("Text1", "40");
+    }) << "10.76" << "430.47";
+    // Office: 2.0 W/sq.ft., 21.5285 W/m2 (10.7643 sq.ft. per m2): 688.96 W from the text shown.
+    QTest::newRow("picked from the catalogue in SI") << Steps([](WaysInTest& t) {
+      t.pick("Combo56", "Office");
+      t.type_and_leave("Text1", "32");
+    }) << "21.53" << "688.91";
+    QTest::newRow("picked in I-P, shown in SI") << Steps([](WaysInTest& t) {
+      t.choose_units(1);
+      t.pick("Combo56", "Office");
+      t.choose_units(0);
+      t.type_and_leave("Text1", "32");
+    }) << "21.53" << "688.91";
+  }
+  void the_lighting_total_is_made_of_the_density_as_it_came_in() {
+    QFETCH(Steps, steps);
+    QFETCH(QString, shown);
+    QFETCH(QString, total);
+    steps(*this);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(text_of(input("Combo27_0")), shown);
+    QCOMPARE(saved_field(zonefile::kLights, 1), total);
+    QVERIFY2(engine_input().contains("\r\n" + total.toLatin1() + ","), engine_input().constData());
+  }
+
+  // A catalogue rate is the base rate times the rate factor, not its two-decimal text:
+  // picked in SI or in I-P, on each basis, a Run gives the engine the same outdoor air.
+  void a_catalogue_rate_is_the_same_outdoor_air_in_either_units_data() {
+    QTest::addColumn<int>("basis");
+    for (int basis = 0; basis < 4; ++basis) QTest::newRow(qPrintable(QString("basis %1").arg(basis))) << basis;
+  }
+  void a_catalogue_rate_is_the_same_outdoor_air_in_either_units() {
+    QFETCH(int, basis);
+    QVector<QByteArray> runs;
+    for (int units : {0, 1}) {
+      choose_units(units);
+      QVERIFY(form->combo("Combo53")->set_list_index(basis));
+      pick("Combo59", "Office");
+      runs << engine_input();
+    }
+    QVERIFY2(runs[0].startsWith("[PROJECT INFO"), runs[0].constData());
+    QVERIFY2(runs[1] == runs[0], qPrintable("picked in SI, then in I-P: " + zone_round_trip::first_difference(runs[0], runs[1])));
+    // 20 cfm per person for the design zone's two people.
+    if (basis == 0) QCOMPARE(engine_outdoor_air(), 40.0);
+  }
+
+  // What is derived from the floor area takes it as kept (32.005 m2), not as it shows
+  // (32.01): a catalogue rate, the engine's outdoor air, the summary's ventilation.
+  void derived_figures_take_the_floor_area_as_kept() {
+    open_fixture("zones-earlier-build/si_32_005.zon");
+    QVERIFY(form->combo("Combo53")->set_list_index(3));  // a total
+    pick("Combo59", "Restaurant");
+    QCOMPARE(text_of(input("Combo38")), QString("227.60"));
+    QVERIFY(form->combo("Combo53")->set_list_index(1));  // per floor area
+    type_and_leave("Combo38", "1");
+    // 1 L/s per m2 on 32.005 m2 is 67.82 cfm (67.83 on 32.01).
+    QCOMPARE(engine_outdoor_air(), 67.82);
+
+    // Shown in I-P the area and rate are rounded (10,763.91 sq.ft., 0.20 cfm per sq.ft.);
+    // the summary's 2,119 cfm is made of the kept 1000 m2 and 1 L/s per m2.
+    type_and_leave("Text1", "1000");
+    choose_units(1);
+    SummaryInputs in;
+    in.zone = read_zone(*form);
+    QCOMPARE(summary_figures(in).values[43].value_or("<none>"), QString("2,119"));
+  }
+
+  // A typed text shows again after a unit switch there and back only while the value
+  // is the one typed: a file or the template that holds the same single-precision value
+  // sets it anew, and the field then shows that value.
+  void a_typed_text_shows_again_only_for_its_own_value_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Steps>("set_anew");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Open") << "Text1" << "32.0050001" << Steps([](WaysInTest& t) {
+      t.fake.message_answers = {MsgAnswer::Yes};  // continue loading without saving
+      t.open_fixture("zones-earlier-build/si_32_005.zon");
+    }) << "32.01";
+    QTest::newRow("Template") << "Text2" << "2.7000001" << Steps([](WaysInTest& t) {
+      QVERIFY(QFile::copy(kShipped + "/default.zon", shared_state().project_folder + "/template.zon"));
+      t.fake.message_answers = {MsgAnswer::Yes};
+      t.commands->new_file();
+    }) << "2.70";
+  }
+  void a_typed_text_shows_again_only_for_its_own_value() {
+    QFETCH(QString, input);
+    QFETCH(QString, typed);
+    QFETCH(Steps, set_anew);
+    QFETCH(QString, shown);
+    type_and_leave(input, typed);
+    choose_units(1);
+    choose_units(0);
+    QCOMPARE(text_of(this->input(input)), typed);  // its own value: as typed
+    set_anew(*this);
+    choose_units(1);
+    choose_units(0);
+    QCOMPARE(text_of(this->input(input)), shown);
+    if (input == "Text1") QCOMPARE(read_zone(*form).floor_area, shown);
+  }
+};
+
+KVZ_GUI_TEST(WaysInTest)
+
+}  // namespace ways_in_test
+
+#include "ways_in_test.moc"
