@@ -21,7 +21,7 @@
 
 using namespace library;
 
-LibraryEditor::LibraryEditor(const LibraryHost& host) : QWidget(nullptr, Qt::Dialog), host_(host) {
+LibraryEditor::LibraryEditor(const LibraryHost& host) : QWidget(nullptr, library_window_flags), host_(host) {
   apply_form_look(this);
   setAttribute(Qt::WA_DeleteOnClose);
   Command3 = new QPushButton("&Save", this);

@@ -33,7 +33,7 @@
 
 using namespace library;
 
-selectfile::selectfile(const LibraryHost& host) : QWidget(nullptr, Qt::Dialog), host_(host) {
+selectfile::selectfile(const LibraryHost& host) : QWidget(nullptr, library_window_flags), host_(host) {
   setObjectName("selectfile");
   apply_form_look(this);
   setAttribute(Qt::WA_DeleteOnClose);

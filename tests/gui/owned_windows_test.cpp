@@ -123,6 +123,30 @@ class OwnedWindowsTest : public QObject, test_files::ProgramFolderFixture {
     QVERIFY(form->isEnabled() && editor->isVisible());
   }
 
+  // The chooser and each editor keep their owner and have the minimise and maximise
+  // boxes of an ordinary window.
+  void theChooserAndTheEditorsCanBeMinimisedAndMaximised_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file");  // none: the chooser itself
+    QTest::addColumn<QString>("window");
+    QTest::newRow("chooser") << "callfilename1" << "" << "selectfile";
+    QTest::newRow("U-value editor") << "callfilename1" << "default.uta" << "u_form";
+    QTest::newRow("shading editor") << "callfilename2_0" << "default.win" << "shade";
+    QTest::newRow("profile editor") << "callfilename6" << "default.ven" << "profile";
+  }
+  void theChooserAndTheEditorsCanBeMinimisedAndMaximised() {
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    QFETCH(QString, window);
+    form->findChild<QPushButton*>(button)->setEnabled(true);  // a glass row's button waits for its glass
+    QWidget* w = file.isEmpty() ? press_chooser(button) : view_edit<QWidget>(button, file, window);
+    QVERIFY(w);
+    check_owned(w, form.get());
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(flags.testFlags(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                            Qt::WindowCloseButtonHint | Qt::WindowTitleHint));
+  }
+
   // However the editor closes, a Save As it opened goes with it, without writing and
   // without calling the editor back; Cancel on the closing question keeps both.
   void anEditorsSaveAsGoesWithTheEditor_data() {
