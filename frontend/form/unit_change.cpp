@@ -17,6 +17,7 @@
 #include "units/shared_state.h"
 #include "units/unit_caption_texts.h"
 #include "form/unit_captions.h"
+#include "platform/window_holds.h"
 #include "units/unit_change_rules.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
@@ -165,10 +166,7 @@ void carry_out_unit_change(Form1& form, const QString& new_settings, UnitChangeC
   set_tag(form.ui().main_area, new_settings);
   return_zero(form);
   change_label_u(form);
-  if (caller == UnitChangeCaller::window) {
-    form.setEnabled(true);
-    form.activateWindow();
-  }
+  if (caller == UnitChangeCaller::window && enable_unless_held(form)) form.activateWindow();
   ComboBox* selector = form.ui().Combo47;
   if (!selector) return;
   set_tag(selector, keep_tag_unit(tag(selector), selector->text()));

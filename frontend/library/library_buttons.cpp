@@ -5,6 +5,7 @@
 #include "library/library_kinds.h"
 #include "library/selectfile.h"
 #include "platform/services.h"
+#include "platform/window_holds.h"
 #include "units/shared_state.h"
 #include "units/shared_messages.h"
 
@@ -20,7 +21,7 @@ void install_library_buttons(const LibraryHost& host) {
         shared_state().library_selector = request_text(kind, row);
         show_selectfile(host);
       } catch (const std::exception&) {
-        form->setEnabled(true);
+        enable_unless_held(*form);
         services().message_box(window_resource_message);
       }
     };

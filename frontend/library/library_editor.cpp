@@ -9,6 +9,7 @@
 #include "library/library_kinds.h"
 #include "tools/open_save_as.h"
 #include "platform/services.h"
+#include "platform/window_holds.h"
 #include "platform/window_owner.h"
 #include "platform/text_files.h"
 #include "units/file_names.h"
@@ -20,7 +21,7 @@
 
 using namespace library;
 
-LibraryEditor::LibraryEditor(const LibraryHost& host) : QWidget(nullptr, Qt::Dialog), host_(host) {
+LibraryEditor::LibraryEditor(const LibraryHost& host) : QWidget(nullptr, library_window_flags), host_(host) {
   apply_form_look(this);
   setAttribute(Qt::WA_DeleteOnClose);
   Command3 = new QPushButton("&Save", this);
@@ -69,7 +70,7 @@ bool LibraryEditor::load() {
   // keep the edits from being saved.
   header_ = lines.mid(0, header_line_count());
   contents_changed = false;
-  if (QWidget* form = host_.window()) form->setEnabled(false);
+  if (QWidget* form = host_.window()) hold_disabled(*form, *this);
   return true;
 }
 
@@ -205,8 +206,9 @@ void LibraryEditor::closeEvent(QCloseEvent* event) {
   shared_state().library_file_path.clear();
   after_close();
   if (QWidget* form = host_.window()) {
+    drop_hold(*form, this);
     if (focus_form_after_close()) enable_and_focus(*form);
-    else form->setEnabled(true);
+    else enable_unless_held(*form);
   }
   event->accept();
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "library/library_kinds.h"
+#include "platform/window_holds.h"
 #include "widgets/combo_box.h"
 #include "widgets/text_box.h"
 
@@ -37,7 +38,8 @@ QString not_placed_message(const LibraryHost& host, int kind, int row, const QSt
 }
 
 void enable_and_focus(QWidget& main_window) {
-  main_window.setEnabled(true);
+  // Another of its windows may still keep it disabled: that one keeps the focus.
+  if (!enable_unless_held(main_window)) return;
   main_window.activateWindow();
   main_window.setFocus();
 }

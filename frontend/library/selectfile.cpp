@@ -17,6 +17,7 @@
 #include "library/u_form.h"
 #include "units/file_command_rules.h"
 #include "platform/services.h"
+#include "platform/window_holds.h"
 #include "platform/window_owner.h"
 #include "platform/text_files.h"
 #include "units/file_names.h"
@@ -32,7 +33,7 @@
 
 using namespace library;
 
-selectfile::selectfile(const LibraryHost& host) : QWidget(nullptr, Qt::Dialog), host_(host) {
+selectfile::selectfile(const LibraryHost& host) : QWidget(nullptr, library_window_flags), host_(host) {
   setObjectName("selectfile");
   apply_form_look(this);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -257,12 +258,13 @@ void selectfile::open_view_edit() {
 }
 
 void selectfile::closeEvent(QCloseEvent* event) {
-  if (QWidget* form = host_.window()) form->setEnabled(true);
+  if (QWidget* form = host_.window()) release_hold(*form, this);
   event->accept();
 }
 
 selectfile* show_selectfile(const LibraryHost& host) {
   auto* window = new selectfile(host);
+  if (QWidget* form = host.window()) hold_disabled(*form, *window);
   window->load();
   open_over(*window, host.window());
   window->show();

@@ -1,5 +1,7 @@
 #include "platform/fake_services.h"
 
+#include "platform/window_holds.h"
+
 namespace {
 template <class T>
 std::optional<T> take(std::deque<std::optional<T>>& queue) {
@@ -14,6 +16,13 @@ std::optional<T> take(std::deque<std::optional<T>>& queue) {
 MsgAnswer FakeServices::message_box(const QString& text, MsgIcon icon, MsgButtons buttons,
                                     MsgAnswer default_button) {
   messages.push_back({text, icon, buttons, default_button});
+  if (while_box_open) {
+    const OpenMessageBox open;
+    // A copy: the hook may replace itself.
+    const auto hook = while_box_open;
+    const Message shown = messages.back();
+    hook(shown);
+  }
   if (message_answers.empty()) return buttons == MsgButtons::Ok ? MsgAnswer::Ok : default_button;
   const MsgAnswer a = message_answers.front();
   message_answers.pop_front();

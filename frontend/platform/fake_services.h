@@ -52,6 +52,8 @@ class FakeServices : public Services {
   // Engine end: the hook's answer (for instance the real end of a started stand-in);
   // without a hook the engine counts as ended.
   std::function<bool(const EngineEnd&)> on_engine_end;
+  // Run while a message box is open, after it was recorded and before it is answered.
+  std::function<void(const Message&)> while_box_open;
   // Run at every one-second wait, after the clock moved on.
   std::function<void(int wait_number)> on_wait;
 

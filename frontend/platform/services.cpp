@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "platform/engine_process.h"
+#include "platform/window_holds.h"
 #include "platform/window_owner.h"
 
 QString message_text_lines(const QString& text) {
@@ -70,6 +71,7 @@ class QtServices : public Services {
     box.setStandardButtons(set);
     if (set.testFlag(standard_button(default_button))) box.setDefaultButton(standard_button(default_button));
     box.setEscapeButton(standard_button(escape));
+    const OpenMessageBox open;
     const int r = box.exec();
     switch (r) {
       case QMessageBox::Ok: return MsgAnswer::Ok;

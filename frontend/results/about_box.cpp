@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/window_holds.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "platform/window_owner.h"
@@ -53,7 +54,7 @@ Aboutme::Aboutme(QWidget* main_form) : QDialog(nullptr), main_form_(main_form) {
   place_twips(ok, 6120, 4320, 1335, 495);
   connect(ok, &QPushButton::clicked, this, [this] { close(); });
   set_window_owner(*this, main_form_);
-  if (main_form_) main_form_->setEnabled(false);
+  if (main_form_) hold_disabled(*main_form_, *this);
 }
 
 void Aboutme::open_manual() {
@@ -79,7 +80,7 @@ void Aboutme::keyPressEvent(QKeyEvent* event) {
 void Aboutme::unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  enable_and_focus(main_form_);
+  enable_and_focus(main_form_, this);
 }
 
 void Aboutme::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,7 @@
 #include "results/guideline_windows.h"
 
+#include "platform/window_holds.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -95,8 +97,8 @@ GuidelineWindow::GuidelineWindow(Guideline kind)
     }
   }
   if (result_windows_state().cat_is_open)
-    if (view_CAT* cat = view_CAT::instance()) cat->setEnabled(false);
-  if (view_AI* ai = view_AI::instance()) ai->setEnabled(false);
+    if (view_CAT* cat = view_CAT::instance()) hold_disabled(*cat, *this);
+  if (view_AI* ai = view_AI::instance()) hold_disabled(*ai, *this);
 }
 
 GuidelineWindow* GuidelineWindow::instance(Guideline kind) {
@@ -121,8 +123,8 @@ const QWidget* GuidelineWindow::opener() const { return view_AI::instance(); }
 
 void GuidelineWindow::unload() {
   if (result_windows_state().cat_is_open)
-    if (view_CAT* cat = view_CAT::instance()) cat->setEnabled(true);
-  enable_and_focus(view_AI::instance());
+    if (view_CAT* cat = view_CAT::instance()) release_hold(*cat, this);
+  enable_and_focus(view_AI::instance(), this);
 }
 
 void show_guideline(Guideline kind) {

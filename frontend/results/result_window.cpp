@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "platform/window_holds.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "units/shared_state.h"
@@ -57,9 +58,8 @@ void ResultWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void enable_and_focus(QWidget* w) {
-  if (!w) return;
-  w->setEnabled(true);
+void enable_and_focus(QWidget* w, const QWidget* by) {
+  if (!w || !release_hold(*w, by)) return;
   w->activateWindow();
   w->setFocus();
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/window_holds.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/benchmark_data.h"
@@ -40,7 +41,7 @@ view_AI::view_AI(QWidget* main_form)
   apply_placement_record();
   if (!summary_file_found()) return;
   load_data();
-  if (main_form_) main_form_->setEnabled(false);
+  if (main_form_) hold_disabled(*main_form_, *this);
 }
 
 view_AI* view_AI::instance() { return open_window && !open_window->is_unloaded() ? open_window.data() : nullptr; }
@@ -168,7 +169,7 @@ bool view_AI::eventFilter(QObject* watched, QEvent* event) {
 void view_AI::unload() {
   result_windows_state().cat_is_open = false;
   if (view_CAT* cat = view_CAT::instance()) cat->close();
-  enable_and_focus(main_form_);
+  enable_and_focus(main_form_, this);
 }
 
 void show_benchmark(QWidget& main_window) { show_result_window<view_AI>(main_window); }

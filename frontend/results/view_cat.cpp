@@ -79,5 +79,5 @@ void show_categories(QWidget* benchmark) {
     w = new view_CAT;
     w->show();
   }
-  enable_and_focus(benchmark);
+  enable_and_focus(benchmark, nullptr);
 }

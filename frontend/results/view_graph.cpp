@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 
+#include "platform/window_holds.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/chart_builder.h"
@@ -35,7 +36,7 @@ view_Graph::view_Graph(QWidget* main_form)
     chart_view_->chart()->setTitle("            Cooling Load Curve            ");
     services().message_box(result.error);
   }
-  if (main_form_) main_form_->setEnabled(false);
+  if (main_form_) hold_disabled(*main_form_, *this);
 }
 
 view_Graph* view_Graph::instance() { return open_window && !open_window->is_unloaded() ? open_window.data() : nullptr; }
@@ -45,6 +46,6 @@ void view_Graph::resizeEvent(QResizeEvent* event) {
   if (chart_view_) chart_view_->setGeometry(rect());
 }
 
-void view_Graph::unload() { enable_and_focus(main_form_); }
+void view_Graph::unload() { enable_and_focus(main_form_, this); }
 
 void show_chart(QWidget& main_window) { show_result_window<view_Graph>(main_window); }

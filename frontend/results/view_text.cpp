@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/window_holds.h"
 #include "platform/services.h"
 #include "platform/text_files.h"
 #include "results/printable_file.h"
@@ -159,7 +160,7 @@ void view_text::form_load() {
   apply_placement_record();
   if (!summary_file_found()) return;
   load_data();
-  if (main_form_) main_form_->setEnabled(false);
+  if (main_form_) hold_disabled(*main_form_, *this);
 }
 
 void view_text::load_data() {
@@ -180,6 +181,6 @@ void view_text::load_data() {
                            "Please try to run again. If problem still persist, please contact Aj-Vex");
 }
 
-void view_text::unload() { enable_and_focus(main_form_); }
+void view_text::unload() { enable_and_focus(main_form_, this); }
 
 void show_summary(QWidget& main_window) { show_result_window<view_text>(main_window); }

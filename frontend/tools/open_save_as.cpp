@@ -8,6 +8,7 @@
 
 #include "units/input_helpers.h"
 #include "units/shared_state.h"
+#include "platform/window_holds.h"
 #include "platform/window_owner.h"
 #include "widgets/control_events.h"
 #include "widgets/deletion_held.h"
@@ -161,7 +162,7 @@ void open_save_as::load() {
     const int top = model_->open_mode() ? m.top() + m.height() * 1305 / 8970
                                         : m.top() + (m.height() - d.height()) / 2;
     open_at(*this, QRect(QPoint(left, top), d.size()), main_);
-    if (main_->isEnabled()) main_->setEnabled(false);
+    hold_disabled(*main_, *this);
   }
   raise();
   activateWindow();
@@ -204,7 +205,11 @@ void open_save_as::cancel_action() { close(); }
 void open_save_as::reject() { cancel_action(); }
 
 void open_save_as::enable_main_window() {
-  if (main_ && !main_->isEnabled()) main_->setEnabled(true);
+  if (!main_) return;
+  // A Save As that an editor opened gives the main window back although the editor
+  // stays open; any other window of the main window's keeps it disabled.
+  drop_hold(*main_, opener_);
+  release_hold(*main_, this);
 }
 
 void open_save_as::closeEvent(QCloseEvent* event) {

@@ -13,6 +13,7 @@
 #include "form/form1.h"
 #include "form/form1_host.h"
 #include "platform/services.h"
+#include "platform/window_holds.h"
 #include "platform/window_owner.h"
 #include "form/unit_change.h"
 #include "units/value_tag.h"
@@ -75,8 +76,7 @@ void put_selector_back(Form1& form) {
 }
 
 void enable_main_form(Form1& form) {
-  form.setEnabled(true);
-  form.activateWindow();
+  if (enable_unless_held(form)) form.activateWindow();
 }
 
 }  // namespace
@@ -239,6 +239,7 @@ void UnitSelectionWindow::unload() {
   if (unloaded_ || !main_) return;
   unloaded_ = true;
   Form1& form = *main_;
+  drop_hold(form, this);
   if (!units_saved_) {
     put_selector_back(form);
     enable_main_form(form);
@@ -268,13 +269,14 @@ void show_unit_selection_window(Form1& form) {
   }
   try {
     auto* window = new UnitSelectionWindow(form);
+    hold_disabled(form, *window);
     window->adjustSize();
     open_over(*window, &form);
     window->show();
     window->activateWindow();
     open_window() = window;
   } catch (const std::exception&) {
-    form.setEnabled(true);
+    enable_unless_held(form);
     services().message_box(window_resource_message);
   }
 }

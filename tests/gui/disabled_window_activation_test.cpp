@@ -135,6 +135,27 @@ class DisabledWindowActivationTest : public QObject {
     calc->close();
   }
 
+  // An activation that has moved on by the time the hand-on runs stays where it went:
+  // the user clicked the disabled main window and at once the calculator.
+  void anActivationThatMovedOnIsNotTakenBack() {
+    show_form();
+    QVERIFY(toolbar_commands().show_calculator());
+    QWidget* calc = shown("Calculator");
+    QVERIFY(calc);
+    fx.form->button_click(tb_summary);
+    QWidget* summary = shown("view_text");
+    QVERIFY(summary);
+    QVERIFY(QTest::qWaitForWindowActive(summary));
+
+    Watch watch(summary);
+    activate(fx.form.get());
+    activate(calc);
+    QTRY_COMPARE(watch.activated, QStringList({"Form1", "Calculator"}));
+    QVERIFY(stays_active(calc));
+    QCOMPARE(watch.activated, QStringList({"Form1", "Calculator"}));
+    calc->close();
+  }
+
   // A guideline window disables the benchmark and category windows as well: each of
   // them, and the main window, hands its activation to it. With the guideline window
   // closed the main window hands it to the result window that was active last.

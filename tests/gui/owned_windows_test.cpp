@@ -123,6 +123,30 @@ class OwnedWindowsTest : public QObject, test_files::ProgramFolderFixture {
     QVERIFY(form->isEnabled() && editor->isVisible());
   }
 
+  // The chooser and each editor keep their owner and have the minimise and maximise
+  // boxes of an ordinary window.
+  void theChooserAndTheEditorsCanBeMinimisedAndMaximised_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file");  // none: the chooser itself
+    QTest::addColumn<QString>("window");
+    QTest::newRow("chooser") << "callfilename1" << "" << "selectfile";
+    QTest::newRow("U-value editor") << "callfilename1" << "default.uta" << "u_form";
+    QTest::newRow("shading editor") << "callfilename2_0" << "default.win" << "shade";
+    QTest::newRow("profile editor") << "callfilename6" << "default.ven" << "profile";
+  }
+  void theChooserAndTheEditorsCanBeMinimisedAndMaximised() {
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    QFETCH(QString, window);
+    form->findChild<QPushButton*>(button)->setEnabled(true);  // a glass row's button waits for its glass
+    QWidget* w = file.isEmpty() ? press_chooser(button) : view_edit<QWidget>(button, file, window);
+    QVERIFY(w);
+    check_owned(w, form.get());
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(flags.testFlags(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                            Qt::WindowCloseButtonHint | Qt::WindowTitleHint));
+  }
+
   // However the editor closes, a Save As it opened goes with it, without writing and
   // without calling the editor back; Cancel on the closing question keeps both.
   void anEditorsSaveAsGoesWithTheEditor_data() {
@@ -201,6 +225,88 @@ class OwnedWindowsTest : public QObject, test_files::ProgramFolderFixture {
     check_owned(dialog, form.get());
     button(dialog, "Command4")->click();
     flush();
+    QVERIFY(form->isEnabled());
+  }
+
+  // The main window comes back only when none of its windows keeps it disabled any
+  // more. The U-value editor's Save As, cancelled, gives it back beside the editor;
+  // then another window of the main window's opens, and the editor closes or its
+  // Save As is cancelled again: the main window stays disabled under that window
+  // (its Open's OK would load a file over what the user typed meanwhile) and comes
+  // back once that window has gone too.
+  void theMainWindowStaysDisabledWhileAnotherOfItsWindowsIsOpen_data() {
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("editor_closes");  // else the editor's Save As is cancelled again
+    for (const char* other : {"Open", "Save As", "chooser", "unit window", "another editor", "message box"})
+      QTest::newRow(qPrintable(QString(other) + ", editor closes")) << QString(other) << true;
+    // While the main window's Open or Save As is open the editor's Save As only brings it forward.
+    for (const char* other : {"chooser", "unit window", "another editor", "message box"})
+      QTest::newRow(qPrintable(QString(other) + ", Save As cancelled")) << QString(other) << false;
+  }
+  void theMainWindowStaysDisabledWhileAnotherOfItsWindowsIsOpen() {
+    QFETCH(QString, other);
+    QFETCH(bool, editor_closes);
+    QPointer<u_form> editor = view_edit<u_form>("callfilename1", "default.uta", "u_form");
+    QVERIFY(editor);
+    const bool box = other == "message box";
+    if (!box) {
+      editor->Command2->click();
+      button(file_dialog(), "Command4")->click();
+      flush();
+      QVERIFY(form->isEnabled() && editor->isVisible());
+    }
+
+    const auto editor_steps = [&] {
+      if (editor_closes) {
+        editor->Command1->click();
+      } else {
+        editor->Command2->click();
+        QVERIFY(file_dialog() && file_dialog()->opener() == editor.data());
+        button(file_dialog(), "Command4")->click();
+      }
+      flush();
+    };
+    if (box) {
+      // The editor's step runs while a box is open over the disabled main window;
+      // the main window comes back when the box has closed.
+      bool disabled_under_box = false;
+      fake.while_box_open = [&](const FakeServices::Message&) {
+        fake.while_box_open = nullptr;
+        editor_steps();
+        disabled_under_box = !form->isEnabled();
+      };
+      QVERIFY(!form->isEnabled());
+      services().message_box("Please wait");
+      QVERIFY(disabled_under_box);
+      QVERIFY(form->isEnabled());
+      return;
+    }
+
+    QPointer<QWidget> window;
+    if (other == "Open" || other == "Save As") {
+      fake.message_answers = {MsgAnswer::Yes};  // go on without saving the form first
+      form->button_click(other == "Open" ? tb_open : tb_save_as);
+      window = file_dialog();
+    } else if (other == "chooser") {
+      window = press_chooser("callfilename4");
+    } else if (other == "unit window") {
+      form->combo("Combo47")->set_list_index(2);  // Customize
+      window = top_level<QWidget>("Unit");
+    } else {
+      window = view_edit<profile>("callfilename6", "default.ven", "profile");
+    }
+    QVERIFY(window);
+    QVERIFY(!form->isEnabled());
+
+    editor_steps();
+    QVERIFY(window->isVisible());
+    QVERIFY2(!form->isEnabled(), "enabled under a window that is still open");
+
+    if (other == "unit window") button(window, "Command2")->click();
+    else if (other == "another editor") button(window, "Command1")->click();
+    else button(window, "Command4")->click();
+    flush();
+    QVERIFY(!window);
     QVERIFY(form->isEnabled());
   }
 };
