@@ -117,7 +117,8 @@ class WaysInTest : public QObject, zone_round_trip::MainFormFixture {
   }
 
   // A catalogue rate is the base rate times the rate factor, not its two-decimal text:
-  // picked in SI or in I-P, on each basis, a Run gives the engine the same outdoor air.
+  // picked in SI or in I-P, on each basis, and saved and opened again, a Run gives the
+  // engine the same outdoor air.
   void a_catalogue_rate_is_the_same_outdoor_air_in_either_units_data() {
     QTest::addColumn<int>("basis");
     for (int basis = 0; basis < 4; ++basis) QTest::newRow(qPrintable(QString("basis %1").arg(basis))) << basis;
@@ -131,8 +132,13 @@ class WaysInTest : public QObject, zone_round_trip::MainFormFixture {
       pick("Combo59", "Office");
       runs << engine_input();
     }
+    // Saved in I-P and opened again: the same.
+    QVERIFY(commands->save_only());
+    open(shared_state().zone_file_path);
+    runs << engine_input();
     QVERIFY2(runs[0].startsWith("[PROJECT INFO"), runs[0].constData());
-    QVERIFY2(runs[1] == runs[0], qPrintable("picked in SI, then in I-P: " + zone_round_trip::first_difference(runs[0], runs[1])));
+    for (int i : {1, 2})
+      QVERIFY2(runs[i] == runs[0], qPrintable(QString("run %1: ").arg(i) + zone_round_trip::first_difference(runs[0], runs[i])));
     // 20 cfm per person for the design zone's two people.
     if (basis == 0) QCOMPARE(engine_outdoor_air(), 40.0);
   }
