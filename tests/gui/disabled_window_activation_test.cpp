@@ -59,6 +59,18 @@ class DisabledWindowActivationTest : public QObject {
     return w->isActiveWindow();
   }
 
+  // The main window with the calculator beside it, then the summary over it (active).
+  void open_calculator_then_summary(QWidget*& calc, QWidget*& summary) {
+    show_form();
+    QVERIFY(toolbar_commands().show_calculator());
+    calc = shown("Calculator");
+    QVERIFY(calc);
+    fx.form->button_click(tb_summary);
+    summary = shown("view_text");
+    QVERIFY(summary);
+    QVERIFY(QTest::qWaitForWindowActive(summary));
+  }
+
  private slots:
   void init() { fx.start(); }
   void cleanup() {
@@ -112,14 +124,9 @@ class DisabledWindowActivationTest : public QObject {
   // activation; the main window's goes to the summary, which the click would bury
   // (the calculator, owned by the main window, stays above it anyway).
   void theCalculatorKeepsItsActivationAndTheSummaryTakesTheMainWindows() {
-    show_form();
-    QVERIFY(toolbar_commands().show_calculator());
-    QWidget* calc = shown("Calculator");
-    QVERIFY(calc);
-    fx.form->button_click(tb_summary);
-    QWidget* summary = shown("view_text");
-    QVERIFY(summary);
-    QVERIFY(QTest::qWaitForWindowActive(summary));
+    QWidget *calc = nullptr, *summary = nullptr;
+    open_calculator_then_summary(calc, summary);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(!fx.form->isEnabled() && calc->isEnabled());
     activate(calc);
     QVERIFY(QTest::qWaitForWindowActive(calc));
@@ -138,14 +145,9 @@ class DisabledWindowActivationTest : public QObject {
   // An activation that has moved on by the time the hand-on runs stays where it went:
   // the user clicked the disabled main window and at once the calculator.
   void anActivationThatMovedOnIsNotTakenBack() {
-    show_form();
-    QVERIFY(toolbar_commands().show_calculator());
-    QWidget* calc = shown("Calculator");
-    QVERIFY(calc);
-    fx.form->button_click(tb_summary);
-    QWidget* summary = shown("view_text");
-    QVERIFY(summary);
-    QVERIFY(QTest::qWaitForWindowActive(summary));
+    QWidget *calc = nullptr, *summary = nullptr;
+    open_calculator_then_summary(calc, summary);
+    if (QTest::currentTestFailed()) return;
 
     Watch watch(summary);
     activate(fx.form.get());
