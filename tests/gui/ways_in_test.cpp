@@ -6,6 +6,8 @@
 #include "gui_test.h"
 #include "program_folder.h"
 #include "results/summary_values.h"
+#include "text_ways_in.h"
+#include "tools/calculator_window.h"
 #include "units/shared_state.h"
 #include "zone_round_trip.h"
 #include "units/zone_file_sections.h"
@@ -162,6 +164,19 @@ class WaysInTest : public QObject, zone_round_trip::MainFormFixture {
     SummaryInputs in;
     in.zone = read_zone(*form);
     QCOMPARE(summary_figures(in).values[43].value_or("<none>"), QString("2,119"));
+  }
+
+  // A calculator drop counts as typed: after a switch there and back the field shows the
+  // text dropped, not the value as kept in single precision (it shows 1234568.00).
+  void a_dropped_number_shows_again_as_dropped() {
+    QVERIFY(start_readout_drag("1234567.89"));
+    QMimeData mime;
+    mime.setData(calculator_mime_type, "1234567.89");
+    QCOMPARE(text_ways_in::drag_and_drop(input("Text1"), mime).drop, Qt::CopyAction);
+    QCOMPARE(text_of(input("Text1")), QString("1234567.89"));
+    choose_units(1);
+    choose_units(0);
+    QCOMPARE(text_of(input("Text1")), QString("1234567.89"));
   }
 
   // A typed text shows again after a unit switch there and back only while the value
