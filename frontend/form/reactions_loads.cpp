@@ -57,10 +57,11 @@ void lighting_lookup(Form1& form) {
   }
   // The catalogue's density, not its two decimals, makes the lighting total.
   const std::optional<UnitSystem> area_system = unit_setting(tag(form.ui().main_area), ue_area);
-  const std::optional<units::KeptText> kept =
-      user_input ? std::nullopt : units::density_kept_whole(QString::number(shown->density, 'g', 17), area_system);
-  if (kept && kept->text == shown->text) power->set_text_keeping(kept->text, kept->record);
-  else power->set_text(shown->text);
+  if (!user_input && area_system)
+    power->set_text_keeping(shown->text,
+                            units::kept_density_record({*area_system, shown->density, shown->text, {}, {}}));
+  else
+    power->set_text(shown->text);
   form.ui().Label21_2->setText(shown->caption);
   if (user_input && !main_window_state(form).form_loading) power->setFocus(Qt::OtherFocusReason);
 }

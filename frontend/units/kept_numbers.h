@@ -62,8 +62,8 @@ struct KeptText {
   QString text;
   QString record;
 };
-// Combo27(0) left after the user's edit, or a catalogue's density per unit area of
-// `system`: shown with two decimals ("##0.00"), the number itself kept behind that text,
+// Combo27(0) left after the user's edit, the number typed per unit area of `system`:
+// shown with two decimals ("##0.00"), the number itself kept behind that text,
 // so that the lighting total is made of it. Nothing for a text that is no number or an
 // unknown system.
 std::optional<KeptText> density_kept_whole(const QString& number, std::optional<UnitSystem> system);

@@ -10,9 +10,12 @@ InputState input_state(QWidget* input) {
   InputState s;
   s.input = input;
   if (!input) return s;
-  if (auto* c = qobject_cast<ComboBox*>(input)) s.combo = c->state();
-  s.text = control_text(input);
-  s.modified = user_edited(input);
+  if (auto* c = qobject_cast<ComboBox*>(input)) {
+    s.combo = c->state();
+  } else {
+    s.text = control_text(input);
+    s.modified = user_edited(input);
+  }
   s.tag = tag(input);
   s.typed = typed_record(input);
   return s;

@@ -13,9 +13,9 @@
 // handling rewrote while the user typed.
 struct InputState {
   QPointer<QWidget> input;
-  QString text;
-  std::optional<ComboBox::State> combo;
-  bool modified = false;
+  std::optional<ComboBox::State> combo;  // a combo box
+  QString text;                          // a text box
+  bool modified = false;                 // a text box
   QString tag, typed;
 };
 

@@ -112,11 +112,11 @@ units::KeptText lighting_shown_for_total(const QString& application, const QStri
   const double total = total_field.trimmed().toDouble(&ok);
   if (lighting_is_total(application)) return {ok ? format_number(total, "###0.00") : total_field, {}};
   const std::optional<double> area = kept_in_shown_unit(1, floor_area_tag);
-  const QString shown = format_number(total / area.value_or(0.0), "###0.00");
   // The density is the file's total over its floor area, not its two decimals: a new
   // floor area or a unit change starts from it.
-  const std::optional<UnitSystem> system = unit_system_of_tag(floor_area_tag);
   const double density = total / area.value_or(0.0);
+  const QString shown = format_number(density, "###0.00");
+  const std::optional<UnitSystem> system = unit_system_of_tag(floor_area_tag);
   if (!ok || !area || !system || !std::isfinite(density)) return {shown, {}};
   return {shown, units::kept_density_record({*system, density, shown, total_field, unit_3(floor_area_tag)})};
 }
