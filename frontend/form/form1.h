@@ -12,7 +12,7 @@
 #include "form/input_hooks.h"
 #include "units/value_tag.h"
 #include "widgets/control_array.h"
-#include "widgets/input_state.h"
+#include "widgets/edit_writes.h"
 #include "widgets/tab_order.h"
 
 class ComboBox;
@@ -77,6 +77,10 @@ class Form1 : public QMainWindow {
   void display_unit(int my_control, const QString& my_tag, int my_index);
   void keep_text_tag(KeepMode keep_value, int my_control, UnitKind my_type, std::optional<UnitSystem> unit_type,
                      const QString& my_text, int my_index);
+  // keep_text_tag of a value the user typed, pasted or dropped: its text is recorded
+  // beside the value_tag, so that a unit change there and back shows it as entered.
+  void keep_entered_value(int my_control, UnitKind my_type, std::optional<UnitSystem> unit_type,
+                          const QString& my_text, int my_index);
   // The fan-coil power of Combo37 (see fcu_power); an invalid QVariant for nothing.
   QVariant find_fcu_Power();
   // The input with that number (and row), or nullptr.
@@ -103,8 +107,11 @@ class Form1 : public QMainWindow {
 
   // The one put-back of a cancelled edit (Esc, an emptied field left, a refused value):
   // the input shows its text from focus time with the number kept behind it, unedited,
-  // and every input its change handling rewrote meanwhile is as it was then.
+  // and what its change handling wrote into other inputs meanwhile is taken back.
   void put_back_focus_text(QWidget* control);
+  // Every write that an input's change handling makes into another input goes through
+  // here, so that a cancelled edit of `source` knows what its handling wrote.
+  void write_by_change(const QWidget* source, QWidget* input, const std::function<void()>& write);
 
   // The general key-press rule (Enter, Tab, Backspace pass; Esc restores; the
   // number filter for a numeric tag) on `control`.
@@ -143,9 +150,7 @@ class Form1 : public QMainWindow {
   FormHandles ui_;
   TabOrder tab_order_;
   std::map<QString, InputHooks> hooks_;
-  // The inputs the focused input's change handling writes, as they were at its focus.
-  std::vector<InputState> focus_followers_;
-  QPointer<QWidget> followers_of_;
+  EditWrites edit_writes_;
   std::map<QString, std::unique_ptr<ControlArray<ComboBox>>> combo_arrays_;
   std::map<QString, std::unique_ptr<ControlArray<TextBox>>> text_arrays_;
   std::map<QString, std::unique_ptr<ControlArray<QLabel>>> label_arrays_;

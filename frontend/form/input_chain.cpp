@@ -50,27 +50,26 @@ void keep_shown_value(Form1& form, int input_number, int row) {
   // A text the user did not edit that shows the kept value as display_unit shows it
   // keeps the value's own digits (a file's, or those a unit change showed again).
   if (!leave_keeps_text(input_number, text, t, user_edited(input))) return;
-  if (const std::optional<UnitKind> kind = unit_kind_of_tag(t)) {
-    form.keep_text_tag(KeepMode::value, input_number, *kind, unit_system_of_tag(t), text, row);
-    set_typed_record(input, typed_text_record(tag(input), text));
-  }
+  if (const std::optional<UnitKind> kind = unit_kind_of_tag(t))
+    form.keep_entered_value(input_number, *kind, unit_system_of_tag(t), text, row);
 }
 
 }  // namespace
 
 void Form1::put_back_focus_text(QWidget* control) {
-  if (auto* c = qobject_cast<ComboBox*>(control)) c->put_back(shared_state().saved_focus_text);
-  else set_text_of(control, shared_state().saved_focus_text);
-  if (QLineEdit* edit = edit_field_of(control)) edit->setModified(false);
-  // Its change handling ran again on the way back and recomputed them.
-  if (control != followers_of_) return;
-  for (const InputState& follower : focus_followers_) restore_input_state(follower);
+  edit_writes_.cancel(control, [control] {
+    if (auto* c = qobject_cast<ComboBox*>(control)) c->put_back(shared_state().saved_focus_text);
+    else set_text_of(control, shared_state().saved_focus_text);
+    if (QLineEdit* edit = edit_field_of(control)) edit->setModified(false);
+  });
+}
+
+void Form1::write_by_change(const QWidget* source, QWidget* input, const std::function<void()>& write) {
+  edit_writes_.write(source, input, write);
 }
 
 void Form1::on_focus(const ControlDef& def, QWidget* control) {
-  focus_followers_.clear();
-  followers_of_ = control;
-  for (const QString& name : hooks(def.name).change_writes) focus_followers_.push_back(input_state(this->control(name)));
+  edit_writes_.start(control);
   if (def.focus == Focus::common) select_all_on_focus(control);
   scroll_to_active_control(static_cast<float>(top_twips(control->parentWidget())));
 }

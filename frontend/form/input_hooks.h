@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QStringList>
 #include <functional>
 
 // What other parts of the window add to an input's handler chain. Every hook
@@ -17,9 +16,7 @@ struct InputHooks {
   std::function<void(int row)> after_leave;
   // Click of a combo box or button (a pick by the user or set_list_index).
   std::function<void(int row)> click;
-  // Change of the text, typed or set by code.
+  // Change of the text, typed or set by code. It writes other inputs only through
+  // Form1::write_by_change.
   std::function<void(int row)> change;
-  // The inputs (control names) that `change` writes: a cancelled edit puts them back
-  // as they were when the input got the focus.
-  QStringList change_writes;
 };

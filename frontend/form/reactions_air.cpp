@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QLabel>
-#include <QLocale>
 
 #include "form/air_and_tools.h"
 #include "form/rate_factor.h"
@@ -35,12 +34,11 @@ void show_catalogue_rate(Form1& form) {
   if (!rate) return;
   const double base = catalogue_number(rate, form.ui().Combo59->list_index());
   const std::optional<double> factor = multiply_rate(form);
-  const QString shown = catalogue_rate_text(base, factor);
-  if (!factor) return rate->set_text(shown);
+  if (!factor) return rate->set_text(catalogue_rate_text(base, factor));
   // The rate is the base rate times the factor; its two-decimal text stands for it.
   const units::RateUnits units = zonefile::rate_units(unit_settings_of(form), form.ui().Combo53->list_index());
-  const QString exact = QString::number(base * *factor, 'g', QLocale::FloatingPointShortest);
-  rate->set_text_keeping(shown, units::kept_rate_record({units, exact, shown}));
+  const units::KeptText shown = units::worked_out_rate(base * *factor, units);
+  rate->set_text_keeping(shown.text, shown.record);
 }
 
 void application_click(Form1& form) {
@@ -66,7 +64,7 @@ void rate_leave(Form1& form) {
   QString rate = form.ui().Combo38->text();
   const units::RateUnits shown_in = zonefile::rate_units(unit_settings_of(form), form.ui().Combo53->list_index());
   if (const auto kept = units::rate_behind(rate, form.ui().Combo38->kept_record(), shown_in))
-    if (const std::optional<double> number = units::rate_in(*kept, shown_in)) rate = QString::number(*number, 'g', 17);
+    if (const std::optional<double> number = units::rate_in(*kept, shown_in)) rate = units::rate_text(*number);
   keep_tag_rate(form, RateKeep::value1, UnitKind::rate_basis, unit_system_of_tag(basis_tag),
                 QString::number(form.ui().Combo53->list_index()), UnitKind::area, unit_system_of_tag(rate_tag), rate);
 }

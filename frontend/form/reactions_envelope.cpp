@@ -13,16 +13,18 @@
 #include <string>
 
 // The base-area link: the first of the floor area and the first roof, ceiling
-// and floor areas to be left gives its text to the other three, once.
+// and floor areas to be left gives its text and number to the other three, once.
 
 namespace {
-void write_area(Form1& form, int input_number, const QString& text) {
+// Input n shows the base area's text and keeps the number behind it (SI): the text
+// may show that number rounded (32 m2 as 344.46 sq.ft.).
+void write_area(Form1& form, int input_number, const QString& text, const QString& area_si) {
   QWidget* input = form.numbered_input(input_number, 0);
   if (auto* c = qobject_cast<ComboBox*>(input)) c->set_text(text);
   else if (auto* t = qobject_cast<TextBox*>(input)) t->set_text(text);
   else return;
   if (const std::optional<UnitKind> kind = unit_kind_of_tag(tag(input)))
-    form.keep_text_tag(KeepMode::value, input_number, *kind, unit_system_of_tag(tag(input)), text.trimmed(), 0);
+    form.keep_text_tag(KeepMode::value, input_number, *kind, UnitSystem::si, area_si, 0);
 }
 }  // namespace
 
@@ -30,12 +32,12 @@ void set_equal_base_area(Form1& form, const QWidget* base_area) {
   MainWindowState& state = main_window_state(form);
   // A toolbar command's focus move neither copies nor closes the link.
   if (shared_state().skip_scroll_3 || !state.base_area_link) return;
-  const QString base_area_value = control_text(base_area);
-  // The area left keeps its own value and typed text; the others take its text. The
-  // floor area may not be zero; the first-row areas take any value.
+  const QString text = control_text(base_area), area_si = unit_3(tag(base_area)).trimmed();
+  // The area left keeps its own value and typed text; the others take its text and
+  // number. The floor area may not be zero; the first-row areas take any value.
   for (int n : {1, 6, 15, 18}) {
-    if (form.numbered_input(n, 0) == base_area || (n == 1 && shown_number(base_area_value) == 0)) continue;
-    write_area(form, n, base_area_value);
+    if (form.numbered_input(n, 0) == base_area || (n == 1 && shown_number(area_si) == 0)) continue;
+    write_area(form, n, text, area_si);
   }
   state.base_area_link = false;
 }

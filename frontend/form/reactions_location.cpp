@@ -73,10 +73,10 @@ void install_location_reactions(Form1& form) {
   form.hooks(ui.Text1).after_leave = [&form](int) {
     set_equal_base_area(form, form.ui().Text1);
   };
-  form.hooks(ui.Text1).change_writes = {ui.Combo30->objectName()};
   form.hooks(ui.Text1).change = [&form](int) {
     ComboBox* people = form.ui().Combo30;
     const int k = form.ui().Combo54->list_index();
-    people->set_text(find_number_people(form, tag_field(tag(people), 5 + k)));
+    const QString count = find_number_people(form, tag_field(tag(people), 5 + k));
+    form.write_by_change(form.ui().Text1, people, [people, &count] { people->set_text(count); });
   };
 }

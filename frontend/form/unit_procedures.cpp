@@ -35,7 +35,14 @@ void Form1::keep_text_tag(KeepMode keep_value, int my_control, UnitKind my_type,
   QWidget* w = numbered_input(my_control, my_index);
   if (!w) return;
   // A unit change shows the same value in another system: a typed text stays its own.
-  const QString typed = typed_record(w);
-  set_tag(w, kept_tag(keep_value, my_control, my_type, unit_type, my_text, tag(w)));
-  if (keep_value == KeepMode::type) set_typed_record(w, typed);
+  set_tag(w, kept_tag(keep_value, my_control, my_type, unit_type, my_text, tag(w)),
+          keep_value == KeepMode::type ? typed_record(w) : QString());
+}
+
+void Form1::keep_entered_value(int my_control, UnitKind my_type, std::optional<UnitSystem> unit_type,
+                               const QString& my_text, int my_index) {
+  QWidget* w = numbered_input(my_control, my_index);
+  if (!w) return;
+  const QString kept = kept_tag(KeepMode::value, my_control, my_type, unit_type, my_text.trimmed(), tag(w));
+  set_tag(w, kept, typed_text_record(kept, my_text));
 }

@@ -49,11 +49,9 @@ void keep_dropped_value(Form1& form, const QString& name, QWidget* input, const 
   const ControlDef* def = find_control_def(name);
   if (!def || def->leave != Leave::keep_value) return;
   const QString t = tag(input);
-  if (const std::optional<UnitKind> kind = unit_kind_of_tag(t)) {
-    form.keep_text_tag(KeepMode::value, def->input_number, *kind, unit_system_of_tag(t), text.trimmed(), row);
-    // A dropped number counts as typed: a unit change there and back shows it again.
-    set_typed_record(input, typed_text_record(tag(input), text));
-  }
+  // A dropped number counts as typed: a unit change there and back shows it again.
+  if (const std::optional<UnitKind> kind = unit_kind_of_tag(t))
+    form.keep_entered_value(def->input_number, *kind, unit_system_of_tag(t), text, row);
 }
 
 // The target under a drag event: the input (a combo for its edit field), its

@@ -81,6 +81,8 @@ double unit_factor(const RateUnits& u) {
 double ten_digits(double v) { return QString::number(v, 'g', 10).toDouble(); }
 }  // namespace
 
+QString rate_text(double rate) { return QString::number(rate, 'g', 15); }
+
 std::optional<double> rate_in(const KeptRate& k, const RateUnits& to) {
   const std::optional<double> rate = whole_number(k.number);
   if (!rate || k.units.basis != to.basis) return std::nullopt;
@@ -111,20 +113,29 @@ int significant_digits(const QString& text) {
 }
 }  // namespace
 
-std::optional<QString> rate_file_text(const KeptRate& k, const RateUnits& units) {
+std::optional<QString> rate_file_text(const KeptRate& k, const RateUnits& units, const QString& shown) {
   if (k.units == units) return k.number;
   const std::optional<double> rate = rate_in(k, units), kept = whole_number(k.number);
   if (!rate || !kept) return std::nullopt;
+  // The two decimals shown where they are the rate itself, as a person writes it.
+  if (const std::optional<double> two = whole_number(shown); two && *two == shown_number(rate_text(*rate)))
+    return shown.trimmed();
   // A number a conversion wrote goes back as the text it came from.
-  if (significant_digits(k.number) > 15) return QString::number(*rate, 'g', 15);
+  if (significant_digits(k.number) > 15) return rate_text(*rate);
   // Else the fewest digits (15 to 17) from which that text comes back: a save in the
   // other units and an open keep the rate there and back.
   for (int digits = 15; digits < 17; ++digits) {
-    const QString text = QString::number(*rate, 'g', digits);
+    const QString text = digits == 15 ? rate_text(*rate) : QString::number(*rate, 'g', digits);
     const std::optional<double> back = rate_in(KeptRate{units, text, {}}, k.units);
     if (back && QString::number(*back, 'g', 15).toDouble() == *kept) return text;
   }
   return QString::number(*rate, 'g', 17);
+}
+
+KeptText worked_out_rate(double rate, const RateUnits& units) {
+  const QString shown = format_number(rate, "######0.00"), number = rate_text(rate);
+  if (shown_number(shown) == shown_number(number)) return {shown, {}};
+  return {shown, kept_rate_record({units, number, shown})};
 }
 
 KeptText rate_shown_for_file(const QString& field, const RateUnits& units) {

@@ -43,6 +43,10 @@ std::optional<KeptRate> kept_rate(const QString& record);
 // The rate behind the text a field shows in `units`: its record where one holds for
 // the basis shown, else the text itself. Nothing for a text that is no number.
 std::optional<KeptRate> rate_behind(const QString& shown, const QString& record, const RateUnits& units);
+// A rate as a person writes it: 15 significant digits at most, trailing zeros left out
+// (20 x 0.4719 is 9.438, not 9.437999999999999). Every rate the form works out itself
+// (a catalogue pick, a conversion) is kept and passed on in this form.
+QString rate_text(double rate);
 // The kept rate in other units of its basis; nothing where the units are unknown or
 // the basis differs. The conversion depends on the units alone, not on the floor area
 // or the zone height.
@@ -53,10 +57,12 @@ std::optional<double> rate_in(const KeptRate& kept, const RateUnits& to);
 // gives the same figure as the rate it came from.
 std::optional<double> outdoor_air_cfm(const KeptRate& kept, double floor_area_si, double height_si, double people);
 // The zone file's rate field: the kept text in its own units, else the kept rate
-// converted: with 15 significant digits where the kept text has more (a conversion's
-// own figure goes back as the text it came from), else with the fewest digits, 15 to
-// 17 ("g" drops trailing zeros: 10 stays "10"), that give the kept number back.
-std::optional<QString> rate_file_text(const KeptRate& kept, const RateUnits& units);
+// converted: the text `shown` in `units` where it reads as the rate itself written as a
+// person writes it (20.00 for 20.000000000000004), else as a person writes it (rate_text) where the kept text has more than 15
+// significant digits (a conversion's own figure goes back as the text it came from),
+// else with the fewest digits, 15 to 17 ("g" drops trailing zeros: 10 stays "10"), that
+// give the kept number back.
+std::optional<QString> rate_file_text(const KeptRate& kept, const RateUnits& units, const QString& shown = {});
 // A field's text after a unit change and the record written with it.
 struct KeptText {
   QString text;
@@ -72,6 +78,11 @@ std::optional<KeptText> density_kept_whole(const QString& number, std::optional<
 // unknown, or the text is no number.
 std::optional<KeptText> density_after_change(const QString& shown, const QString& record,
                                              std::optional<UnitSystem> before, std::optional<UnitSystem> now);
+// The field's text and record for a rate the form works out (a catalogue pick: the base
+// rate times the factor): two decimals, and the rate as a person writes it behind them;
+// no record where the two decimals read back as the rate itself, so that a zone file
+// holds them as shown ("20.00").
+KeptText worked_out_rate(double rate, const RateUnits& units);
 // The field's text and record for a file's rate field: up to two decimals as the file
 // holds it, more shown with two and kept whole.
 KeptText rate_shown_for_file(const QString& field, const RateUnits& units);

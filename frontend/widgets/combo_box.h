@@ -44,6 +44,7 @@ class ComboBox : public QComboBox {
     int list_index = -1;
     QString kept_record, kept_shown;
     bool modified = false;
+    bool operator==(const State&) const = default;
   };
   State state() const;
   void restore(const State& s);

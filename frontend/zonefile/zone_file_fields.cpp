@@ -128,7 +128,7 @@ units::RateUnits rate_units(const QString& unit_settings, int basis) {
 QString outdoor_air_rate_field(const QString& shown, const QString& kept_record, const units::RateUnits& units) {
   const std::optional<units::KeptRate> kept = units::rate_behind(shown, kept_record, units);
   if (!kept) return shown;
-  return units::rate_file_text(*kept, units).value_or(shown);
+  return units::rate_file_text(*kept, units, shown).value_or(shown);
 }
 
 namespace {

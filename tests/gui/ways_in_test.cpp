@@ -8,6 +8,7 @@
 #include "results/summary_values.h"
 #include "text_ways_in.h"
 #include "tools/calculator_window.h"
+#include "units/numbered_inputs.h"
 #include "units/shared_state.h"
 #include "zone_round_trip.h"
 #include "units/zone_file_sections.h"
@@ -145,6 +146,50 @@ class WaysInTest : public QObject, zone_round_trip::MainFormFixture {
     if (basis == 0) QCOMPARE(engine_outdoor_air(), 40.0);
   }
 
+  // A catalogue rate is kept and saved as a person writes it: its two decimals where
+  // they are the rate itself (20 cfm per person), else the product to 15 digits (20 x
+  // 0.4719 L/s is 9.438, not 9.437999999999999; on a large floor the total shows
+  // digits that fewer kept digits would change). Saved in the other units, opened and
+  // switched back, the zone saves the same bytes.
+  void a_catalogue_rate_is_kept_as_a_person_writes_it_data() {
+    QTest::addColumn<int>("units");
+    QTest::addColumn<int>("basis");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("I-P, per person") << 1 << 0 << "" << "20.00" << "20.00";
+    QTest::newRow("SI, per person") << 0 << 0 << "" << "9.438" << "9.44";
+    // 0.14 cfm per sq.ft. on 5000 m2 of 10.7643 sq.ft., at 0.4719 L/s per cfm.
+    QTest::newRow("SI, total on 5000 m2") << 0 << 3 << "5000" << "3555.75888051668" << "3555.76";
+    QTest::newRow("I-P, total on 50000 sq.ft.") << 1 << 3 << "50000" << "7000.00" << "7000.00";
+  }
+  void a_catalogue_rate_is_kept_as_a_person_writes_it() {
+    QFETCH(int, units);
+    QFETCH(int, basis);
+    QFETCH(QString, area);
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+    choose_units(units);
+    if (!area.isEmpty()) type_and_leave("Text1", area);
+    QVERIFY(form->combo("Combo53")->set_list_index(basis));
+    pick("Combo59", "Office");
+    const QByteArray run = engine_input();
+    QCOMPARE(saved_field(zonefile::kOutdoorAir, 2), field);
+    const QString path = shared_state().zone_file_path;
+    const QByteArray file = read_all(path);
+    open(path);
+    QCOMPARE(text_of(input("Combo38")), shown);
+    QVERIFY2(engine_input() == run, qPrintable(zone_round_trip::first_difference(run, engine_input())));
+    choose_units(1 - units);
+    QVERIFY(commands->save_only());
+    open(path);
+    choose_units(units);
+    QVERIFY2(engine_input() == run, qPrintable(zone_round_trip::first_difference(run, engine_input())));
+    QVERIFY(commands->save_only());
+    const QByteArray saved = read_all(path);
+    QVERIFY2(saved == file, qPrintable(zone_round_trip::first_difference(file, saved)));
+  }
+
   // What is derived from the floor area takes it as kept (32.005 m2), not as it shows
   // (32.01): a catalogue rate, the engine's outdoor air, the summary's ventilation.
   void derived_figures_take_the_floor_area_as_kept() {
@@ -177,6 +222,120 @@ class WaysInTest : public QObject, zone_round_trip::MainFormFixture {
     choose_units(1);
     choose_units(0);
     QCOMPARE(text_of(input("Text1")), QString("1234567.89"));
+  }
+
+  // A cancelled floor-area edit (Esc, the field emptied and left, a refused value, a zero
+  // refused) takes back the people count that its change handling wrote, and only that:
+  // a number dropped on the count from the calculator meanwhile stays. 30 people are
+  // typed in the file, where the activity gives 109.
+  void a_cancelled_edit_takes_back_only_what_it_wrote_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("people");
+    const QString too_large = "1" + QString(40, '0');
+    QTest::newRow("Esc with nothing typed, after a drop") << QStringList{"drop", "Esc"} << "46";
+    QTest::newRow("emptied, a drop, left") << QStringList{"Backspace", "drop", "Tab"} << "46";
+    QTest::newRow("typed, a drop, Esc") << QStringList{"5", "drop", "Esc"} << "46";
+    QTest::newRow("a drop, typed, Esc") << QStringList{"drop", "5", "Esc"} << "46";
+    QTest::newRow("a drop, a refused value") << QStringList{"drop", too_large, "Tab"} << "46";
+    QTest::newRow("typed, Esc") << QStringList{"5", "Esc"} << "30";
+    QTest::newRow("a zero refused") << QStringList{"0", "Tab"} << "30";
+    QTest::newRow("a drop, a zero refused") << QStringList{"drop", "0", "Tab"} << "46";
+  }
+  void a_cancelled_edit_takes_back_only_what_it_wrote() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, people);
+    open_fixture("zones-kept/si_people_30.zon");
+    const QByteArray file = read_all(shared_state().zone_file_path);
+    auto* area = qobject_cast<QLineEdit*>(input("Text1"));
+    QTest::mouseClick(area, Qt::LeftButton);
+    QTRY_VERIFY(area->hasFocus());
+    area->selectAll();  // the click placed the caret
+    for (const QString& step : steps) {
+      if (step == "drop") {
+        // The user scrolls down to the count, which leaves the focus where it is.
+        auto* bar = qobject_cast<QScrollBar*>(input("VScroll1"));
+        const QPoint at(4, input("Combo30")->height() / 2);
+        for (int v = bar->minimum(); v <= bar->maximum() && !text_ways_in::shows(input("Combo30"), at); v += bar->singleStep())
+          bar->setValue(v);
+        // A count takes the whole number above the readout.
+        QVERIFY(start_readout_drag("45"));
+        QMimeData mime;
+        mime.setData(calculator_mime_type, "45");
+        QCOMPARE(text_ways_in::drag_and_drop(input("Combo30"), mime).drop, Qt::CopyAction);
+        QCOMPARE(text_of(input("Combo30")), QString("46"));
+        QVERIFY(area->hasFocus());
+      } else if (step == "Esc" || step == "Tab" || step == "Backspace") {
+        QTest::keyClick(area, step == "Esc" ? Qt::Key_Escape : step == "Tab" ? Qt::Key_Tab : Qt::Key_Backspace);
+      } else {
+        QTest::keyClicks(area, step);
+      }
+    }
+    if (steps.last() != "Tab") QTest::keyClick(area, Qt::Key_Tab);
+    QCOMPARE(text_of(input("Combo30")), people);
+    QCOMPARE(saved_field(zonefile::kPeople, 1), people);
+    // Nothing else changed: the file is the one opened, but for the people count.
+    QByteArray want = file;
+    want.replace("Theater movie," + QByteArray("30,"), "Theater movie," + people.toLatin1() + ",");
+    const QByteArray saved = read_all(shared_state().zone_file_path);
+    QVERIFY2(saved == want, qPrintable(zone_round_trip::first_difference(want, saved)));
+  }
+
+  // The fan motor's typed heat gain is kept in Btu/h beside its text: an Esc after the
+  // shown text was typed again puts back the gain as kept, not as its two decimals
+  // (2750.5 Btu/h shows 2,750.50 in I-P and 806.08 W in SI).
+  void a_cancelled_fan_gain_edit_keeps_the_gain_data() {
+    QTest::addColumn<int>("units");
+    QTest::newRow("I-P") << 1;
+    QTest::newRow("SI") << 0;
+  }
+  void a_cancelled_fan_gain_edit_keeps_the_gain() {
+    QFETCH(int, units);
+    choose_units(1);
+    ComboBox* fan = form->combo("Combo37");
+    QVERIFY(fan->set_list_index(fan->count() - 1));  // "User Input "
+    type_and_leave("Combo37", "2750.5");
+    choose_units(units);
+    const QByteArray run = engine_input();
+    QVERIFY2(run.startsWith("[PROJECT INFO"), run.constData());
+    QVERIFY(commands->save_only());
+    const QByteArray file = read_all(shared_state().zone_file_path);
+    QLineEdit* edit = fan->lineEdit();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTRY_VERIFY(edit->hasFocus());
+    const QString shown = edit->text();
+    edit->selectAll();
+    QTest::keyClicks(edit, shown);
+    QVERIFY(edit->isModified());
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(edit->text(), shown);
+    QVERIFY2(engine_input() == run, qPrintable(zone_round_trip::first_difference(run, engine_input())));
+    QVERIFY(commands->save_only());
+    const QByteArray saved = read_all(shared_state().zone_file_path);
+    QVERIFY2(saved == file, qPrintable(zone_round_trip::first_difference(file, saved)));
+  }
+
+  // The base-area link gives the first roof, ceiling and floor areas the floor area's
+  // number, not its text (32 m2 shows 344.46 sq.ft.): a tab through the floor area of a
+  // new zone in I-P saves the same file as one in SI.
+  void the_base_area_link_copies_the_number_data() {
+    QTest::addColumn<int>("units");
+    QTest::newRow("SI") << 0;
+    QTest::newRow("I-P") << 1;
+  }
+  void the_base_area_link_copies_the_number() {
+    QFETCH(int, units);
+    choose_units(units);
+    auto* area = qobject_cast<QLineEdit*>(input("Text1"));
+    QTest::mouseClick(area, Qt::LeftButton);
+    QTRY_VERIFY(area->hasFocus());
+    QTest::keyClick(area, Qt::Key_Tab);
+    QCOMPARE(text_of(input("Combo6_0")), text_of(area));
+    choose_units(0);
+    for (const char* name : {"Text1", "Combo6", "Combo15", "Combo18"}) {
+      const units::NumberedInput* in = units::find_numbered_input(name);
+      QCOMPARE(saved_field(in->zone_section, in->zone_value_column()), QString("32"));
+    }
   }
 
   // A typed text shows again after a unit switch there and back only while the value
