@@ -42,6 +42,19 @@ QString tag_unlike_file(Form1& form, const QByteArray& file) {
 
 const QString kE20 = "1" + QString(20, '0');
 
+// A zone file with its outdoor-air rate written as a plain number: a rate saved in other
+// units and opened again is the same number, but a typed "1" then shows and saves as
+// "1.00".
+QByteArray with_plain_rate(QByteArray file) {
+  const qsizetype header = file.indexOf("[[OUTDOOR AIR");
+  const qsizetype line = file.indexOf("\r\n", header) + 2;
+  const qsizetype end = file.indexOf("\r\n", line);
+  if (header < 0 || line < 2 || end < 0) return file;
+  QList<QByteArray> fields = file.mid(line, end - line).split(',');
+  if (fields.size() > 2) fields[2] = QByteArray::number(fields[2].toDouble(), 'g', 15);
+  return file.left(line) + fields.join(',') + file.mid(end);
+}
+
 // The numbered input of a control ("Combo8_0" is a row of "Combo8"), or nullptr.
 const units::NumberedInput* numbered(const QString& control) {
   return units::find_numbered_input(control.section('_', 0, 0));
@@ -77,15 +90,18 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
     QString area, height;
     int basis;
     QString rate, fan, people, density;  // empty: left as the form has it
+    int application = -1;  // a catalogue item of Combo59 picked in place of a typed rate
   };
   // Types the zone in its units and compares the engine input of a Run there, in the
   // other units, after a save in those and an open, and after the switch back; the
-  // rate then saves as typed. Empty when all agree, else what differs.
+  // rate then saves as typed, and the zone as it saved before the switch. Empty when
+  // all agree, else what differs.
   QString engine_input_differs(const ZoneInUnits& c) {
     const QString path = shared_state().zone_file_path;
     choose_any_units(c.typed);
     form->combo("Combo53")->set_list_index(c.basis);
-    QList<std::pair<QString, QString>> typed_texts = {{"Text1", c.area}, {"Text2", c.height}, {"Combo38", c.rate}};
+    QList<std::pair<QString, QString>> typed_texts = {{"Text1", c.area}, {"Text2", c.height}};
+    if (c.application < 0) typed_texts << std::pair{QString("Combo38"), c.rate};
     if (!c.people.isEmpty()) typed_texts << std::pair{QString("Combo30"), c.people};
     if (!c.density.isEmpty()) typed_texts << std::pair{QString("Combo27_0"), c.density};
     for (const auto& [name, text] : typed_texts) {
@@ -99,8 +115,11 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
       type("Combo37", c.fan);
       leave();
     }
+    if (c.application >= 0) form->combo("Combo59")->set_list_index(c.application);
     const QByteArray typed = engine_input();
     if (!typed.startsWith("[PROJECT INFO")) return "no engine input: " + typed;
+    if (!commands->save_only()) return "not saved: " + fake.last_message();
+    const QByteArray first = read_all(path);
     choose_any_units(c.other);
     if (engine_input() != typed) return "shown in the other units: " + first_difference(typed, engine_input());
     if (!commands->save_only()) return "not saved: " + fake.last_message();
@@ -109,10 +128,14 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
     choose_any_units(c.typed);
     if (engine_input() != typed) return "switched back: " + first_difference(typed, engine_input());
     if (!commands->save_only()) return "not saved: " + fake.last_message();
-    const auto record = zonefile::parse_zone_file(read_all(path)).record;
+    const QByteArray last = read_all(path);
+    const auto record = zonefile::parse_zone_file(last).record;
     if (!record) return "the file is refused";
-    if ((*record)[zonefile::kOutdoorAir][0][2].toDouble() != c.rate.toDouble())
+    if (c.application < 0 && (*record)[zonefile::kOutdoorAir][0][2].toDouble() != c.rate.toDouble())
       return "the rate saves as " + (*record)[zonefile::kOutdoorAir][0][2];
+    // A catalogue rate saves as it did; a typed one as the same number.
+    if (c.application >= 0 ? last != first : with_plain_rate(last) != with_plain_rate(first))
+      return "saved again: " + first_difference(first, last);
     return {};
   }
 
@@ -282,6 +305,8 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
       c.height = feet ? number(7, 30, 4) : number(2, 9, 4);
       const double rate_top[] = {30, 3, 6, 3000};
       c.rate = number(0.01, rate_top[c.basis], 4);
+      // One zone in three takes its rate from the catalogue.
+      if (pick(3) == 0) c.application = pick(form->combo("Combo59")->count() - 1);
       if (pick(2)) c.fan = number(10, 5000, 3);
       if (c.basis == 0) c.people = QString::number(1 + pick(200));
       if (pick(2)) c.density = number(0.1, feet ? 3 : 30, 3);
