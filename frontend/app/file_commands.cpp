@@ -229,10 +229,29 @@ void FileCommands::new_file() {
   busy.end();
 }
 
-void FileCommands::open_file() {
+void FileCommands::open_file() { load_chosen_file(false); }
+
+bool FileCommands::changed_since_open_question() {
+  if (!changed_since_baseline()) return false;
+  bool read = false;
+  const QStringList now = read_text_lines(snapshot(current_snapshot), &read);
+  return !read || !form_at_open_ || now != *form_at_open_;
+}
+
+void FileCommands::load_chosen_file(bool recheck) {
   let_events_run();
   SharedState& st = shared_state();
   if (!zone_file_usable(st.chosen_file_path)) return;
+  // An editor's hand-back reaches the form while the dialog is shown: a change made
+  // after Open's check is asked about before the form is replaced.
+  if (recheck) {
+    const bool changed = changed_since_open_question();
+    form_at_open_.reset();
+    if (changed && !continue_loading()) {
+      remove_file(snapshot(current_snapshot));
+      return;
+    }
+  }
   st.zone_file_path = st.chosen_file_path;
   st.zone_file_name = st.chosen_file_name;
   BusyIndicators busy = busy_with_progress();
@@ -323,9 +342,13 @@ void FileCommands::open_command() {
       remove_file(snapshot(current_snapshot));
       return;
     }
+    // What the user has now been asked about (or what needed no question).
+    bool read = false;
+    form_at_open_ = read_text_lines(snapshot(current_snapshot), &read);
+    if (!read) form_at_open_.reset();
   }
   shared_state().file_dialog_open_mode = true;
-  show_open_save_as(main_, [this] { open_file(); });
+  show_open_save_as(main_, [this] { load_chosen_file(true); });
 }
 
 void FileCommands::save_as_command() {

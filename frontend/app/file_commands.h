@@ -2,8 +2,10 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/services.h"
@@ -39,7 +41,8 @@ class FileCommands {
   FileCommands(QWidget* main_window, FileCommandHooks hooks);
 
   void new_file();
-  // Called back by the file dialog with chosen_file_path and chosen_file_name set.
+  // Loads chosen_file_path (named chosen_file_name) without a change check; Open's
+  // dialog calls load_chosen_file, which checks again first.
   void open_file();
   // True when the zone file was written; a failure is reported and changes no baseline.
   bool save_only();
@@ -59,6 +62,10 @@ class FileCommands {
   bool changed_since_baseline();
   void renew_baseline();  // check_1 := the form, or no check_1 when that write fails
   bool continue_loading();
+  // open_file; with `recheck`, a change made since Open's check is asked about first,
+  // and No loads nothing.
+  void load_chosen_file(bool recheck);
+  bool changed_since_open_question();
   void progress(int value, bool visible);
   // The busy pointer (or none) and the progress bar, put back on every way out.
   BusyIndicators busy_with_progress();
@@ -74,6 +81,8 @@ class FileCommands {
   QPointer<QAbstractSlider> scroll_bar_;
   QPointer<QWidget> project_name_;
   FileCommandHooks hooks_;
+  // The form as Open's change check saw it (check_2 then); none when it was not written.
+  std::optional<QStringList> form_at_open_;
 };
 
 // true when the two text files differ within the first file's lines (or one of them

@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -9,12 +11,16 @@
 
 #include "app/toolbar_commands.h"
 #include "form/form1.h"
+#include "form/lifecycle.h"
 #include "gui_test.h"
 #include "library/profile.h"
 #include "library/selectfile.h"
 #include "library/u_form.h"
 #include "platform/fake_services.h"
 #include "results/about_box.h"
+#include "text_ways_in.h"
+#include "tools/calculator_drop.h"
+#include "tools/calculator_window.h"
 #include "tools/open_save_as.h"
 #include "units/shared_state.h"
 #include "widgets/combo_box.h"
@@ -23,12 +29,15 @@
 
 Q_DECLARE_METATYPE(MsgAnswer)
 
-// Which window owns each dialog and editor, opened the way the user opens it, and a
-// Save As that goes when the editor that opened it closes.
+// Which window owns each dialog and editor, opened the way the user opens it, a Save
+// As that goes when the editor that opened it closes, and a change that reaches the
+// main window while its own Open or Save As is shown.
 namespace owned_windows_test {
 
 using top_windows::flush;
 using top_windows::top_level;
+using zone_round_trip::form_text;
+using zone_round_trip::text_of;
 
 QByteArray read_all(const QString& path) {
   QFile f(path);
@@ -308,6 +317,130 @@ class OwnedWindowsTest : public QObject, test_files::ProgramFolderFixture {
     flush();
     QVERIFY(!window);
     QVERIFY(form->isEnabled());
+  }
+
+  // The main window's Open or Save As is shown, and a change reaches the form from the
+  // lighting editor, whose Save As gave the main window back: Open's OK asks about the
+  // hand-back, also when the question at Open was answered already; No keeps the form
+  // as it is, Yes loads. Save As's OK saves the form with it, and the saved zone is the
+  // baseline. The calculator stays usable beside the dialog, but the main window,
+  // disabled under its dialog, takes no drop: OK has nothing to ask.
+  void aChangeBehindTheMainWindowsOwnDialogIsNotLost_data() {
+    QTest::addColumn<QString>("way");         // "hand-back", "drop" or none
+    QTest::addColumn<bool>("open");           // the main window's Open, else its Save As
+    QTest::addColumn<bool>("edited_before");  // typed before the dialog (Open asks about it)
+    QTest::addColumn<MsgAnswer>("answer");    // at Open's OK
+    QTest::newRow("hand-back behind Open, No") << "hand-back" << true << false << MsgAnswer::No;
+    QTest::newRow("hand-back behind Open, Yes") << "hand-back" << true << false << MsgAnswer::Yes;
+    QTest::newRow("edited, hand-back behind Open, No") << "hand-back" << true << true << MsgAnswer::No;
+    QTest::newRow("edited, nothing behind Open") << "" << true << true << MsgAnswer::No;
+    QTest::newRow("hand-back behind Save As") << "hand-back" << false << true << MsgAnswer::No;
+    QTest::newRow("drop behind Open") << "drop" << true << false << MsgAnswer::No;
+    QTest::newRow("drop behind Save As") << "drop" << false << false << MsgAnswer::No;
+  }
+  void aChangeBehindTheMainWindowsOwnDialogIsNotLost() {
+    QFETCH(QString, way);
+    QFETCH(bool, open);
+    QFETCH(bool, edited_before);
+    QFETCH(MsgAnswer, answer);
+    const auto name_and_ok = [&](const QString& name) {
+      QPointer<open_save_as> dialog = file_dialog();
+      QVERIFY(dialog);
+      dialog->findChild<QLineEdit*>("Text1")->setText(name);
+      button(dialog, "Command1")->click();
+      flush();
+      QVERIFY(!dialog);
+    };
+    QMimeData readout;
+    readout.setData(calculator_mime_type, "55");
+    const auto drop_on = [&](QWidget* input) {
+      return start_readout_drag("55") ? text_ways_in::drag_and_drop(input, readout).drop : Qt::IgnoreAction;
+    };
+
+    start_up(*form);  // as the program starts: the baseline is the form
+    form->button_click(tb_save_as);
+    name_and_ok("z26");
+    const QByteArray z26 = read_all(project + "/z26.zon");
+    QVERIFY(!z26.isEmpty());
+    QWidget* lighting = form->control("Combo29_0");
+    QCOMPARE(text_of(lighting), QString("default.lig"));
+    QPointer<profile> editor = view_edit<profile>("callfilename3", "default.lig", "profile");
+    QVERIFY(editor);
+    editor->Command2->click();
+    name_and_ok("seq26");
+    QVERIFY(QFile::exists(project + "/seq26.lig"));
+    QVERIFY(form->isEnabled() && editor->isVisible());
+    form->button_click(tb_calculator);
+    QPointer<QWidget> calculator = form->findChild<QWidget*>("Calculator");
+    QVERIFY(calculator && calculator->isVisible());
+    if (edited_before) form->text_box("Text23")->setText("Edited");
+
+    fake.messages.clear();
+    fake.message_answers = {MsgAnswer::Yes};  // go on without saving the edit
+    form->button_click(open ? tb_open : tb_save_as);
+    QCOMPARE(fake.messages.size(), size_t(open && edited_before ? 1 : 0));
+    QPointer<open_save_as> dialog = file_dialog();
+    QVERIFY(dialog && !form->isEnabled());
+
+    QWidget* changed = way == "drop" ? form->control("Text1") : lighting;
+    const QString before = text_of(changed);
+    QString behind = before;
+    if (way == "hand-back") {
+      fake.message_answers = {MsgAnswer::Yes};
+      editor->Command1->click();
+      flush();
+      QCOMPARE(fake.last_message(), QString("Do you want also to use this profile file?"));
+      behind = "seq26.lig";
+    } else if (way == "drop") {
+      QVERIFY(calculator->isEnabled());
+      QCOMPARE(drop_on(changed), Qt::IgnoreAction);
+    }
+    QCOMPARE(text_of(changed), behind);
+    QVERIFY(dialog && !form->isEnabled());
+
+    fake.messages.clear();
+    if (open) {
+      auto* list = dialog->findChild<QListWidget*>("File1");
+      const QList<QListWidgetItem*> z26_item = list->findItems("z26.zon", Qt::MatchExactly);
+      QCOMPARE(z26_item.size(), qsizetype(1));
+      list->setCurrentItem(z26_item.first());
+      fake.message_answers = {answer};
+      button(dialog, "Command1")->click();
+      flush();
+      QVERIFY(!dialog && form->isEnabled());
+      const bool asked = behind != before;
+      QCOMPARE(fake.messages.size(), size_t(asked ? 1 : 0));
+      if (asked)
+        QCOMPARE(fake.last_message(),
+                 QString("The content of 'z26.zon' has been changed!\rDo you still want to continue loading?"));
+      if (!asked || answer == MsgAnswer::Yes) {
+        QVERIFY2(form_text(*form) == z26, qPrintable(zone_round_trip::first_difference(z26, form_text(*form))));
+      } else {
+        // Nothing loaded: the form keeps the change, which still counts as unsaved.
+        QCOMPARE(text_of(changed), behind);
+        QCOMPARE(form->text_box("Text23")->text(), edited_before ? QString("Edited") : QString("Project1"));
+        QCOMPARE(form->windowTitle(), QString("KVZ-LD1 z26.zon"));
+        fake.message_answers = {MsgAnswer::No};
+        form->button_click(tb_open);
+        QCOMPARE(fake.messages.size(), size_t(2));
+        QVERIFY(!file_dialog());
+      }
+    } else {
+      name_and_ok("z27");
+      QVERIFY(fake.messages.empty());
+      QCOMPARE(read_all(project + "/z27.zon"), form_text(*form));
+      QCOMPARE(text_of(changed), behind);
+      // The zone as saved is the baseline: Open asks nothing.
+      form->button_click(tb_open);
+      QVERIFY(fake.messages.empty());
+      button(file_dialog(), "Command4")->click();
+      flush();
+    }
+    // With the main window back, the calculator's drop goes in.
+    if (way == "drop") {
+      QCOMPARE(drop_on(changed), Qt::CopyAction);
+      QCOMPARE(text_of(changed), QString("55.00"));
+    }
   }
 };
 
