@@ -73,6 +73,10 @@ class Form1 : public QMainWindow {
   // Double click on the input area (colour choice).
   std::function<void()> main_area_double_click;
 
+  // The unit system of unit_settings entry `entry` (the form's units, kept in the
+  // Tag of main_area).
+  std::optional<UnitSystem> unit_of(UnitEntry entry) const;
+
   // Value procedures of the form.
   void display_unit(int my_control, const QString& my_tag, int my_index);
   void keep_text_tag(KeepMode keep_value, int my_control, UnitKind my_type, std::optional<UnitSystem> unit_type,

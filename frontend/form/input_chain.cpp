@@ -136,7 +136,7 @@ std::optional<QString> Form1::entry_refusal(const ControlDef& def, const QString
     const QString density = *part == P::lighting ? reformatted(text) : ui().Combo27_0->text();
     const QString area = *part == P::floor_area ? text : ui().Text1->text();
     if (!zonefile::lighting_total_fits(application, density, area, user_edited(ui().Text1), tag(ui().Text1),
-                                       unit_setting(tag(ui().main_area), ue_area)))
+                                       unit_of(ue_area)))
       return total_refusal(place);
   }
   return std::nullopt;
@@ -192,7 +192,7 @@ void Form1::on_leave(const ControlDef& def, QWidget* control, int row) {
       // number typed, not of its two decimals.
       auto* density = qobject_cast<ComboBox*>(control);
       if (density && edited && !zonefile::lighting_is_total(ui().Combo56->text()))
-        if (const auto kept = units::density_kept_whole(text, unit_setting(tag(ui().main_area), ue_area)))
+        if (const auto kept = units::density_kept_whole(text, unit_of(ue_area)))
           density->set_text_keeping(kept->text, kept->record);
       break;
     }

@@ -43,25 +43,25 @@ void lighting_lookup(Form1& form) {
   const int k = application->list_index();
   ComboBox* power = form.ui().Combo27_0;
   const bool user_input = k == application->count() - 1;
-  const auto shown = lighting_shown(tag_field(tag(power), 5 + k),
-                                    unit_setting(tag(form.ui().main_area), ue_area), user_input);
+  const std::optional<UnitSystem> area_system = form.unit_of(ue_area);
+  const auto shown = lighting_shown(tag_field(tag(power), 5 + k), area_system, user_input);
   if (!shown) return;
   // The catalogue density times the floor area is the total the zone file holds.
   const TextBox* area = form.ui().Text1;
   if (!main_window_state(form).form_loading &&
       !zonefile::lighting_total_fits(application->text(), shown->text, area->text(), user_edited(area), tag(area),
-                                     unit_setting(tag(form.ui().main_area), ue_area))) {
+                                     area_system)) {
     services().message_box(total_choice_refusal(input_place(application->objectName(), 0)), MsgIcon::Exclamation);
     if (has_focus(application)) application->set_text(shared_state().saved_focus_text);
     return;
   }
   // The catalogue's density, not its two decimals, makes the lighting total.
-  const std::optional<UnitSystem> area_system = unit_setting(tag(form.ui().main_area), ue_area);
-  if (!user_input && area_system)
-    power->set_text_keeping(shown->text,
-                            units::kept_density_record({*area_system, shown->density, shown->text, {}, {}}));
-  else
+  if (!user_input && area_system) {
+    const units::KeptText kept = units::density_shown(shown->density, *area_system);
+    power->set_text_keeping(kept.text, kept.record);
+  } else {
     power->set_text(shown->text);
+  }
   form.ui().Label21_2->setText(shown->caption);
   if (user_input && !main_window_state(form).form_loading) power->setFocus(Qt::OtherFocusReason);
 }

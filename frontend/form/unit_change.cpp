@@ -159,7 +159,7 @@ void change_caption_from_change_unit_event(Form1& form, std::optional<UnitSystem
 void carry_out_unit_change(Form1& form, const QString& new_settings, UnitChangeCaller caller) {
   MainWindowState& state = main_window_state(form);
   shared_state().skip_scroll_4 = true;
-  state.unit_area_before_change = unit_setting(tag(form.ui().main_area), ue_area);
+  state.unit_area_before_change = form.unit_of(ue_area);
   check_zero(form);
   auto s = [&new_settings](int entry) { return unit_setting(new_settings, entry); };
   change_caption_from_change_unit_event(form, s(0), s(1), s(2), s(3), s(4), s(5), s(6));

@@ -7,6 +7,8 @@
 
 // display_unit and keep_text_tag: the form's side of the value_tag records.
 
+std::optional<UnitSystem> Form1::unit_of(UnitEntry entry) const { return unit_setting(tag(ui_.main_area), entry); }
+
 QWidget* Form1::numbered_input(int my_control, int my_index) const {
   for (const ControlDef& def : control_defs()) {
     if (def.input_number != my_control || my_control == 0) continue;

@@ -42,11 +42,19 @@ std::optional<KeptDensity> shown_density(const QString& text, std::optional<Unit
   return KeptDensity{*system, shown_number(two_decimals(shown_number(text))), text, {}, {}};
 }
 
+namespace {
+QString density_text(double density) { return format_number(density, "##0.00"); }
+}  // namespace
+
+KeptText density_shown(double density, UnitSystem system, const QString& total, const QString& area_si) {
+  const QString shown = density_text(density);
+  return {shown, kept_density_record({system, density, shown, total, area_si})};
+}
+
 std::optional<KeptText> density_kept_whole(const QString& number, std::optional<UnitSystem> system) {
   const std::optional<double> density = whole_number(number);
   if (!system || !density) return std::nullopt;
-  const QString shown = format_number(*density, "##0.00");
-  return KeptText{shown, kept_density_record({*system, *density, shown, {}, {}})};
+  return density_shown(*density, *system);
 }
 
 QString kept_rate_record(const KeptRate& k) {
@@ -155,7 +163,7 @@ std::optional<KeptText> density_after_change(const QString& shown, const QString
   if (!k) k = shown_density(shown, before);
   if (!k) return std::nullopt;
   const QString text =
-      k->system == *now ? k->text : format_number(density_per_area_of(k->density, *now), "##0.00");
+      k->system == *now ? k->text : density_text(density_per_area_of(k->density, *now));
   return KeptText{text, kept_density_record(*k)};
 }
 

@@ -13,6 +13,12 @@
 // first. The combo box forgets a record when its text is written or edited otherwise.
 namespace units {
 
+// A field's text and the record written with it.
+struct KeptText {
+  QString text;
+  QString record;
+};
+
 // The lighting density, per unit area of `system`.
 struct KeptDensity {
   UnitSystem system = UnitSystem::si;
@@ -23,6 +29,11 @@ struct KeptDensity {
 };
 QString kept_density_record(const KeptDensity& kept);
 std::optional<KeptDensity> kept_density(const QString& record);
+// The field's text and record for a density per unit area of `system`: two decimals,
+// and the number itself behind them (with the file's total and the floor area in SI
+// read with it, for a density read from a zone file). Every density the field is given
+// (typed, picked, read) is made here.
+KeptText density_shown(double density, UnitSystem system, const QString& total = {}, const QString& area_si = {});
 // What a density the field shows stands for, per unit area of `system`: the number
 // as the lighting total takes it (two decimals). Nothing for a text that is no number.
 std::optional<KeptDensity> shown_density(const QString& text, std::optional<UnitSystem> system);
@@ -63,11 +74,6 @@ std::optional<double> outdoor_air_cfm(const KeptRate& kept, double floor_area_si
 // else with the fewest digits, 15 to 17 ("g" drops trailing zeros: 10 stays "10"), that
 // give the kept number back.
 std::optional<QString> rate_file_text(const KeptRate& kept, const RateUnits& units, const QString& shown = {});
-// A field's text after a unit change and the record written with it.
-struct KeptText {
-  QString text;
-  QString record;
-};
 // Combo27(0) left after the user's edit, the number typed per unit area of `system`:
 // shown with two decimals ("##0.00"), the number itself kept behind that text,
 // so that the lighting total is made of it. Nothing for a text that is no number or an

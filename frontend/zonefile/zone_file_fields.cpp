@@ -115,10 +115,10 @@ units::KeptText lighting_shown_for_total(const QString& application, const QStri
   // The density is the file's total over its floor area, not its two decimals: a new
   // floor area or a unit change starts from it.
   const double density = total / area.value_or(0.0);
-  const QString shown = format_number(density, "###0.00");
+  // Per unit area of the system the floor area was read in, which the total was made of.
   const std::optional<UnitSystem> system = unit_system_of_tag(floor_area_tag);
-  if (!ok || !area || !system || !std::isfinite(density)) return {shown, {}};
-  return {shown, units::kept_density_record({*system, density, shown, total_field, unit_3(floor_area_tag)})};
+  if (!ok || !area || !system || !std::isfinite(density)) return {format_number(density, "###0.00"), {}};
+  return units::density_shown(density, *system, total_field, unit_3(floor_area_tag));
 }
 
 units::RateUnits rate_units(const QString& unit_settings, int basis) {
