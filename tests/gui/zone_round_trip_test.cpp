@@ -42,6 +42,21 @@ QString tag_unlike_file(Form1& form, const QByteArray& file) {
 
 const QString kE20 = "1" + QString(20, '0');
 
+// The offscreen platform warns each time a window of fixed size shows (the Open dialog);
+// over hundreds of zones those lines would bury what a sweep found. Other messages pass.
+class QuietFixedSizeWarnings {
+ public:
+  QuietFixedSizeWarnings() {
+    before_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+      if (!message.contains("does not support propagateSizeHints")) before_(type, context, message);
+    });
+  }
+  ~QuietFixedSizeWarnings() { qInstallMessageHandler(before_); }
+
+ private:
+  static inline QtMessageHandler before_ = nullptr;
+};
+
 // A zone file with its outdoor-air rate written as a plain number: a rate saved in other
 // units and opened again is the same number, but a typed "1" then shows and saves as
 // "1.00".
@@ -274,6 +289,7 @@ class ZoneRoundTripTest : public QObject, zone_round_trip::MainFormFixture {
   // rate then saves as it was typed. A table of cases, then random zones
   // (KVZ_SWEEP_ZONES of them, 12 unless set; KVZ_SWEEP_SEED picks them).
   void the_engine_input_is_the_same_in_every_units() {
+    const QuietFixedSizeWarnings quiet;
     const ZoneInUnits cases[] = {
         {0, 1, "32", "2.7", 1, "1.02", "", "", ""},          {0, 1, "32", "2.7", 1, "1", "", "", ""},
         {0, 2, "1683", "3", 1, "0.71", "", "", ""},          {0, 1, "32.005", "2.7", 1, "12.485", "", "", ""},
