@@ -50,6 +50,12 @@ bool ResultWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ResultWindow::closeEvent(QCloseEvent* event) {
+  // A window held disabled (the benchmark window under a guideline window) refuses, as
+  // the main window does: closed, it would leave the window that holds it behind alone.
+  if (!isEnabled()) {
+    event->ignore();
+    return;
+  }
   if (!unloaded_) {
     unloaded_ = true;
     save_placement(*this, record_);

@@ -10,7 +10,8 @@
 
 // The frame the result and guideline windows share: one window of a kind at a
 // time, top-level without owner, deleted when closed; its placement record is
-// applied when it loads and saved first thing when it closes.
+// applied when it loads and saved first thing when it closes. While another window
+// holds it disabled it does not close.
 class ResultWindow : public QWidget {
   Q_OBJECT
  public:

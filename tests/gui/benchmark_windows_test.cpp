@@ -1,8 +1,10 @@
 #include <QtTest>
 
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 #include "gui_test.h"
 #include "result_test_support.h"
@@ -160,6 +162,59 @@ class BenchmarkWindowsTest : public QObject {
     lpd->close();
     QVERIFY(w->isEnabled());
     QVERIFY(cat->isEnabled());
+  }
+
+  // A window that a guideline window holds disabled stays open when asked to close, by
+  // the window manager's close box or by code: the benchmark window gone would leave
+  // the guideline window behind alone and give the main window back under it. Once
+  // the guideline window has closed, the same request closes the window, and the main
+  // window comes back exactly when no result window is left over it.
+  void aWindowDisabledUnderAGuidelineWindowStaysOpen_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("close_box");   // as the window manager asks, else QWidget::close()
+    for (const char* window : {"view_AI", "view_CAT"}) {
+      QTest::newRow(qPrintable(QString(window) + ", close box")) << QString(window) << true;
+      QTest::newRow(qPrintable(QString(window) + ", close()")) << QString(window) << false;
+    }
+  }
+  void aWindowDisabledUnderAGuidelineWindowStaysOpen() {
+    QFETCH(QString, window);
+    QFETCH(bool, close_box);
+    QPointer<view_AI> ai = open();
+    QVERIFY(ai);
+    ai->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ai));
+    QTest::mouseClick(ai->cell(14 * 5 + 2), Qt::LeftButton);   // row 6 lists its categories
+    QPointer<view_CAT> cat = view_CAT::instance();
+    QVERIFY(cat);
+    QTest::mouseClick(ai->findChild<QPushButton*>("Command4"), Qt::LeftButton);
+    QPointer<GuidelineWindow> lpd = GuidelineWindow::instance(Guideline::lighting);
+    QVERIFY(lpd);
+    QPointer<QWidget> target = window == "view_AI" ? static_cast<QWidget*>(ai) : cat.data();
+    const auto ask_to_close = [&] {
+      if (close_box) target->windowHandle()->close();
+      else target->close();
+      flush();
+    };
+
+    ask_to_close();
+    QVERIFY2(target && target->isVisible(), "closed under the guideline window");
+    QCOMPARE(view_AI::instance(), ai.data());
+    QCOMPARE(view_CAT::instance(), cat.data());
+    QVERIFY(result_windows_state().cat_is_open);
+    QVERIFY(lpd && lpd->isVisible());
+    QVERIFY(!ai->isEnabled() && !cat->isEnabled());
+    QVERIFY2(!fx.form->isEnabled(), "the main window came back under the benchmark window");
+
+    lpd->close();
+    flush();
+    QVERIFY(ai->isEnabled() && cat->isEnabled());
+    QVERIFY(!fx.form->isEnabled());
+    ask_to_close();
+    QVERIFY(!target);
+    QVERIFY(!cat && !view_CAT::instance());   // the examples window goes with the benchmark window
+    QCOMPARE(bool(ai), window == "view_CAT");
+    QCOMPARE(fx.form->isEnabled(), window == "view_AI");
   }
 
   // A guideline window disables the benchmark window: the pointer and clicks on

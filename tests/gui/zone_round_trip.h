@@ -156,14 +156,19 @@ inline void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferr
 
 // Closes and deletes every shown window but `main`, answering No to what a closing
 // editor asks (save the changes?), as a test's cleanup leaves the next test a clean screen.
+// A window held disabled refuses until the window holding it has gone: passes repeat
+// while one closes something.
 inline void close_all_but(const QWidget* main, FakeServices& fake) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != main && w->isVisible()) {
-      w->setAttribute(Qt::WA_DeleteOnClose);
-      fake.message_answers = {MsgAnswer::No, MsgAnswer::No};
-      w->close();
-    }
-  flush();
+  for (bool closed = true; closed;) {
+    closed = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != main && w->isVisible()) {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        fake.message_answers = {MsgAnswer::No, MsgAnswer::No};
+        closed = w->close() || closed;
+      }
+    flush();
+  }
 }
 
 }  // namespace top_windows
