@@ -206,9 +206,8 @@ void LibraryEditor::closeEvent(QCloseEvent* event) {
   shared_state().library_file_path.clear();
   after_close();
   if (QWidget* form = host_.window()) {
-    drop_hold(*form, this);
-    if (focus_form_after_close()) enable_and_focus(*form);
-    else enable_unless_held(*form);
+    if (focus_form_after_close()) release_hold_and_focus(*form, this);
+    else release_hold(*form, this);
   }
   event->accept();
 }

@@ -37,11 +37,4 @@ QString not_placed_message(const LibraryHost& host, int kind, int row, const QSt
   return "The file " + name + " was not placed: " + frame + " has no row " + QString::number(row + 1) + ".";
 }
 
-void enable_and_focus(QWidget& main_window) {
-  // Another of its windows may still keep it disabled: that one keeps the focus.
-  if (!enable_unless_held(main_window)) return;
-  main_window.activateWindow();
-  main_window.setFocus();
-}
-
 }  // namespace library

@@ -26,8 +26,5 @@ void set_field_text(QWidget* field, const QString& text);
 // Why a hand-back named no field: the file name and the frame without that row.
 QString not_placed_message(const LibraryHost& host, int kind, int row, const QString& name);
 
-// Enables the main form again and gives it the focus, unless another of its windows
-// still holds it disabled (enable_unless_held).
-void enable_and_focus(QWidget& main_window);
 
 }  // namespace library

@@ -206,7 +206,7 @@ void selectfile::choose_file() {
   close();
   QWidget* form = host.window();
   if (!form) return;
-  enable_and_focus(*form);
+  release_hold_and_focus(*form, nullptr);  // closing dropped the chooser's hold
   const auto request = parse_request(st.library_selector);
   if (!request) return;
   QWidget* field = library_field(host, request->kind, request->row);
@@ -220,7 +220,7 @@ void selectfile::cancel_action() {
   shared_state().library_selector.clear();
   const LibraryHost host = host_;
   close();
-  if (QWidget* form = host.window()) enable_and_focus(*form);
+  if (QWidget* form = host.window()) release_hold_and_focus(*form, nullptr);
 }
 
 void selectfile::delete_file() {

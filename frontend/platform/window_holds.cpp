@@ -66,6 +66,12 @@ bool release_hold(QWidget& w, const QWidget* by) {
   return enable_unless_held(w);
 }
 
+void release_hold_and_focus(QWidget& w, const QWidget* by) {
+  if (!release_hold(w, by)) return;
+  w.activateWindow();
+  w.setFocus();
+}
+
 OpenMessageBox::OpenMessageBox() { ++open_boxes; }
 
 OpenMessageBox::~OpenMessageBox() {

@@ -17,6 +17,9 @@ void drop_hold(QWidget& w, const QWidget* by);
 bool enable_unless_held(QWidget& w);
 // drop_hold, then enable_unless_held.
 bool release_hold(QWidget& w, const QWidget* by);
+// release_hold (no hold dropped for a null `by`), then, when `w` is enabled, it becomes
+// the active window and takes the focus; another window holding it keeps the focus.
+void release_hold_and_focus(QWidget& w, const QWidget* by);
 
 // A message box open for the lifetime of this object (the real and the scripted
 // services' boxes alike).

@@ -80,7 +80,7 @@ void Aboutme::keyPressEvent(QKeyEvent* event) {
 void Aboutme::unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  enable_and_focus(main_form_, this);
+  if (main_form_) release_hold_and_focus(*main_form_, this);
 }
 
 void Aboutme::closeEvent(QCloseEvent* event) {

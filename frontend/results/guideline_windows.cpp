@@ -124,7 +124,7 @@ const QWidget* GuidelineWindow::opener() const { return view_AI::instance(); }
 void GuidelineWindow::unload() {
   if (result_windows_state().cat_is_open)
     if (view_CAT* cat = view_CAT::instance()) release_hold(*cat, this);
-  enable_and_focus(view_AI::instance(), this);
+  if (view_AI* ai = view_AI::instance()) release_hold_and_focus(*ai, this);
 }
 
 void show_guideline(Guideline kind) {

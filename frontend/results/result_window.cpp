@@ -64,12 +64,6 @@ void ResultWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void enable_and_focus(QWidget* w, const QWidget* by) {
-  if (!w || !release_hold(*w, by)) return;
-  w->activateWindow();
-  w->setFocus();
-}
-
 bool summary_file_found() {
   if (file_exists(shared_state().system_folder() + "/" + exchanged::temp_file)) return true;
   services().message_box("KVZ-LD1 cannot find a Summary of Calculation file.\rPlease try to run again. "

@@ -46,9 +46,6 @@ class ResultWindow : public QWidget {
   QList<QObject*> escape_ignored_;
 };
 
-// Ends `by`'s hold on the window (when it still exists); enables it and gives it the
-// focus unless another window still holds it disabled.
-void enable_and_focus(QWidget* w, const QWidget* by);
 // Geometry of the primary screen.
 QRect screen_rect();
 // True when the summary of the last calculation (temp.out) is there; tells the user when not.

@@ -169,7 +169,7 @@ bool view_AI::eventFilter(QObject* watched, QEvent* event) {
 void view_AI::unload() {
   result_windows_state().cat_is_open = false;
   if (view_CAT* cat = view_CAT::instance()) cat->close();
-  enable_and_focus(main_form_, this);
+  if (main_form_) release_hold_and_focus(*main_form_, this);
 }
 
 void show_benchmark(QWidget& main_window) { show_result_window<view_AI>(main_window); }

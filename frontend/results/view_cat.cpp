@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/text_files.h"
+#include "platform/window_holds.h"
 #include "results/benchmark_data.h"
 #include "results/view_ai.h"
 #include "units/shared_state.h"
@@ -79,5 +80,5 @@ void show_categories(QWidget* benchmark) {
     w = new view_CAT;
     w->show();
   }
-  enable_and_focus(benchmark, nullptr);
+  if (benchmark) release_hold_and_focus(*benchmark, nullptr);
 }

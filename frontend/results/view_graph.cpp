@@ -46,6 +46,8 @@ void view_Graph::resizeEvent(QResizeEvent* event) {
   if (chart_view_) chart_view_->setGeometry(rect());
 }
 
-void view_Graph::unload() { enable_and_focus(main_form_, this); }
+void view_Graph::unload() {
+  if (main_form_) release_hold_and_focus(*main_form_, this);
+}
 
 void show_chart(QWidget& main_window) { show_result_window<view_Graph>(main_window); }

@@ -181,6 +181,8 @@ void view_text::load_data() {
                            "Please try to run again. If problem still persist, please contact Aj-Vex");
 }
 
-void view_text::unload() { enable_and_focus(main_form_, this); }
+void view_text::unload() {
+  if (main_form_) release_hold_and_focus(*main_form_, this);
+}
 
 void show_summary(QWidget& main_window) { show_result_window<view_text>(main_window); }
