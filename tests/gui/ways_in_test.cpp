@@ -40,6 +40,17 @@ class WaysInTest : public QObject, zone_round_trip::MainFormFixture {
     open(path);
     QVERIFY2(fake.messages.size() == messages, qPrintable(fixture + ": " + fake.last_message()));
   }
+  // Data rows "SI" and "I-P" of a column "units" (0, 1).
+  static void units_rows() {
+    QTest::addColumn<int>("units");
+    QTest::newRow("SI") << 0;
+    QTest::newRow("I-P") << 1;
+  }
+  // The user's click into a field; it takes the focus.
+  static void click_into(QLineEdit* edit) {
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTRY_VERIFY(edit->hasFocus());
+  }
   void type_and_leave(const QString& name, const QString& keys) {
     type(name, keys);
     leave();
@@ -247,8 +258,7 @@ class WaysInTest : public QObject, zone_round_trip::MainFormFixture {
     open_fixture("zones-kept/si_people_30.zon");
     const QByteArray file = read_all(shared_state().zone_file_path);
     auto* area = qobject_cast<QLineEdit*>(input("Text1"));
-    QTest::mouseClick(area, Qt::LeftButton);
-    QTRY_VERIFY(area->hasFocus());
+    click_into(area);
     area->selectAll();  // the click placed the caret
     for (const QString& step : steps) {
       if (step == "drop") {
@@ -283,11 +293,7 @@ class WaysInTest : public QObject, zone_round_trip::MainFormFixture {
   // The fan motor's typed heat gain is kept in Btu/h beside its text: an Esc after the
   // shown text was typed again puts back the gain as kept, not as its two decimals
   // (2750.5 Btu/h shows 2,750.50 in I-P and 806.08 W in SI).
-  void a_cancelled_fan_gain_edit_keeps_the_gain_data() {
-    QTest::addColumn<int>("units");
-    QTest::newRow("I-P") << 1;
-    QTest::newRow("SI") << 0;
-  }
+  void a_cancelled_fan_gain_edit_keeps_the_gain_data() { units_rows(); }
   void a_cancelled_fan_gain_edit_keeps_the_gain() {
     QFETCH(int, units);
     choose_units(1);
@@ -300,8 +306,7 @@ class WaysInTest : public QObject, zone_round_trip::MainFormFixture {
     QVERIFY(commands->save_only());
     const QByteArray file = read_all(shared_state().zone_file_path);
     QLineEdit* edit = fan->lineEdit();
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTRY_VERIFY(edit->hasFocus());
+    click_into(edit);
     const QString shown = edit->text();
     edit->selectAll();
     QTest::keyClicks(edit, shown);
@@ -318,17 +323,12 @@ class WaysInTest : public QObject, zone_round_trip::MainFormFixture {
   // The base-area link gives the first roof, ceiling and floor areas the floor area's
   // number, not its text (32 m2 shows 344.46 sq.ft.): a tab through the floor area of a
   // new zone in I-P saves the same file as one in SI.
-  void the_base_area_link_copies_the_number_data() {
-    QTest::addColumn<int>("units");
-    QTest::newRow("SI") << 0;
-    QTest::newRow("I-P") << 1;
-  }
+  void the_base_area_link_copies_the_number_data() { units_rows(); }
   void the_base_area_link_copies_the_number() {
     QFETCH(int, units);
     choose_units(units);
     auto* area = qobject_cast<QLineEdit*>(input("Text1"));
-    QTest::mouseClick(area, Qt::LeftButton);
-    QTRY_VERIFY(area->hasFocus());
+    click_into(area);
     QTest::keyClick(area, Qt::Key_Tab);
     QCOMPARE(text_of(input("Combo6_0")), text_of(area));
     choose_units(0);
