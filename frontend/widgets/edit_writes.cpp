@@ -1,9 +1,9 @@
 #include "widgets/edit_writes.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <algorithm>
-#include <QSignalBlocker>
 
 #include "widgets/control_text.h"
 #include "widgets/tag.h"
@@ -43,12 +43,15 @@ void EditWrites::start(QWidget* edited) {
 void EditWrites::write(const QWidget* source, QWidget* input, const std::function<void()>& write) {
   if (cancelling_ || !input || source != edited_.data()) return write();
   const State now = state_of(input);
-  auto it = std::find_if(written_.begin(), written_.end(), [input](const Written& w) { return w.input == input; });
-  if (it == written_.end()) it = written_.insert(written_.end(), Written{input, now, now});
+  auto written = [this, input] {
+    return std::find_if(written_.begin(), written_.end(), [input](const Written& w) { return w.input == input; });
+  };
+  if (auto it = written(); it == written_.end()) written_.push_back(Written{input, now, now});
   // Something else wrote the input since: the cancel comes back to that, not to focus time.
   else if (now != it->after) it->before = now;
   write();
-  it->after = state_of(input);
+  // Found again: the write's own handling may have recorded further writes meanwhile.
+  if (auto it = written(); it != written_.end()) it->after = state_of(input);
 }
 
 void EditWrites::cancel(const QWidget* edited, const std::function<void()>& put_back_text) {
