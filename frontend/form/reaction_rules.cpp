@@ -17,12 +17,16 @@ int locked_key(int key_ascii) {
 
 QString find_number_people(const QString& key, const QString& area_text, const QString& area_tag,
                            const QString& current) {
-  const double density = shown_number(key);
-  if (density == 0) return current;
   double area = shown_number(area_text);
   if (unit_system_of_tag(area_tag) == UnitSystem::ip) area *= m2_per_ft2;
+  return find_number_people(key, area, current);
+}
+
+QString find_number_people(const QString& key, double area_si, const QString& current) {
+  const double density = shown_number(key);
+  if (density == 0) return current;
   // Int rounds down; the one person is added even to a whole quotient.
-  return QString::number(std::floor(density * area / 100) + 1, 'f', 0);
+  return QString::number(std::floor(density * area_si / 100) + 1, 'f', 0);
 }
 
 bool zero_check_fails(const QString& text, const QString& tag, int input_number) {

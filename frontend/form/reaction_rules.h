@@ -22,6 +22,8 @@ int locked_key(int key_ascii);
 // A density of 0 keeps `current` (the number shown now).
 QString find_number_people(const QString& key, const QString& area_text, const QString& area_tag,
                            const QString& current);
+// The same on a floor area in sq.m.
+QString find_number_people(const QString& key, double area_si, const QString& current);
 
 // Floor area and zone height may not be zero or less, as they will be kept: the text's
 // number stored in SI in single precision (field 4 of `tag`, as a leave writes it) and

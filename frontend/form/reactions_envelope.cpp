@@ -16,15 +16,15 @@
 // and floor areas to be left gives its text and number to the other three, once.
 
 namespace {
-// Input n shows the base area's text and keeps the number behind it (SI): the text
-// may show that number rounded (32 m2 as 344.46 sq.ft.).
+// Input n keeps the base area's number (SI) and shows its text, which may show that
+// number rounded (32 m2 as 344.46 sq.ft.). The number goes first: the floor area's
+// change handling (the people count) reads it as the text comes in.
 void write_area(Form1& form, int input_number, const QString& text, const QString& area_si) {
   QWidget* input = form.numbered_input(input_number, 0);
-  if (auto* c = qobject_cast<ComboBox*>(input)) c->set_text(text);
-  else if (auto* t = qobject_cast<TextBox*>(input)) t->set_text(text);
-  else return;
   if (const std::optional<UnitKind> kind = unit_kind_of_tag(tag(input)))
     form.keep_text_tag(KeepMode::value, input_number, *kind, UnitSystem::si, area_si, 0);
+  if (auto* c = qobject_cast<ComboBox*>(input)) c->set_text(text);
+  else if (auto* t = qobject_cast<TextBox*>(input)) t->set_text(text);
 }
 }  // namespace
 

@@ -2,9 +2,11 @@
 #include "form/reaction_rules.h"
 #include "form/form1.h"
 #include "platform/services.h"
+#include "units/number_format.h"
 #include "units/numbered_inputs.h"
 #include "units/value_tag.h"
 #include "widgets/combo_box.h"
+#include "widgets/control_text.h"
 #include "widgets/tag.h"
 #include "widgets/text_box.h"
 
@@ -56,7 +58,12 @@ void install_zero_check(Form1& form, TextBox* field) {
 
 QString find_number_people(Form1& form, const QString& key) {
   const TextBox* area = form.ui().Text1;
-  return find_number_people(key, area->text(), tag(area), form.ui().Combo30->text());
+  const QString text = area->text(), t = tag(area), people = form.ui().Combo30->text();
+  // The floor area as the user types it; a text that shows the kept area stands for
+  // the number kept, not for its rounding (3 m2 shows 32.29 sq.ft., 2.9998 m2).
+  if (!leave_keeps_text(1, text.trimmed(), t, user_edited(area)))
+    return find_number_people(key, shown_number(unit_3(t)), people);
+  return find_number_people(key, text, t, people);
 }
 
 void install_location_reactions(Form1& form) {

@@ -338,6 +338,38 @@ class WaysInTest : public QObject, zone_round_trip::MainFormFixture {
     }
   }
 
+  // The people count of an activity is made of the floor area as kept, not of its
+  // rounded text: 3 m2 shows 32.29 sq.ft. (2.9998 m2), and "Moderate dancing" (100 per
+  // 100 m2) puts 4 people on 3 m2, 3 on 2.9998. The floor area comes in by a pick of the
+  // activity, and by the base-area link from a roof of 3 m2 that the user tabs through.
+  void the_people_count_takes_the_floor_area_as_kept_data() {
+    QTest::addColumn<Steps>("steps");
+    QTest::newRow("an activity picked in I-P") << Steps([](WaysInTest& t) {
+      t.type_and_leave("Text1", "3");
+      t.choose_units(1);
+      t.pick("Combo54", "Moderate dancing");
+    });
+    QTest::newRow("the base-area link in I-P") << Steps([](WaysInTest& t) {
+      QByteArray zone = read_all(kShipped + "/default.zon");
+      zone.replace("U-Roof1,area,SI,32.00", "U-Roof1,area,SI,3");
+      zone.replace("Seated at Rest / Theater movie,2,", "Moderate dancing,2,");
+      write_all(shared_state().project_folder + "/template.zon", zone);
+      t.fake.message_answers = {MsgAnswer::Yes};
+      t.commands->new_file();  // the link opens
+      t.choose_units(1);
+      QCOMPARE(text_of(t.input("Combo6_0")), QString("32.29"));
+      t.input("Combo6_0")->setFocus(Qt::TabFocusReason);
+      t.leave();
+      QCOMPARE(text_of(t.input("Text1")), QString("32.29"));
+    });
+  }
+  void the_people_count_takes_the_floor_area_as_kept() {
+    QFETCH(Steps, steps);
+    steps(*this);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(text_of(input("Combo30")), QString("4"));
+  }
+
   // A typed text shows again after a unit switch there and back only while the value
   // is the one typed: a file or the template that holds the same single-precision value
   // sets it anew, and the field then shows that value.
