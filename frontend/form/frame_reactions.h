@@ -18,7 +18,7 @@ void install_fan_reactions(Form1& form);       // fan motor heat gain
 
 // Procedures of the main form that other parts call as well.
 // The base-area link: the first of the floor area and the first roof, ceiling and
-// floor areas to be left gives its text to the other three, once.
+// floor areas to be left gives its text and the number it keeps to the other three, once.
 void set_equal_base_area(Form1& form, const QWidget* base_area);
 // The number of people for the activity density `key` and the floor area shown now.
 QString find_number_people(Form1& form, const QString& key);

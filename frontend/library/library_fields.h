@@ -26,5 +26,4 @@ void set_field_text(QWidget* field, const QString& text);
 // Why a hand-back named no field: the file name and the frame without that row.
 QString not_placed_message(const LibraryHost& host, int kind, int row, const QString& name);
 
-
 }  // namespace library
