@@ -27,7 +27,11 @@ QList<QWidget*> TabOrder::controls() const {
   return out;
 }
 
-void TabOrder::prune() { order_.removeAll(QPointer<QWidget>()); }
+// A removed row element leaves its window at once and is deleted later; the focus
+// chain of its old window can no longer take it.
+void TabOrder::prune() {
+  order_.removeIf([](const QPointer<QWidget>& w) { return !w || w->isWindow(); });
+}
 
 void TabOrder::apply() {
   for (qsizetype i = 1; i < order_.size(); ++i) QWidget::setTabOrder(order_[i - 1], order_[i]);

@@ -6,8 +6,8 @@
 
 // One tab order per form. set_tab_index(w, i) puts w at place i and moves the
 // control that held it and all later ones one place back (w leaves its old place
-// first). The order is applied to Qt's focus chain after every change; deleted
-// controls drop out.
+// first). The order is applied to Qt's focus chain after every change; controls
+// deleted or taken off their window drop out.
 class TabOrder {
  public:
   void append(QWidget* w);

@@ -381,6 +381,27 @@ class WidgetsTest : public QObject {
     delete boxes[3];
     QCOMPARE(order.tab_index(boxes[1]), 2);
   }
+
+  // A removed row element is taken off the form at once and deleted later (an Open
+  // removes and adds rows in one go): it leaves the order at once, and a control added
+  // meanwhile follows the one before it without a complaint from the focus chain.
+  void aControlTakenOffItsWindowLeavesTheOrder() {
+    TestForm f;
+    auto* kept = new TextBox(&f.window);
+    QPointer<TextBox> removed = new TextBox(&f.window);
+    TabOrder order;
+    order.append(kept);
+    order.append(removed);
+    removed->setParent(nullptr);
+    removed->deleteLater();
+    auto* added = new TextBox(&f.window);
+    QTest::failOnWarning(QRegularExpression("setTabOrder"));
+    order.append(added);
+    QCOMPARE(order.controls(), QList<QWidget*>({kept, added}));
+    QCOMPARE(kept->nextInFocusChain(), added);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!removed);
+  }
 };
 
 KVZ_GUI_TEST(WidgetsTest)
