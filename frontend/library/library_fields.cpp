@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "library/library_kinds.h"
-#include "platform/window_holds.h"
 #include "widgets/combo_box.h"
 #include "widgets/text_box.h"
 

@@ -133,7 +133,7 @@ std::optional<QString> rate_file_text(const KeptRate& k, const RateUnits& units,
   // Else the fewest digits (15 to 17) from which that text comes back: a save in the
   // other units and an open keep the rate there and back.
   for (int digits = 15; digits < 17; ++digits) {
-    const QString text = digits == 15 ? rate_text(*rate) : QString::number(*rate, 'g', digits);
+    const QString text = QString::number(*rate, 'g', digits);
     const std::optional<double> back = rate_in(KeptRate{units, text, {}}, k.units);
     if (back && QString::number(*back, 'g', 15).toDouble() == *kept) return text;
   }

@@ -68,11 +68,13 @@ std::optional<double> rate_in(const KeptRate& kept, const RateUnits& to);
 // gives the same figure as the rate it came from.
 std::optional<double> outdoor_air_cfm(const KeptRate& kept, double floor_area_si, double height_si, double people);
 // The zone file's rate field: the kept text in its own units, else the kept rate
-// converted: the text `shown` in `units` where it reads as the rate itself written as a
-// person writes it (20.00 for 20.000000000000004), else as a person writes it (rate_text) where the kept text has more than 15
-// significant digits (a conversion's own figure goes back as the text it came from),
-// else with the fewest digits, 15 to 17 ("g" drops trailing zeros: 10 stays "10"), that
-// give the kept number back.
+// converted, written as:
+// - the text `shown` in `units` where it reads as the rate itself as a person writes it
+//   (20.00 for 20.000000000000004);
+// - rate_text where the kept text has more than 15 significant digits (a conversion's
+//   own figure goes back as the text it came from);
+// - else the fewest digits, 15 to 17 ("g" drops trailing zeros: 10 stays "10"), that
+//   give the kept number back.
 std::optional<QString> rate_file_text(const KeptRate& kept, const RateUnits& units, const QString& shown = {});
 // Combo27(0) left after the user's edit, the number typed per unit area of `system`:
 // shown with two decimals ("##0.00"), the number itself kept behind that text,
